@@ -1,0 +1,148 @@
+#pragma once
+// A node of a scene: a name, a layer, an active flag, a transform, components, children.
+// Parents own their children; scenes own their roots. Destroy is deferred to the end of
+// the frame, but Ref<T> tests false at once.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/transform.h"
+
+namespace engine {
+
+class Scene;
+
+class SceneObject : public Object {
+ public:
+  // A new object under parent, or a root of the active scene when parent is null.
+  static SceneObject& Create(std::string name, SceneObject* parent = nullptr);
+  // Deferred to the end of the frame; children go with it.
+  static void Destroy(SceneObject* object);
+  static void Destroy(Component* component);
+
+  explicit SceneObject(std::string name);
+  ~SceneObject() override;
+
+  const std::string& Name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  int Layer() const { return layer_; }
+  void SetLayer(int layer) { layer_ = layer; }
+  void SetLayerRecursively(int layer);
+
+  bool ActiveSelf() const { return active_; }
+  bool ActiveInHierarchy() const;
+  void SetActive(bool active);
+
+  Transform& GetTransform() { return transform_; }
+  const Transform& GetTransform() const { return transform_; }
+
+  // Hierarchy.
+  SceneObject* Parent() const { return parent_; }
+  Scene* GetScene() const;
+  size_t ChildCount() const { return children_.size(); }
+  SceneObject* Child(size_t i) const { return children_[i].get(); }
+  // Moves under parent (a root of this object's scene when null), last among siblings.
+  void SetParent(SceneObject* parent, bool worldPositionStays = true);
+  int SiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsLastSibling();
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  // A child by name, or a path "A/B/C" of child names.
+  SceneObject* Find(std::string_view path) const;
+  // The first descendant (depth first, this one included) with the name.
+  SceneObject* FindDeep(std::string_view name);
+  bool IsChildOf(const SceneObject* ancestor) const;
+  std::string Path() const;  // names from the root, joined by "/"
+
+  // Components.
+  template <typename T, typename... Args>
+  T& Add(Args&&... args) {
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *c;
+    Attach(std::move(c));
+    return ref;
+  }
+  template <typename T>
+  T* Get() const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+    return nullptr;
+  }
+  template <typename T>
+  std::vector<T*> GetAll() const {
+    std::vector<T*> out;
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+    return out;
+  }
+  // Depth first, this object first; inactive objects only when asked.
+  template <typename T>
+  T* GetInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !ActiveInHierarchy()) return nullptr;
+    if (T* t = Get<T>()) return t;
+    for (auto& child : children_)
+      if (T* t = child->GetInChildren<T>(includeInactive)) return t;
+    return nullptr;
+  }
+  template <typename T>
+  void GetAllInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    if (!includeInactive && !ActiveInHierarchy()) return;
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+    for (auto& child : children_) child->GetAllInChildren<T>(out, includeInactive);
+  }
+  template <typename T>
+  T* GetInParent() const {
+    for (const SceneObject* o = this; o; o = o->parent_)
+      if (T* t = o->Get<T>()) return t;
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+  // Kept across scene loads (roots only).
+  void DontDestroyOnLoad();
+
+ private:
+  friend class Scene;
+  friend class Runtime;
+  void Attach(std::unique_ptr<Component> c);
+  void MarkDestroyingTree();
+  // Runs OnEnable/OnDisable along a subtree whose effective activity changed.
+  void PropagateActive(bool nowActive);
+  std::unique_ptr<SceneObject> DetachFromParent();
+
+  std::string name_;
+  int layer_ = 0;
+  bool active_ = true;
+  Transform transform_;
+  SceneObject* parent_ = nullptr;
+  Scene* scene_ = nullptr;  // for roots; children ask their root
+  std::vector<std::unique_ptr<SceneObject>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+// A set of root objects. The runtime keeps the active scene and a scene for objects that
+// survive scene loads.
+class Scene {
+ public:
+  explicit Scene(std::string name) : name_(std::move(name)) {}
+  ~Scene();
+  const std::string& Name() const { return name_; }
+  size_t RootCount() const { return roots_.size(); }
+  SceneObject* Root(size_t i) const { return roots_[i].get(); }
+  // The first root with that name, or a path from it.
+  SceneObject* Find(std::string_view path) const;
+
+ private:
+  friend class SceneObject;
+  friend class Runtime;
+  void AddRoot(std::unique_ptr<SceneObject> o);
+  std::unique_ptr<SceneObject> RemoveRoot(SceneObject* o);
+  std::string name_;
+  std::vector<std::unique_ptr<SceneObject>> roots_;
+};
+
+}  // namespace engine
