@@ -7,10 +7,13 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
+#include FT_TRUETYPE_TABLES_H
+#include FT_TRUETYPE_TAGS_H
 
 #include "engine/core/log.h"
 #include "engine/graphics/text/distance_field.h"
 #include "engine/graphics/text/glyph_atlas.h"
+#include "engine/graphics/text/pair_kerning.h"
 
 namespace engine {
 namespace {
@@ -64,6 +67,7 @@ struct FontFace::Impl {
   std::unordered_map<uint64_t, GlyphImage> bitmaps;    // by bucket and glyph index
   std::unordered_map<uint32_t, GlyphImage> fields;     // by glyph index
   std::unique_ptr<GlyphAtlas> bitmapAtlas, fieldAtlas;
+  std::unique_ptr<PairKerning> pairs;  // from the positioning table, when it has kerning
 
   ~Impl() {
     if (face) FT_Done_Face(face);
@@ -141,6 +145,14 @@ bool FontFace::Valid() {
     impl->metrics.descender = -float(f->descender) / impl->unitsPerEm;
     impl->metrics.lineGap = std::max(0.0f, float(f->height) / impl->unitsPerEm - impl->metrics.LineHeight());
   }
+  FT_ULong length = 0;
+  if (FT_Load_Sfnt_Table(f, TTAG_GPOS, 0, nullptr, &length) == 0 && length > 0) {
+    std::vector<uint8_t> table(length);
+    if (FT_Load_Sfnt_Table(f, TTAG_GPOS, 0, table.data(), &length) == 0) {
+      auto pairs = std::make_unique<PairKerning>(std::move(table));
+      if (!pairs->Empty()) impl->pairs = std::move(pairs);
+    }
+  }
   const std::string name = file_.substr(file_.find_last_of('/') + 1);
   impl->bitmapAtlas = std::make_unique<GlyphAtlas>("Glyphs " + name);
   impl->fieldAtlas = std::make_unique<GlyphAtlas>("Glyph fields " + name);
@@ -163,14 +175,15 @@ float FontFace::Advance(char32_t code) {
   return advance;
 }
 
-bool FontFace::HasKerning() { return Valid() && FT_HAS_KERNING(impl_->face); }
+bool FontFace::HasKerning() { return Valid() && (impl_->pairs || FT_HAS_KERNING(impl_->face)); }
 
 float FontFace::Kerning(char32_t left, char32_t right) {
   if (!HasKerning() || left == kTofuCode || right == kTofuCode) return 0;
+  const FT_UInt l = FT_Get_Char_Index(impl_->face, left), r = FT_Get_Char_Index(impl_->face, right);
+  // The positioning table is the font's own current kerning; the old table is a fallback.
+  if (impl_->pairs) return float(impl_->pairs->Adjust(uint16_t(l), uint16_t(r))) / impl_->unitsPerEm;
   FT_Vector k{0, 0};
-  if (FT_Get_Kerning(impl_->face, FT_Get_Char_Index(impl_->face, left), FT_Get_Char_Index(impl_->face, right),
-                     FT_KERNING_UNSCALED, &k) != 0)
-    return 0;
+  if (FT_Get_Kerning(impl_->face, l, r, FT_KERNING_UNSCALED, &k) != 0) return 0;
   return float(k.x) / impl_->unitsPerEm;
 }
 

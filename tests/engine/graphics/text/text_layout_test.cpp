@@ -275,3 +275,22 @@ TEST(LayoutText, DistanceFieldLayoutMatchesTheBitmapLayout) {
     EXPECT_NE(field.quads[i].page, bitmap.quads[i].page);
   }
 }
+
+TEST(LayoutText, KernsFromThePositioningTableToo) {
+  // The Latin label font keeps its kerning only in its positioning table.
+  Fonts fonts;
+  FontFace& face = *fonts.Label("Quicksand-Bold")->face;
+  ASSERT_TRUE(face.HasKerning());
+  struct Case {
+    char32_t left, right;
+    bool kerned;
+  };
+  const Case cases[] = {{U'T', U'o', true}, {U'A', U'V', true}, {U'Y', U'e', true}, {U'H', U'H', false}, {U'n', U'n', false}};
+  for (const Case& c : cases) {
+    const float k = face.Kerning(c.left, c.right);
+    if (c.kerned)
+      EXPECT_LT(k, -0.01f) << char(c.left) << char(c.right);
+    else
+      EXPECT_EQ(k, 0) << char(c.left) << char(c.right);
+  }
+}

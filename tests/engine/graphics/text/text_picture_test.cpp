@@ -18,6 +18,7 @@ constexpr glm::u8vec4 kPaper{0xFF, 0xF8, 0xEA, 255};
 constexpr glm::u8vec4 kInk{0x3D, 0x34, 0x50, 255};
 constexpr glm::u8vec4 kCoin{0xFF, 0xC9, 0x3C, 255};
 constexpr glm::u8vec4 kGuide{0xC9, 0x8F, 0x56, 90};
+constexpr glm::u8vec4 kGrass{0x8F, 0xD1, 0x6A, 255};
 
 struct Block {
   const char* font;
@@ -47,9 +48,9 @@ TEST(TextPicture, FourLanguagesAndWorldText) {
        "Welcome to the park! Train your dogs at <color=#F2705E>six facilities</color> and earn coins. "
        "Well-trained dogs bring <color=#56C15B>more</color> money.",
        34, {492, 170}},
-      {"GenJyuuGothic-P-Bold", "歡迎來到狗狗公園！在六種設施訓練你的狗狗，賺取更多金幣。", 34, {492, 130}},
-      {"FZHei", "欢迎来到狗狗公园！在六种设施训练你的狗狗，赚取更多金币。", 34, {492, 130}},
-      {"GenJyuuGothic-P-Bold", "ドッグパークへようこそ！「トレーニング」で犬たちを育てて、コインを稼ごう。", 34, {492, 130}},
+      {"GenJyuuGothic-P-Bold", "歡迎來到狗狗公園！在六種設施訓練你的狗狗，賺取更多金幣。", 34, {492, 100}},
+      {"FZHei", "欢迎来到狗狗公园！在六种设施训练你的狗狗，赚取更多金币。", 34, {492, 100}},
+      {"GenJyuuGothic-P-Bold", "ドッグパークへようこそ！「トレーニング」で犬たちを育てて、コインを稼ごう。", 34, {492, 100}},
       {"MultiDisplay-Bold", "Gems 寶石 x3 · 日本語 OK", 34, {492, 50}},
   };
   float top = 940;
@@ -59,6 +60,8 @@ TEST(TextPicture, FourLanguagesAndWorldText) {
     style.size = b.size;
     style.align = b.align;
     style.color = kInk;
+    style.shrinkToFit = true;
+    style.minSize = 24;
     TextLayout layout = LayoutText(b.text, style, b.box);
     glm::vec2 origin{24, top - b.box.y};
     canvas.FrameRect(origin, origin + b.box, kGuide);
@@ -68,7 +71,9 @@ TEST(TextPicture, FourLanguagesAndWorldText) {
     top -= b.box.y + 12;
   }
 
-  // World text: coin amounts from distance fields, large and small, with an ink outline.
+  // World text over the park's grass: coin amounts from distance fields, large and small,
+  // with an ink outline, and a CJK line with a wider one.
+  canvas.FillRect({0, 0}, {540, float(int(top) - 4)}, kGrass);
   const float sizes[] = {96, 48, 24};
   float x = 24;
   for (float size : sizes) {
@@ -82,7 +87,7 @@ TEST(TextPicture, FourLanguagesAndWorldText) {
     look.softness = 0.5f * FieldUnitsPerPixel(size);
     look.outlineWidth = 0.09f;
     look.outline = kInk;
-    canvas.Draw(layout, {x, 40}, &look);
+    canvas.Draw(layout, {x, 30}, &look);
     x += layout.size.x + 24;
   }
   {
@@ -91,12 +96,12 @@ TEST(TextPicture, FourLanguagesAndWorldText) {
     style.size = 40;
     style.color = {255, 255, 255, 255};
     style.align = TextAlign::LowerLeft;
-    TextLayout layout = LayoutText("金幣 コイン", style, {0, 0}, true);
+    TextLayout layout = LayoutText("金幣 +500 コイン", style, {0, 0}, true);
     FieldLook look;
     look.softness = 0.5f * FieldUnitsPerPixel(40);
-    look.outlineWidth = 0.12f;
+    look.outlineWidth = 0.2f;
     look.outline = kInk;
-    canvas.Draw(layout, {24, 170}, &look);
+    canvas.Draw(layout, {24, 150}, &look);
   }
 
   const char* path = std::getenv("DOGPARK_TEXT_SHOT");
