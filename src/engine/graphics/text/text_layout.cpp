@@ -163,7 +163,7 @@ FontFace* PrimaryFace(const Font& font, std::set<const Font*>& seen) {
 TextLayout LayoutText(std::string_view utf8, const TextStyle& style, glm::vec2 box, bool sdf) {
   TextLayout out;
   out.fontSize = style.size;
-  if (!style.font || utf8.empty()) return out;
+  if (!style.font || utf8.empty() || !(style.size > 0)) return out;
   std::set<const Font*> seen;
   FontFace* primary = PrimaryFace(*style.font, seen);
   if (!primary) return out;

@@ -1,8 +1,9 @@
 // Renders laid-out text in the game's fonts to a PNG, to be looked at: English in the Latin
 // label font, traditional and simplified Chinese and Japanese in the CJK font, and world
 // text from distance fields with an outline. The file goes to $DOGPARK_TEXT_SHOT, else to
-// text-shot.png in the working folder.
+// dogpark-text-shot.png in the temporary folder.
 #include <cstdlib>
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -105,5 +106,6 @@ TEST(TextPicture, FourLanguagesAndWorldText) {
   }
 
   const char* path = std::getenv("DOGPARK_TEXT_SHOT");
-  ASSERT_TRUE(canvas.SavePng(path ? path : "text-shot.png"));
+  const std::string file = path ? path : (std::filesystem::temp_directory_path() / "dogpark-text-shot.png").string();
+  ASSERT_TRUE(canvas.SavePng(file)) << file;
 }
