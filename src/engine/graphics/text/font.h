@@ -1,7 +1,8 @@
 #pragma once
 // Fonts and laid-out text, shared by interface labels (plain glyph bitmaps) and world text
 // (distance fields). Glyphs are rasterised by FreeType on first use into R8 atlas pages
-// and cached for the run.
+// and cached for the run. Label quads are drawn as coverage x vertex colour (the Glyph
+// overlay shader), distance-field quads through the Sdf and SdfText shaders.
 //
 // Fonts are assets by name: the list "Font/FontList.json" maps each font asset name to
 // installed font files (first found wins) and names fallbacks for missing glyphs.
@@ -29,7 +30,7 @@
 
 namespace engine {
 
-class FontFace;  // FreeType face and its glyph pages, defined in font.cpp
+class FontFace;  // a FreeType face and its glyph pages: text/font_face.h
 
 class Font : public Asset {
  public:
@@ -40,7 +41,7 @@ class Font : public Asset {
   bool distanceField = false;                // a "TMFont" asset, meant for world text
 };
 
-// Reads "Font/FontList.json" and registers its fonts. A font none of whose files is
+// Reads "Font/FontList.json" and registers its fonts; call once the store's root is set. A font none of whose files is
 // installed is still registered (its fallbacks serve its text) and logged as an error that
 // names it, the files tried and the package to install.
 void InstallFonts(AssetStore& store);
@@ -55,7 +56,7 @@ enum class TextAlign {
 
 struct TextStyle {
   std::shared_ptr<Font> font;   // its fallbacks serve missing glyphs
-  float size = 36;              // pixels per em
+  float size = 36;              // pixels per em; lay labels out at their size on screen to keep them sharp
   glm::u8vec4 color{61, 52, 80, 255};
   TextAlign align = TextAlign::MiddleCenter;
   bool wrap = true;             // Latin wraps at spaces, CJK between any two characters
