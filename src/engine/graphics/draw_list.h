@@ -15,11 +15,19 @@ enum class WorldShader {
   Lit,         // vertex colour x tint, sun and ambient light, receives and casts shadows
   Unlit,       // vertex colour x texture x tint
   Sprite,      // textured quad, alpha blended, not lit
-  SdfText,     // distance-field glyphs; params: x = softness, y = outline width
+  SdfText,     // distance-field glyphs, see below
   RadialFill,  // a ring filled clockwise from 12 o'clock; params.x = fill amount 0..1
   Particle,    // additive or alpha billboard, vertex colour x texture
 };
 
+// SdfText: texture is an R8 distance field, d = 0.5 on the glyph's edge, rising inside.
+// params.x = edge softness s and params.y = outline width w, both in field units; color2
+// is the outline colour. With fill = vertex colour x tint:
+//   a_fill    = smoothstep(0.5 - s, 0.5 + s, d)
+//   a_outline = smoothstep(0.5 - w - s, 0.5 - w + s, d)         (w > 0; else a_fill)
+//   rgb       = mix(color2.rgb, fill.rgb, a_fill)
+//   alpha     = mix(color2.a, 1, a_fill) * a_outline * fill.a
+// Glyph quads are wound clockwise as seen from the camera.
 struct DrawItem {
   std::shared_ptr<const Mesh> mesh;
   glm::mat4 model{1};
@@ -27,6 +35,7 @@ struct DrawItem {
   std::shared_ptr<const Texture> texture;  // may be null
   WorldShader shader = WorldShader::Lit;
   glm::vec4 params{0};
+  glm::vec4 color2{0};  // a second colour: the SdfText outline
   bool castShadow = true;
   bool transparent = false;  // sorted back to front after the opaque pass
   bool additive = false;
