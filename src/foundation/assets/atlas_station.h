@@ -18,9 +18,13 @@ class AtlasStation : public Singleton<AtlasStation> {
   // The sprite, or null when the atlas has no sprite of that name. Fails when the atlas
   // itself cannot be loaded.
   static engine::Task<std::shared_ptr<engine::Sprite>> GetSprite(eBundle bundle, std::string spritename);
-  // Atlases are always loaded through the asset store, so there is no late request for
-  // one to answer: nothing to subscribe.
+  // Atlases are always loaded through the asset store, so no late request for one ever
+  // comes: there is nothing to subscribe RequestAtlas to.
   void Initialize() {}
+
+ private:
+  // Would answer a late request for an atlas; it never calls back.
+  void RequestAtlas(const std::string& /*tag*/) {}
 };
 
 }  // namespace dogpark

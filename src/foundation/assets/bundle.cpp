@@ -54,7 +54,7 @@ const char* BundleName(eBundle bundle) {
   return "";
 }
 
-const std::vector<std::pair<std::string, std::string>>& BundleFolders() {
+const std::vector<std::pair<std::string, std::string>>& dBundle() {
   static const std::vector<std::pair<std::string, std::string>> folders = [] {
     const std::string root = AssetRootPath;
     std::vector<std::pair<std::string, std::string>> f = {

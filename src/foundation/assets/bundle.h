@@ -57,6 +57,6 @@ struct sFileExtension {
 inline constexpr const char* AssetRootPath = "";
 
 // Group name -> full folder, in the game's fixed order.
-const std::vector<std::pair<std::string, std::string>>& BundleFolders();
+const std::vector<std::pair<std::string, std::string>>& dBundle();
 
 }  // namespace dogpark

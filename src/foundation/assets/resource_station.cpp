@@ -21,7 +21,7 @@ std::string ResourceStation::Key(eBundle bundle, const std::string& fileName) {
 
 std::string ResourceStation::BundleFullPath(eBundle bundle) {
   const std::string name = BundleName(bundle);
-  for (auto& [member, folder] : BundleFolders())
+  for (auto& [member, folder] : dBundle())
     if (member == name) return folder;
   throw std::invalid_argument(fmt::format("no folder for asset group {0}", static_cast<int>(bundle)));
 }

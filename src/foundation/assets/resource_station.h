@@ -141,6 +141,9 @@ class ResourceStation : public Singleton<ResourceStation> {
   template <typename T>
   static std::shared_ptr<T> GetAssetFromPool(const std::string& key);
   static void AddAssetToPool(const std::string& key, std::shared_ptr<engine::Asset> asset);
+  // Adds every loaded asset of type T under its group's key, the first of a name winning.
+  template <typename T>
+  static void CacheAllAsset(eBundle bundle, const std::vector<std::shared_ptr<engine::Asset>>& all);
   template <typename T>
   static engine::Task<std::shared_ptr<T>> AssetBundleLoad(eBundle bundle, std::string fileName,
                                                           std::string extension);
@@ -270,6 +273,11 @@ engine::Task<void> ResourceStation::asyncPreLoadAllAsset(eBundle bundle) {
   engine::Task<std::vector<std::shared_ptr<engine::Asset>>> load =
       LoadLocations(GetResourceLocations(bundle));
   std::vector<std::shared_ptr<engine::Asset>> all = co_await load;
+  CacheAllAsset<T>(bundle, all);
+}
+
+template <typename T>
+void ResourceStation::CacheAllAsset(eBundle bundle, const std::vector<std::shared_ptr<engine::Asset>>& all) {
   for (auto& asset : all) {
     auto typed = std::dynamic_pointer_cast<T>(asset);
     if (typed) AddAssetToPool(Key(bundle, NameOf(*typed)), typed);
