@@ -313,10 +313,10 @@ def tune():
 
 # ---------------------------------------------------------------- the effects
 
-def effect(seconds, parts, peak_db):
-    """Parts are (start seconds, voice, gain); the result fades out to silence."""
+def effect(seconds, notes, peak_db):
+    """Notes are (start seconds, voice, gain); the result fades out to silence."""
     track = Track(seconds)
-    for start, voice, gain in parts:
+    for start, voice, gain in notes:
         track.add(start, voice, gain)
     tail = int(0.02 * RATE)
     n = len(track.samples)
