@@ -3,8 +3,9 @@
 
 usage: tools/sound/generate.py [--out ASSETS_DIR]
 
-Writes 44.1 kHz 16-bit mono .wav files into Music/Sound/ and Music/BGM/ of the assets
-folder, and BGM.mp3 beside BGM.wav when lame or ffmpeg is installed. Everything is
+Writes 44.1 kHz 16-bit mono .wav effects into Music/Sound/ of the assets folder and the tune
+as Music/BGM/BGM.mp3 (through lame or ffmpeg; without either it stays BGM.wav, which the game
+also plays). Everything is
 synthesised here from sine partials and seeded noise, so the files come out the same on
 every run.
 
@@ -399,6 +400,7 @@ def write_mp3(wav_path):
         print(f"{mp3}: not written, neither lame nor ffmpeg is installed")
         return
     subprocess.run(command, check=True)
+    wav_path.unlink()  # the game loads the music by name; one file of it is enough
     print(f"{mp3}: written")
 
 
