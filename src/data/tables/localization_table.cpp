@@ -61,6 +61,16 @@ std::string LocalizationTable::DefaultFont() {
   }
 }
 
-std::string LocalizationTable::SdfDefaultFont() { return DefaultFont() + " SDF"; }
+std::string LocalizationTable::SdfDefaultFont() {
+  switch (language()) {
+    case eLanguage::ZH_TW:
+    case eLanguage::JP:
+      return "GenJyuuGothic-P-Bold SDF";
+    case eLanguage::ZH_CH:
+      return "FZHei SDF";
+    default:
+      return "MultiDisplay-Bold SDF";
+  }
+}
 
 }  // namespace dogpark
