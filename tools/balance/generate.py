@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
 """Writes every design table, assets/Table/<Class>.json, from the balance description
 tools/balance/park.json and the texts of tools/balance/texts.json, then plays a simulated
-first session and prints when each facility, gate and renovation comes within reach.
+first two hours of play and prints when each facility, gate and renovation comes within reach.
 
 usage: generate.py [--out DIR] [--check] [--quiet]
   --out DIR  where the tables go (default: assets/Table beside tools/)
   --check    write nothing; exit 1 when a file in DIR differs from what would be written
-  --quiet    no session report
+  --quiet    no report of the simulated play
 
 Standard library only. docs/balance.md explains the parameters.
 """
@@ -411,7 +411,7 @@ def localization_table(tables, texts):
     return {tid: {lang: texts[tid][lang] for lang in LANGUAGES} for tid in texts}
 
 
-# ---------------------------------------------------------------- a simulated first session
+# ---------------------------------------------------------------- simulated first hours of play
 
 
 class Park:
