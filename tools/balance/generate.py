@@ -1,0 +1,624 @@
+#!/usr/bin/env python3
+"""Writes every design table, assets/Table/<Class>.json, from the balance description
+tools/balance/park.json and the texts of tools/balance/texts.json, then plays a simulated
+first two hours of play and prints when each facility, gate and renovation comes within reach.
+
+usage: generate.py [--out DIR] [--check] [--quiet]
+  --out DIR  where the tables go (default: assets/Table beside tools/)
+  --check    write nothing; exit 1 when a file in DIR differs from what would be written
+  --quiet    no report of the simulated play
+
+Standard library only. docs/balance.md explains the parameters.
+"""
+import argparse
+import heapq
+import itertools
+import json
+import math
+import sys
+from fractions import Fraction
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+ROOT = HERE.parent.parent
+
+SIZES = {"S": 0, "M": 1, "L": 2}
+
+# The delivery car's own timings (fixed in the car's code): a wait, the drive in and out,
+# and a pause after every dog it lets out.
+CAR_WAIT_S = 10.0
+CAR_DRIVE_S = 14.0
+CAR_PER_DOG_S = 0.75
+FEE_PER_FACILITY = 10  # the gate fee's base per unlocked facility
+INCOME_DOUBLING = 2  # every income counts double
+DECIDE_EVERY_S = 10
+
+
+class DesignError(Exception):
+    pass
+
+
+# ---------------------------------------------------------------- numbers
+
+
+def nice(value):
+    """A price rounded to two significant digits, as whole-number text."""
+    value = float(value)
+    if value < 100:
+        return str(int(round(value)))
+    digits = int(math.floor(math.log10(value))) - 1
+    step = 10**digits
+    return str(int(round(value / step)) * step)
+
+
+def money(text):
+    return Fraction(text.replace(",", ""))
+
+
+# ---------------------------------------------------------------- tables
+
+
+def training_tables(park):
+    tv = park["trainingValues"]
+    trainings = park["trainings"]
+    ranks = park["rewardRanks"]
+    cap = park["capacity"]
+    perm = park["permanentReward"]
+    last_factor = park["speedLevels"]["lastTimeFactor"]
+
+    training, reward, space, time, forever = {}, {}, {}, {}, {}
+    for i, t in enumerate(trainings):
+        tid = t["id"]
+        if "FT" in tid:
+            raise DesignError(f"training id {tid} must not contain FT (trucks are told apart by it)")
+        if t["spaceMax"] > 9:
+            raise DesignError(f"{tid}: the capacity bar has nine steps, spaceMax {t['spaceMax']} does not fit")
+        if len(cap["rewardLevelNeeded"]) < t["spaceMax"] - 1:
+            raise DesignError(f"{tid}: capacity.rewardLevelNeeded is shorter than spaceMax - 1")
+        training[tid] = {
+            "LocalName": f"Training_{tid}_Name",
+            "LocalInfo": f"Training_{tid}_Info",
+            "Icon": f"Icon_Training_{tid}",
+            "Asset": f"Training_{t['kind']}",
+            "CanUse": True,
+            "NextID": trainings[i + 1]["id"] if i + 1 < len(trainings) else "None",
+            "UnlockID": trainings[i - 1]["id"] if i > 0 else "None",
+            "UnlockRenovate": t["renovations"],
+            "FenceAround": i,
+            "Road": i,
+            "Tree": i,
+            "UnlockCost": t["unlock"],
+            "SpaceMax": t["spaceMax"],
+            "RewardBase": t["pay"],
+            "RewardCoefficient": t["payStep"],
+            "RewardCostBase": t["rewardCost"],
+            "RewardCostCoefficient": t["rewardGrowth"],
+            "TimeCostBase": t["timeCost"],
+            "TimeCostCoefficient": t["timeGrowth"],
+            "CoachGem": t["coachGem"],
+        }
+        for level, coefficient in ranks:
+            if money(coefficient) != 1:
+                reward[f"{level}_{tid}"] = {"Coefficient": coefficient}
+        for s in range(1, t["spaceMax"]):
+            space[f"{s}_{tid}"] = {
+                "NextCost": nice(money(t["spaceCost"]) * money(cap["costGrowth"]) ** (s - 1)),
+                "NextRewardLevel": cap["rewardLevelNeeded"][s - 1],
+            }
+        steps = max(tv["TimeMax"] - 1, 1)
+        for level in range(1, tv["TimeMax"] + 1):
+            seconds = t["seconds"] * last_factor ** ((level - 1) / steps)
+            time[f"{level}_{tid}"] = {"Time": round(seconds, 1)}
+        for p in range(tv["ForeverAddRewardMax"]):
+            gems = perm["firstGem"] * t["gemScale"] * perm["gemGrowth"] ** p
+            forever[f"{p}_{tid}"] = {"CostGem": int(round(gems / 5.0) * 5)}
+
+    values = [tv[k] for k in ("Level1", "Level2", "Level3", "Level4", "Level5")]
+    if values != sorted(values) or len(set(values)) != 5:
+        raise DesignError("Level1 to Level5 must rise")
+    rank_values = [r[0] for r in ranks]
+    if rank_values != sorted(rank_values):
+        raise DesignError("rewardRanks must stand in rising order")
+    return {
+        "TrainingTable": training,
+        "TrainingValueTable": {"Common": tv},
+        "TrainingRewardRankTable": {f"Rank{i + 1}": {"RankValue": v} for i, v in enumerate(rank_values)},
+        "TrainingRewardTable": reward,
+        "TrainingSpaceTable": space,
+        "TrainingTimeTable": time,
+        "TrainingRewardForeverTable": forever,
+    }
+
+
+def gate_tables(park):
+    g = park["gates"]
+    if len(g["unlock"]) != len(g["upgradeBase"]):
+        raise DesignError("gates.unlock and gates.upgradeBase must be as long")
+    gates = {}
+    for i, (unlock, base) in enumerate(zip(g["unlock"], g["upgradeBase"])):
+        gates[f"G{i + 1}"] = {"Index": i, "UnlockCost": unlock, "Base": base, "Coefficient": g["upgradeGrowth"]}
+    speeds = {
+        str(level): {"Speed": g["speedFirst"] + g["speedStep"] * (level - 1)}
+        for level in range(1, park["common"]["GateLevelMax"] + 1)
+    }
+    return {"GateTable": gates, "GateSpeedTable": speeds}
+
+
+def marketing_tables(park):
+    m = park["marketing"]
+    levels = {}
+    for level in range(1, m["levels"] + 1):
+        levels[str(level)] = {
+            "Level": level,
+            "Cost": nice(money(m["costFirst"]) * money(m["costGrowth"]) ** (level - 1)),
+            "DogCount": m["dogsFirst"] + m["dogsStep"] * (level - 1),
+        }
+    campaigns = {
+        c["id"]: {
+            "Asset": f"Icon_Marketing_{c['id']}",
+            "LocalName": f"Marketing_{c['id']}_Name",
+            "EffectTime": c["minutes"],
+            "AddPercent": c["addPercent"],
+            "Coefficient": c["coefficient"],
+        }
+        for c in park["campaigns"]
+    }
+    return {"MarketingTable": levels, "MarketingAdsTable": campaigns}
+
+
+def progress_tables(park):
+    renovations = {}
+    for i, r in enumerate(park["renovations"]):
+        renovations[r["id"]] = {
+            "Asset": f"Re_{i + 1}",
+            "LocalName": f"Renovate_{r['id']}_Name",
+            "LocalInfo": f"Renovate_{r['id']}_Info",
+            "Times": i + 1,
+            "CanUse": r["canUse"],
+            "Cost": r["cost"],
+            "Rate": r["rate"],
+        }
+    # The running list fills in row order, three at a time: deal the ladders out rung by
+    # rung so that the first rows are the easy rungs of many kinds.
+    ladders = park["achievements"]
+    rows = []
+    for rung in range(max(len(a["times"]) for a in ladders)):
+        for a in ladders:
+            if len(a["times"]) != len(a["gems"]):
+                raise DesignError(f"achievement {a['type']}: times and gems must be as long")
+            if rung < len(a["times"]):
+                rows.append((a["type"], a["times"][rung], a["gems"][rung]))
+    achievements = {}
+    for i, (kind, times, gems) in enumerate(rows):
+        if gems >= 2**31:
+            raise DesignError(f"achievement {kind}: {gems} gems do not fit the payment")
+        achievements[f"A{i + 1:02d}"] = {
+            "Type": kind,
+            "LocalName": f"Achievement_{kind}_Name",
+            "LocalInfo": f"Achievement_{kind}_Info",
+            "Times": times,
+            "GemAmount": gems,
+        }
+    exchange = {
+        e["id"]: {"ItemID": f"Exchange_{e['id']}", "Minute": e["minutes"], "CostType": 1, "CostValue": e["gems"]}
+        for e in park["exchange"]
+    }
+    return {
+        "ValueTable": {"Common": park["common"]},
+        "RenovateTable": renovations,
+        "AchievementTable": achievements,
+        "ExchangeCashTable": exchange,
+    }
+
+
+def dog_tables(park):
+    trainings = {t["id"] for t in park["trainings"]}
+    dogs = {}
+    for did, breed, size, unlock in park["dogs"]:
+        if unlock not in trainings:
+            raise DesignError(f"dog {did} arrives with {unlock}, which is no facility")
+        dogs[did] = {"Asset": f"Dog_{breed}", "Unlock": unlock, "Size": SIZES[size]}
+    vips = {}
+    for v in park["vipDogs"]:
+        strength, speed, vitality, agility = v["stats"]
+        vips[v["id"]] = {
+            "Asset": v["asset"],
+            "LocalName": f"VipDog_{v['id']}_Name",
+            "LocalInfo": f"VipDog_{v['id']}_Info",
+            "UnlockCost": v["cost"],
+            "STR": strength,
+            "SPD": speed,
+            "VIT": vitality,
+            "AGI": agility,
+        }
+    return {"DogTable": dogs, "VipDogTable": vips}
+
+
+# ---------------------------------------------------------------- placeholder route network
+
+
+def route_tables(park):
+    """A small stand-in network that holds every route the park asks for, until the map is
+    designed. Gates face the road at x = 144; the park lies towards -x."""
+    trainings = [t["id"] for t in park["trainings"]]
+    gates = [f"G{i + 1}" for i in range(len(park["gates"]["unlock"]))]
+    trucks = [t["id"] for t in park["foodTrucks"]["trucks"]]
+
+    nodes = {}
+
+    def node(nid, kind, x, z):
+        nodes[nid] = {"NodeType": kind, "Pos": {"x": x, "y": 0, "z": z}, "ConnectNodes": []}
+
+    def link(a, b):
+        nodes[a]["ConnectNodes"].append(b)
+        nodes[b]["ConnectNodes"].append(a)
+
+    node("Start1", 1, 136, -6)
+    node("Start2", 1, 100, -100)
+    node("G_Choose", 0, 128, 0)
+    node("Leave3", 5, 128, 45)
+    node("Station", 4, 110, 70)
+    node("Plaza", 0, 90, 0)
+    node("Square", 0, 38, 0)
+    link("Start1", "G_Choose")
+    link("Start2", "Plaza")
+    link("Start2", "G_Choose")
+    link("Leave3", "Station")
+    link("Plaza", "Square")
+    link("Plaza", "Station")
+    span = 10 * (len(gates) - 1)
+    for i, gid in enumerate(gates):
+        z = -span / 2 + 10 * i
+        node(gid + "S", 0, 124, z)
+        node(gid, 2, 110, z)
+        link("G_Choose", gid + "S")
+        link(gid + "S", gid)
+        link(gid + "S", "Leave3")
+        link(gid, "Plaza")
+    for i, tid in enumerate(trainings):
+        hub = "Plaza" if i < 3 else "Square"
+        x = 60 if i < 3 else 15
+        z = -45 + 45 * (i % 3)
+        node(tid, 3, x, z)
+        node(tid + "E", 0, x + 10, z + 14)
+        link(tid, hub)
+        link(tid + "E", hub)
+    for i, fid in enumerate(trucks):
+        hub = "Plaza" if i < 2 else "Square"
+        node(fid, 0, 90 if i < 2 else 38, -30 if i % 2 == 0 else 30)
+        link(fid, hub)
+
+    def shortest(start, goal):
+        pos = {k: v["Pos"] for k, v in nodes.items()}
+
+        def dist(a, b):
+            return math.dist((pos[a]["x"], pos[a]["z"]), (pos[b]["x"], pos[b]["z"]))
+
+        best = {start: 0.0}
+        back = {}
+        queue = [(0.0, start)]
+        while queue:
+            d, here = heapq.heappop(queue)
+            if here == goal:
+                break
+            if d > best[here]:
+                continue
+            for nxt in nodes[here]["ConnectNodes"]:
+                nd = d + dist(here, nxt)
+                if nd < best.get(nxt, math.inf):
+                    best[nxt], back[nxt] = nd, here
+                    heapq.heappush(queue, (nd, nxt))
+        if goal not in best:
+            raise DesignError(f"no route from {start} to {goal}")
+        path = [goal]
+        while path[-1] != start:
+            path.append(back[path[-1]])
+        return path[::-1]
+
+    pairs = [("Start1", "G_Choose"), ("Start2", "G_Choose")]
+    pairs += [("G_Choose", g + "S") for g in gates]
+    pairs += [(g + "S", "Leave3") for g in gates]
+    starts = gates + [t + "E" for t in trainings] + trainings + trucks
+    goals = trainings + trucks + ["Station"]
+    pairs += [(s, g) for s in starts for g in goals]
+    paths = {f"{s}_{g}": {"Path": shortest(s, g)} for s, g in pairs}
+
+    truck_rows = {}
+    for t in park["foodTrucks"]["trucks"]:
+        p = nodes[t["id"]]["Pos"]
+        truck_rows[t["id"]] = {
+            "Renovate": t["renovations"],
+            "UnlockTraining": t["training"],
+            "PosX": p["x"] - 6,
+            "PosY": 0,
+            "PosZ": p["z"],
+            "Rotate": 90,
+        }
+    return {
+        "PathNodeTable": nodes,
+        "PathTable": paths,
+        "FoodTruckTable": truck_rows,
+        "FoodTruckValueTable": {"Common": park["foodTrucks"]["values"]},
+    }
+
+
+# ---------------------------------------------------------------- placeholder tutorial
+
+
+def tutorial_tables():
+    """A stand-in script until the tutorial is designed: a welcome dialogue, then every
+    permission at once, and the flags of the first task and of the marketing tip."""
+    steps = [
+        ("Tut_Welcome", {"Event": "Theater", "Parameter1": "Act_Welcome", "Parameter2": "false",
+                         "TouchCondition": "Act_Welcome"}),
+        ("Tut_Dogs", {"Reward": "DogClone"}),
+        ("Tut_Gates", {"Reward": "GateCoolDown"}),
+        ("Tut_Training", {"Reward": "TrainingCoolDown"}),
+        ("Tut_Top", {"Reward": "ShowCanvasTop"}),
+        ("Tut_Main", {"Reward": "ShowCanvasMain", "TouchTip": "1"}),
+        ("Tut_Free", {"TouchTip": "8"}),
+    ]
+    fields = ("Step", "ID", "Event", "Parameter1", "Parameter2", "HadTip", "PreCondition", "PreParamet1",
+              "PreParamet2", "TouchCondition", "TouchParameter1", "TouchParameter2", "Reward", "NextStep",
+              "TouchTip")
+    tutorial = {}
+    for i, (sid, given) in enumerate(steps):
+        row = {f: "" for f in fields}
+        row.update(Step=sid, ID="00000001", NextStep=steps[i + 1][0] if i + 1 < len(steps) else "")
+        if "TouchCondition" not in given:
+            row["TouchParameter2"] = "Auto"  # done as soon as it starts
+        row.update(given)
+        tutorial[sid] = row
+    theater = {"Act_Welcome": {"EnanleCurtain": True, "CurtainAlpha": 0.6, "DialogID": "Welcome", "DelayTime": 0.5}}
+    dialog = {
+        str(i + 1): {"DialogID": "Welcome", "LocalizationID": f"Dialog_Welcome_{i + 1}", "Asset": "Actor_Ranger"}
+        for i in range(3)
+    }
+    return {"TutorialTable": tutorial, "TheaterTable": theater, "DialogTable": dialog}
+
+
+# ---------------------------------------------------------------- texts
+
+
+TEXT_FIELDS = {
+    "TrainingTable": ("LocalName", "LocalInfo"),
+    "VipDogTable": ("LocalName", "LocalInfo"),
+    "MarketingAdsTable": ("LocalName",),
+    "AchievementTable": ("LocalName", "LocalInfo"),
+    "RenovateTable": ("LocalName", "LocalInfo"),
+    "DialogTable": ("LocalizationID",),
+}
+LANGUAGES = ("EN", "ZH_TW", "ZH_CH", "JP")
+
+
+def localization_table(tables, texts):
+    wanted = []
+    for table, fields in TEXT_FIELDS.items():
+        for row in tables[table].values():
+            for f in fields:
+                if row[f] not in wanted:
+                    wanted.append(row[f])
+    missing = [t for t in wanted if t not in texts]
+    if missing:
+        raise DesignError("texts.json lacks: " + ", ".join(missing))
+    for tid, row in texts.items():
+        for lang in LANGUAGES:
+            if not row.get(lang):
+                raise DesignError(f"text {tid} has no {lang}")
+        counts = {row[lang].count("{0}") for lang in LANGUAGES}
+        if len(counts) != 1:
+            raise DesignError(f"text {tid}: the languages disagree on the {{0}} placeholder")
+    return {tid: {lang: texts[tid][lang] for lang in LANGUAGES} for tid in texts}
+
+
+# ---------------------------------------------------------------- simulated first hours of play
+
+
+class Park:
+    """A fluid model of the park: dogs per minute limited by arrivals and gate speed; each
+    facility trains what its places and time allow; pay and fees as the game computes them."""
+
+    def __init__(self, tables, park):
+        self.t = tables
+        self.park = park
+        self.ids = list(tables["TrainingTable"])
+        self.gates = list(tables["GateTable"])
+        self.money = Fraction(park["simulation"]["startMoney"])
+        self.levels = {tid: {"on": i == 0, "R": 1, "T": 1, "S": 1} for i, tid in enumerate(self.ids)}
+        self.gate_level = {gid: (1 if i == 0 else 0) for i, gid in enumerate(self.gates)}
+        self.marketing = 1
+
+    def arrivals(self):
+        dogs = self.t["MarketingTable"][str(self.marketing)]["DogCount"] / 3.0
+        return dogs * 60.0 / (CAR_WAIT_S + CAR_DRIVE_S + CAR_PER_DOG_S * dogs)
+
+    def pay(self, tid):
+        row = self.t["TrainingTable"][tid]
+        level = self.levels[tid]["R"]
+        p = money(row["RewardBase"]) + money(row["RewardCoefficient"]) * (level - 1)
+        for rank, _ in self.park["rewardRanks"]:
+            key = f"{rank}_{tid}"
+            if rank <= level and key in self.t["TrainingRewardTable"]:
+                p *= money(self.t["TrainingRewardTable"][key]["Coefficient"])
+        return p * INCOME_DOUBLING
+
+    def income_per_minute(self):
+        gate_speed = sum(self.t["GateSpeedTable"][str(lv)]["Speed"] for lv in self.gate_level.values() if lv)
+        flow = min(self.arrivals(), gate_speed)
+        open_ids = [tid for tid in self.ids if self.levels[tid]["on"]]
+        total = flow * FEE_PER_FACILITY * len(open_ids) * INCOME_DOUBLING
+        for tid in open_ids:
+            lv = self.levels[tid]
+            seconds = self.t["TrainingTimeTable"][f"{lv['T']}_{tid}"]["Time"]
+            total += min(flow, lv["S"] * 60.0 / seconds) * float(self.pay(tid))
+        return total
+
+    def offers(self):
+        """(kind, name, price, change) of everything the player could buy now."""
+        tv = self.t["TrainingValueTable"]["Common"]
+        out = []
+        for i, tid in enumerate(self.ids):
+            row = self.t["TrainingTable"][tid]
+            lv = self.levels[tid]
+            if not lv["on"]:
+                before = self.ids[i - 1] if i else None
+                if row["UnlockRenovate"] == 0 and (before is None or self.levels[before]["on"]):
+                    out.append(("unlock", tid, money(row["UnlockCost"]), (tid, "on", True)))
+                continue
+            if lv["R"] < tv["RewardMax"]:
+                price = round(money(row["RewardCostBase"]) * money(row["RewardCostCoefficient"]) ** (lv["R"] - 1))
+                out.append(("upgrade", tid + " reward", Fraction(price), (tid, "R", lv["R"] + 1)))
+            if lv["T"] < tv["TimeMax"]:
+                price = round(money(row["TimeCostBase"]) * money(row["TimeCostCoefficient"]) ** (lv["T"] - 1))
+                out.append(("upgrade", tid + " speed", Fraction(price), (tid, "T", lv["T"] + 1)))
+            space = self.t["TrainingSpaceTable"].get(f"{lv['S']}_{tid}")
+            if lv["S"] < row["SpaceMax"] and space and lv["R"] >= space["NextRewardLevel"]:
+                out.append(("upgrade", tid + " places", money(space["NextCost"]), (tid, "S", lv["S"] + 1)))
+        for i, gid in enumerate(self.gates):
+            row = self.t["GateTable"][gid]
+            level = self.gate_level[gid]
+            if level == 0:
+                if self.gate_level[self.gates[i - 1]]:
+                    out.append(("unlock", gid, money(row["UnlockCost"]), ("gate", gid, 1)))
+            elif level < self.park["common"]["GateLevelMax"]:
+                price = money(row["Base"]) * money(row["Coefficient"]) ** (level - 1)
+                out.append(("upgrade", gid + " speed", price, ("gate", gid, level + 1)))
+        if str(self.marketing + 1) in self.t["MarketingTable"]:
+            price = money(self.t["MarketingTable"][str(self.marketing)]["Cost"])
+            out.append(("upgrade", "marketing", price, ("marketing", None, self.marketing + 1)))
+        return out
+
+    def apply(self, change):
+        what, key, value = change
+        if what == "gate":
+            self.gate_level[key] = value
+        elif what == "marketing":
+            self.marketing = value
+        else:
+            self.levels[what][key] = value
+
+    def gain(self, changes):
+        saved = ({k: dict(v) for k, v in self.levels.items()}, dict(self.gate_level), self.marketing)
+        before = self.income_per_minute()
+        for change in changes:
+            self.apply(change)
+        after = self.income_per_minute()
+        self.levels, self.gate_level, self.marketing = saved
+        return after - before
+
+    def summary(self):
+        open_ids = [t for t in self.ids if self.levels[t]["on"]]
+        parts = [f"{t} R{self.levels[t]['R']} T{self.levels[t]['T']} S{self.levels[t]['S']}" for t in open_ids]
+        gates = [str(lv) for lv in self.gate_level.values() if lv]
+        return f"marketing {self.marketing}, gates {'/'.join(gates)}, " + ", ".join(parts)
+
+
+def choose(p, payback_seconds):
+    """The offers to buy now: the next unlock when affordable; else the upgrade (or, when
+    bottlenecks bind together, the two or three upgrades) that pays for itself soonest, if
+    it does so before saving up for the next unlock would, or within payback_seconds."""
+    offers = p.offers()
+    for offer in offers:
+        if offer[0] == "unlock" and offer[2] <= p.money:
+            return [offer]
+    income = p.income_per_minute() / 60.0
+    unlocks = [float(price - p.money) for kind, _, price, _ in offers if kind == "unlock"]
+    patience = max([payback_seconds] + [need / income for need in unlocks if income > 0])
+    upgrades = [o for o in offers if o[0] == "upgrade" and o[2] <= p.money]
+
+    def payback(bundle):
+        gain = p.gain([o[3] for o in bundle])
+        return float(sum(o[2] for o in bundle)) / (gain / 60.0) if gain > 0 else math.inf
+
+    # Arrivals, gates and places often bind together, so that no single upgrade helps.
+    cheap = sorted(upgrades, key=lambda o: o[2])[:8]
+    for size in (1, 2, 3):
+        bundles = [list(b) for b in itertools.combinations(upgrades if size == 1 else cheap, size)
+                   if sum(o[2] for o in b) <= p.money]
+        best = min(bundles, key=payback, default=None)
+        if best is not None and payback(best) <= patience:
+            return best
+    return None
+
+
+def simulate(tables, park):
+    """A player who buys every next facility or gate as soon as it can, and otherwise the
+    upgrade that pays for itself soonest, when it does so before saving up for the next
+    unlock would (or within paybackSeconds). Returns the milestones."""
+    sim = park["simulation"]
+    p = Park(tables, park)
+    milestones = []
+    renovation = money(tables["RenovateTable"]["R1"]["Cost"])
+    seen_renovation = False
+    for second in range(sim["minutes"] * 60):
+        # The player looks at the park every few seconds.
+        while second % DECIDE_EVERY_S == 0:
+            choice = choose(p, sim["paybackSeconds"])
+            if not choice:
+                break
+            for kind, name, price, change in choice:
+                p.money -= price
+                p.apply(change)
+                if kind == "unlock":
+                    milestones.append((second / 60.0, f"unlocks {name}", p.income_per_minute()))
+        p.money += Fraction(p.income_per_minute()) / 60
+        if not seen_renovation and p.money >= renovation:
+            seen_renovation = True
+            milestones.append((second / 60.0, "could renovate (R1)", p.income_per_minute()))
+        if (second + 1) % 600 == 0:
+            milestones.append(((second + 1) / 60.0, p.summary(), p.income_per_minute()))
+    return milestones
+
+
+# ---------------------------------------------------------------- main
+
+
+def build(park, texts):
+    tables = {}
+    for part in (training_tables(park), gate_tables(park), marketing_tables(park), progress_tables(park),
+                 dog_tables(park), route_tables(park), tutorial_tables()):
+        tables.update(part)
+    tables["LocalizationTable"] = localization_table(tables, texts)
+    return tables
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--out", type=Path, default=ROOT / "assets" / "Table")
+    parser.add_argument("--check", action="store_true")
+    parser.add_argument("--quiet", action="store_true")
+    args = parser.parse_args()
+
+    park = json.loads((HERE / "park.json").read_text(encoding="utf-8"))
+    texts = json.loads((HERE / "texts.json").read_text(encoding="utf-8"))
+    try:
+        tables = build(park, texts)
+    except DesignError as e:
+        print(f"generate.py: {e}", file=sys.stderr)
+        return 2
+
+    stale = []
+    for name, rows in tables.items():
+        text = json.dumps(rows, ensure_ascii=False, indent=2) + "\n"
+        path = args.out / f"{name}.json"
+        if args.check:
+            if not path.exists() or path.read_text(encoding="utf-8") != text:
+                stale.append(path.name)
+        else:
+            args.out.mkdir(parents=True, exist_ok=True)
+            path.write_text(text, encoding="utf-8")
+    if args.check:
+        if stale:
+            print("out of date (run tools/balance/generate.py): " + ", ".join(stale), file=sys.stderr)
+            return 1
+        return 0
+
+    if not args.quiet:
+        print(f"wrote {len(tables)} tables to {args.out}")
+        for minute, what, income in simulate(tables, park):
+            print(f"  {minute:6.1f} min  income {income:16,.0f} / min  {what}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
