@@ -1,15 +1,17 @@
 #pragma once
 // Tweens: a value animated from a start to an end over a duration, through a setter.
 //
-//   Tween::LocalMove(car, stopPos, 7).SetEase(moveInCurve).OnComplete([this] { Arrive(); });
-//   Tween::To([&] { return alpha; }, [&](float a) { alpha = a; }, 1.0f, 0.25f).SetTarget(this);
+//   Tween::LocalMove(car.GetTransform(), stopPos, 7).SetEase(moveInCurve).OnComplete([this] { Arrive(); });
+//   Tween::To([this] { return alpha; }, [this](float a) { alpha = a; }, 1.0f, 0.25f).SetTarget(this);
 //
+// Tweens are eased by DefaultEase (OutQuad) and sequences run linearly unless told otherwise.
 // A tween reads its start value ("from where it stands") when it first runs after its delay,
 // so a tween placed later in a sequence starts where the earlier ones left the value.
 // Tweens are updated in the Tweens phase, in the order they were made, in game time
-// (scaled by the time scale) unless made unscaled. A tween made during a frame first runs in
-// that frame's Tweens phase at its start (its value is set, no time has passed yet); its time
-// counts from the next frame. When it completes, it fires OnComplete and then OnKill, and ends.
+// (scaled by the time scale) unless made unscaled. A tween made in a frame before that phase
+// is set at its start in it (no time has passed yet) and its time counts from the next frame;
+// one made later, in a tween callback say, first runs in the next frame's pass. When a tween
+// completes, it fires OnComplete and then OnKill, and ends.
 //
 // Ends and lifetimes:
 //   * A tween with a target or an owner (any Object) ends silently, without callbacks, as soon
@@ -102,10 +104,12 @@ class TweenHandle {
   void Goto(float seconds, bool andPlay = false);
   // Retargets a value tween (T must be the tween's own value type). Without snapping it keeps
   // its start and its time and bends towards the new end. With snapStartToCurrent it starts
-  // again from the value where it stands and still lands when it would have landed.
+  // again from the value where it stands and still lands when it would have landed (a tween
+  // that loops, or one in a sequence, keeps its timing and only takes the new start).
   template <TweenValue T>
   void ChangeEndValue(T newEnd, bool snapStartToCurrent = false);
 
+  // For the tween files: the tween behind the handle.
   const std::weak_ptr<detail::TweenCore>& Core() const { return core_; }
 
  protected:

@@ -138,8 +138,13 @@ void Animator::Enter(int layer, int state, float normalizedTime, float blendSeco
   next.enteredFrame = FrameNow();
   next.time = std::max(0.0f, normalizedTime) * (s.clip ? s.clip->Length() : 0.0f);
   next.eventsDoneTo = next.time;
+  // Each property once, however often the state changes before the next pose.
   auto orphan = [&run](const Playing& p) {
-    run.orphans.insert(run.orphans.end(), p.channels.begin(), p.channels.end());
+    for (const Channel& c : p.channels) {
+      int key = c.Key();
+      if (std::none_of(run.orphans.begin(), run.orphans.end(), [key](const Channel& o) { return o.Key() == key; }))
+        run.orphans.push_back(c);
+    }
   };
   if (run.fading) orphan(run.leaving);
   run.leaving = Playing{};
