@@ -1,7 +1,9 @@
 #pragma once
 // Tweens: a value animated from a start to an end over a duration, through a setter.
 //
-//   Tween::LocalMove(car.GetTransform(), stopPos, 7).SetEase(moveInCurve).OnComplete([this] { Arrive(); });
+//   Tween::LocalMove(car.GetTransform(), stopPos, 7)
+//       .SetEase(moveInCurve)
+//       .OnComplete([this] { Arrive(); });
 //   Tween::To([this] { return alpha; }, [this](float a) { alpha = a; }, 1.0f, 0.25f).SetTarget(this);
 //
 // Tweens are eased by DefaultEase (OutQuad) and sequences run linearly unless told otherwise.
