@@ -28,14 +28,35 @@ Runtime::~Runtime() {
   DestroyScene(*active_);
   DestroyScene(*kept_);
   RunDestroys();
-  for (auto& r : routines_) FreeRoutine(r);
-  routines_.clear();
-  work_.clear();
-  retired_.clear();
-  for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
+  // Freeing a routine's frame or a retired object runs destructors that may schedule or
+  // retire more: take each list before emptying it, until nothing is left.
+  while (!routines_.empty()) {
+    auto routines = std::move(routines_);
+    routines_.clear();
+    for (auto& r : routines) FreeRoutine(r);
+  }
+  FreeRetired();
+  while (!work_.empty()) {
+    auto work = std::move(work_);
+    work_.clear();
+  }
+  FreeRetired();
+  // A service's destructor may ask for another service: never iterate the map while erasing.
+  while (!serviceOrder_.empty()) {
+    std::type_index type = serviceOrder_.back();
+    serviceOrder_.pop_back();
+    auto node = services_.extract(type);
+  }
   active_.reset();
   kept_.reset();
   g_current = previous_;
+}
+
+void Runtime::FreeRetired() {
+  while (!retired_.empty()) {
+    auto retired = std::move(retired_);
+    retired_.clear();
+  }
 }
 
 Runtime& Runtime::Current() {
@@ -54,8 +75,10 @@ void Runtime::Guard(const char* where, const std::function<void()>& fn) {
   }
 }
 
-bool Runtime::OwnerDead(bool owned, const std::weak_ptr<char>& owner) {
-  return owned && owner.expired();
+// Work ends as soon as its owner is destroyed, not only once it is freed at the end of the
+// frame: a Ref to it already tests false.
+bool Runtime::OwnerDead(bool owned, const Ref<const Object>& owner) {
+  return owned && !owner;
 }
 
 // ---------------------------------------------------------------- the frame
@@ -109,7 +132,7 @@ void Runtime::Step(float realDeltaSeconds) {
   phase_ = Phase::Destroy;
   RunDestroys();
   RunHooks(Phase::Destroy);
-  retired_.clear();
+  FreeRetired();
 
   phase_ = Phase::Settings;
   RunHooks(Phase::Settings);
@@ -118,23 +141,35 @@ void Runtime::Step(float realDeltaSeconds) {
 
 Disposable Runtime::AddPhaseHook(Phase phase, std::function<void()> fn, int order) {
   auto handle = std::make_shared<HandleState>();
-  auto& list = hooks_[static_cast<int>(phase)];
   Hook h{order, hookSeq_++, std::move(fn), handle};
+  int p = static_cast<int>(phase);
+  // Added while its phase runs: joins after the pass, so no hook runs twice or is skipped.
+  if (runningHooks_[p]) pendingHooks_[p].push_back(std::move(h));
+  else InsertHook(hooks_[p], std::move(h));
+  return Disposable(handle);
+}
+
+void Runtime::InsertHook(std::vector<Hook>& list, Hook h) {
   auto pos = std::upper_bound(list.begin(), list.end(), h, [](const Hook& a, const Hook& b) {
     return a.order != b.order ? a.order < b.order : a.seq < b.seq;
   });
   list.insert(pos, std::move(h));
-  return Disposable(handle);
 }
 
 void Runtime::RunHooks(Phase phase) {
-  auto& list = hooks_[static_cast<int>(phase)];
+  int p = static_cast<int>(phase);
+  auto& list = hooks_[p];
+  runningHooks_[p] = true;
   for (size_t i = 0; i < list.size(); ++i) {
     if (list[i].handle->disposed) continue;
-    auto fn = list[i].fn;  // the list may change during the call
+    auto fn = list[i].fn;  // the call may dispose its own hook
     Guard("phase hook", fn);
   }
+  runningHooks_[p] = false;
   std::erase_if(list, [](const Hook& h) { return h.handle->disposed; });
+  auto pending = std::move(pendingHooks_[p]);
+  pendingHooks_[p].clear();
+  for (auto& h : pending) InsertHook(list, std::move(h));
 }
 
 // ---------------------------------------------------------------- work
@@ -147,8 +182,8 @@ Disposable Runtime::AddWork(Work w) {
   return d;
 }
 
-static std::weak_ptr<char> TokenOf(const Object* owner) {
-  return owner ? owner->Token() : std::weak_ptr<char>();
+static Ref<const Object> TokenOf(const Object* owner) {
+  return Ref<const Object>(owner);
 }
 
 Disposable Runtime::Timer(float seconds, std::function<void()> fn, const Object* owner, bool realTime) {
@@ -206,25 +241,31 @@ Disposable Runtime::StartRoutine(Routine routine, const Object* owner) {
     std::exception_ptr err = p.error;
     frame.destroy();
     handle->finished = true;
-    if (err) LogUnobservedTaskFailure(err);
+    if (err) LogRoutineFailure(err);
     return Disposable(handle);
   }
-  RunningRoutine r{frame, handle, TokenOf(owner), owner != nullptr, time_.frameCount};
-  if (p.wait.kind == WaitKind::Seconds || p.wait.kind == WaitKind::RealSeconds) {
-    // Counted from this frame's time; the first check happens next frame.
-  }
-  routines_.push_back(r);
+  // Its waits count from the next frame.
+  routines_.push_back({frame, handle, TokenOf(owner), owner != nullptr, time_.frameCount});
   return Disposable(handle);
 }
 
 size_t Runtime::RoutineCount() const { return routines_.size(); }
 
 void Runtime::FreeRoutine(RunningRoutine& r) {
-  if (r.frame) {
-    auto f = std::exchange(r.frame, nullptr);
-    f.destroy();
+  // Destroying the frame runs its locals' destructors, which may start routines and so move
+  // r: touch nothing of r afterwards.
+  if (r.handle) r.handle->finished = true;
+  if (auto f = std::exchange(r.frame, nullptr)) f.destroy();
+}
+
+void Runtime::LogRoutineFailure(std::exception_ptr error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    Log::Exception("routine", e.what());
+  } catch (...) {
+    Log::Exception("routine", "unknown failure");
   }
-  r.handle->finished = true;
 }
 
 // Resumes a routine whose wait is over; returns false when it has ended.
@@ -237,13 +278,7 @@ bool Runtime::Resume(RunningRoutine& r) {
   }
   auto& p = frame.promise();
   if (p.error) {
-    try {
-      std::rethrow_exception(p.error);
-    } catch (const std::exception& e) {
-      Log::Exception("routine", e.what());
-    } catch (...) {
-      Log::Exception("routine", "unknown failure");
-    }
+    LogRoutineFailure(p.error);
     return false;
   }
   return !p.done;

@@ -139,7 +139,7 @@ class Runtime {
   // ---- app events, to every live component ----
   void SendPause(bool paused);
   void SendFocus(bool focused);
-  // Tells every component the app quits, then ends the run's scenes.
+  // Tells every component the app quits (the scenes end with the runtime).
   void SendQuit();
   bool IsPaused() const { return paused_; }
   void RequestQuit() { quitRequested_ = true; }
@@ -165,7 +165,7 @@ class Runtime {
     enum Kind { Timer, NextFrame, EveryFrame, FixedStep, EndOfFrame } kind;
     std::function<void()> fn;
     std::shared_ptr<HandleState> handle;
-    std::weak_ptr<char> owner;
+    Ref<const Object> owner;  // dead once destroyed, as a Ref sees it
     bool owned = false;
     double due = 0;  // game or real seconds, for timers
     bool realTime = false;
@@ -174,12 +174,15 @@ class Runtime {
   struct RunningRoutine {
     Routine::Handle frame;
     std::shared_ptr<HandleState> handle;
-    std::weak_ptr<char> owner;
+    Ref<const Object> owner;  // dead once destroyed, as a Ref sees it
     bool owned = false;
     int64_t startedFrame = 0;
   };
 
   void RunHooks(Phase phase);
+  static void InsertHook(std::vector<Hook>& list, Hook h);
+  void FreeRetired();
+  static void LogRoutineFailure(std::exception_ptr error);
   void RunWork(Work::Kind kind);
   void RunRoutines(bool fixedStep, bool endOfFrame);
   bool Resume(RunningRoutine& r);
@@ -190,7 +193,7 @@ class Runtime {
   void ForEachComponent(const std::function<void(Component&)>& fn);
   void DestroyScene(Scene& scene);
   Disposable AddWork(Work w);
-  static bool OwnerDead(bool owned, const std::weak_ptr<char>& owner);
+  static bool OwnerDead(bool owned, const Ref<const Object>& owner);
 
   Runtime* previous_ = nullptr;
   FrameTime time_;
@@ -204,6 +207,8 @@ class Runtime {
   int64_t hookSeq_ = 0;
 
   std::vector<Hook> hooks_[static_cast<int>(Phase::Count)];
+  std::vector<Hook> pendingHooks_[static_cast<int>(Phase::Count)];
+  bool runningHooks_[static_cast<int>(Phase::Count)] = {};
   std::vector<Work> work_;
   std::vector<RunningRoutine> routines_;
   std::vector<Ref<Component>> pendingStart_;

@@ -39,13 +39,15 @@ SceneObject::~SceneObject() {
     children_.pop_back();
     child.reset();
   }
-  for (auto& c : components_) {
+  // By index: a component's OnDestroy may add components to its own object.
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i].get();
     if (c->live_) {
       c->live_ = false;
-      Runtime::Guard("OnDisable", [&] { c->OnDisable(); });
+      Runtime::Guard("OnDisable", [c] { c->OnDisable(); });
     }
     c->destroyed_ = true;
-    if (c->awoken_) Runtime::Guard("OnDestroy", [&] { c->OnDestroy(); });
+    if (c->awoken_) Runtime::Guard("OnDestroy", [c] { c->OnDestroy(); });
   }
   components_.clear();
 }
