@@ -1,7 +1,9 @@
 #include "engine/engine.h"
 
 #include "engine/core/input.h"
+#include "engine/assets/asset_store.h"
 #include "engine/core/runtime.h"
+#include "engine/graphics/graphics.h"
 #include "engine/scene/physics.h"
 #include "engine/scene/virtual_camera.h"
 
@@ -11,6 +13,7 @@ void InstallEngine(Runtime& rt) {
   rt.AddPhaseHook(Phase::Input, [&rt] { rt.Service<Input>().BeginFrame(); }, -100);
   rt.AddPhaseHook(Phase::Layout, [&rt] { rt.Service<Physics>().UpdateTriggers(); }, 50);
   rt.AddPhaseHook(Phase::Layout, [] { VirtualCamera::ApplyAll(); }, 100);
+  InstallGraphics(rt, rt.Service<AssetStore>());
 }
 
 }  // namespace engine
