@@ -29,8 +29,10 @@ ShadowBox FitShadowBox(const glm::mat4& inv, glm::vec3 lightDirection, int mapSi
                        float casterHeight, float margin) {
   glm::vec3 f = glm::normalize(lightDirection);
   glm::vec3 viewDir = Unproject(inv, {0, 0, 1}) - Unproject(inv, {0, 0, -1});
-  // The frame's up follows the camera's forward, seen from the sun.
-  glm::vec3 up = viewDir - f * glm::dot(viewDir, f);
+  // The frame's up follows the long side of the ground in view (the camera's forward
+  // along the ground), as the sun sees it.
+  glm::vec3 along(viewDir.x, 0, viewDir.z);
+  glm::vec3 up = along - f * glm::dot(along, f);
   if (glm::dot(up, up) < 1e-8f) up = std::abs(f.z) < 0.9f ? glm::vec3(0, 0, 1) : glm::vec3(1, 0, 0);
   glm::vec3 r = glm::normalize(glm::cross(up, f));
   glm::vec3 u = glm::cross(f, r);
