@@ -429,9 +429,11 @@ struct GlRenderer::Impl {
 
     // The sun's depth. Both sides cast, so open shapes shadow too; the slope offset keeps
     // lit surfaces clear of their own shadow.
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
-    glViewport(0, 0, shadowSize, shadowSize);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    if (list.light.shadows) {
+      glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+      glViewport(0, 0, shadowSize, shadowSize);
+      glClear(GL_DEPTH_BUFFER_BIT);
+    }
     if (!shadowRuns.empty()) {
       glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
       glEnable(GL_POLYGON_OFFSET_FILL);

@@ -81,9 +81,16 @@ uniform vec2 uShadowTexel;
 out vec4 fragColor;
 
 #ifdef LIT
-// 3x3 taps of the hardware's 2x2 comparison: a soft edge about two texels wide.
+// 3x3 taps of the hardware's 2x2 comparison: a soft edge about two texels wide. Four
+// corner taps first: where they agree (most of the ground) the answer is already known.
 float Sunlit(vec3 p) {
   if (uShadowsOn < 0.5 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+  vec2 t = uShadowTexel;
+  float corners = texture(uShadowMap, vec3(p.xy + vec2(-t.x, -t.y), p.z)) +
+                  texture(uShadowMap, vec3(p.xy + vec2(t.x, -t.y), p.z)) +
+                  texture(uShadowMap, vec3(p.xy + vec2(-t.x, t.y), p.z)) +
+                  texture(uShadowMap, vec3(p.xy + vec2(t.x, t.y), p.z));
+  if (corners < 0.001 || corners > 3.999) return corners * 0.25;
   float sum = 0.0;
   for (int y = -1; y <= 1; ++y)
     for (int x = -1; x <= 1; ++x)

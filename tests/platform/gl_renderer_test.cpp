@@ -239,8 +239,20 @@ TEST_F(GlRendererTest, BenchCrowd) {
       }
       std::sort(ms.begin(), ms.end());
       const DrawStats& s = rt->Service<Graphics>().LastStats();
-      std::printf("shadows %d samples %d: median %.2f ms, %d triangles, %d shadow triangles, %d calls\n", shadows,
-                  samples, ms[ms.size() / 2], s.triangles, s.shadowTriangles, s.drawCalls);
+      // What the read-back itself costs, and a step that only builds the list.
+      auto t0 = std::chrono::steady_clock::now();
+      int w, h;
+      std::vector<uint8_t> px;
+      renderer->ReadPixels(w, h, px);
+      double readMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+      rt->Service<Graphics>().SetDrawEnabled(false);
+      t0 = std::chrono::steady_clock::now();
+      rt->Step(1.0f / 60);
+      double listMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+      rt->Service<Graphics>().SetDrawEnabled(true);
+      std::printf("shadows %d samples %d: median %.2f ms (read-back %.2f, list %.2f), %d triangles, %d shadow "
+                  "triangles, %d calls\n",
+                  shadows, samples, ms[ms.size() / 2], readMs, listMs, s.triangles, s.shadowTriangles, s.drawCalls);
     }
 }
 

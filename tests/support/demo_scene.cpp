@@ -107,7 +107,7 @@ std::shared_ptr<Mesh> RoundTreeMesh() {
 std::shared_ptr<Mesh> HouseMesh() {
   auto m = std::make_shared<Mesh>();
   Add(*m, RoundedBox{{7, 0.5f, 6.4f}, 0.2f, 1}, Rgb(0xD9CDB8));  // plinth
-  Add(*m, RoundedBox{{6.4f, 4.6f, 5.8f}, 0.45f, 2}, kPaper, Place({0, 0.3f, 0}));
+  Add(*m, RoundedBox{{6.4f, 4.6f, 5.8f}, 0.45f, 2}, Rgb(0xFFEBC8), Place({0, 0.3f, 0}));
   // A four-sided roof, turned so its faces line up with the walls.
   Add(*m, Cone{5.6f, 3.4f, 4, 0.35f, 2}, Paint(Shade(kRoof, -0.1f), kRoof), Place({0, 4.7f, 0}, {0, 45, 0}));
   Add(*m, RoundedBox{{0.9f, 2.2f, 0.9f}, 0.15f, 1}, Shade(kRoof, -0.25f), Place({1.6f, 5.2f, 1.0f}));
@@ -195,12 +195,12 @@ DemoScene BuildDemoScene(float lensSize, const std::string& atlasFolder) {
   p.bursts = {{0, 40}};
   p.lifetime = {0.8f, 1.3f};
   p.startSpeed = {5, 9};
-  p.startSize = {0.35f, 0.75f};
+  p.startSize = {0.3f, 0.6f};
   p.coneAngle = 35;
   p.radius = 0.3f;
   p.gravity = {0, -14, 0};
   p.startColorA = ToFloat(kCoin);
-  p.startColorB = glm::vec4(1, 1, 0.85f, 1);
+  p.startColorB = glm::vec4(1, 0.62f, 0.22f, 1);
   p.sizeOverLife.keys = {{0, 1}, {0.7f, 0.9f}, {1, 0}};
   scene.burst = &p;
 

@@ -73,12 +73,12 @@ struct LightSettings {
   // right where they show. Sun and sky add up to about 1 on the open ground, so colours
   // show as painted in the sun and turn cool in the shade.
   glm::vec3 direction = glm::normalize(glm::vec3(-0.5f, -0.85f, 0.2f));  // towards the ground
-  glm::vec3 color{0.7f, 0.64f, 0.54f};
-  glm::vec3 ambient{0.42f, 0.47f, 0.56f};        // from the sky, on faces turned up
-  glm::vec3 groundAmbient{0.36f, 0.38f, 0.33f};  // bounced from the grass, on faces turned down
+  glm::vec3 color{0.66f, 0.6f, 0.5f};
+  glm::vec3 ambient{0.46f, 0.5f, 0.58f};         // from the sky, on faces turned up
+  glm::vec3 groundAmbient{0.5f, 0.52f, 0.42f};   // bounced from the grass, on faces turned down
   float shadowStrength = 0.62f;
   bool shadows = true;
-  int shadowMapSize = 2048;  // texels a side
+  int shadowMapSize = 1024;  // texels a side; soft lookups hide the size
   // The square of ground that the shadow map covers, around the camera's view.
   glm::vec3 shadowCenter{0};
   float shadowExtent = 120;
