@@ -477,6 +477,7 @@ struct GlRenderer::Impl {
 
   void DrawWorldRuns(const DrawList& list, const std::vector<Run>& runs, const glm::mat4& viewProjection) {
     int bound = -1, blend = -1;
+    bool culling = glIsEnabled(GL_CULL_FACE);
     for (const Run& r : runs) {
       const DrawItem& d = list.items[r.item];
       int shader = std::clamp(int(d.shader), 0, 5);
@@ -487,6 +488,14 @@ struct GlRenderer::Impl {
       if (d.transparent && int(d.additive) != blend) {
         blend = int(d.additive);
         glBlendFunc(GL_ONE, d.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+      }
+      // A faded solid shows only its near side; flat pieces show from either side.
+      if (d.transparent) {
+        bool solid = d.shader == WorldShader::Lit || d.shader == WorldShader::Unlit;
+        if (solid != culling) {
+          culling = solid;
+          solid ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+        }
       }
       glBindTexture(GL_TEXTURE_2D, Upload(d.texture.get()));
       DrawRun(list, r, false);

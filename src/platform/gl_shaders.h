@@ -112,10 +112,11 @@ void main() {
   // A faint cool rim separates shapes from the grass behind them.
   float rim = pow(1.0 - clamp(dot(n, -uViewDirection), 0.0, 1.0), 3.0) * 0.12;
   vec3 light = ambient + uSunColor * sun + uSkyAmbient * rim;
-  fragColor = vec4(vColor.rgb * light, 1.0);
+  // Premultiplied, so a tint with alpha fades the mesh in the transparent pass.
+  fragColor = vec4(vColor.rgb * light * vColor.a, vColor.a);
 #elif defined(UNLIT)
   vec4 t = texture(uTexture, vUv);
-  fragColor = vec4(t.rgb * vColor.rgb, 1.0);
+  fragColor = t * vec4(vColor.rgb * vColor.a, vColor.a);
 #elif defined(SPRITE) || defined(PARTICLE)
   vec4 t = texture(uTexture, vUv);
   fragColor = t * vec4(vColor.rgb * vColor.a, vColor.a);

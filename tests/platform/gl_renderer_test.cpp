@@ -158,6 +158,16 @@ TEST_F(GlRendererTest, OverlayDrawsOverTheWorldInBatchOrderWithClipping) {
   overlay.Dispose();
 }
 
+TEST_F(GlRendererTest, TintAlphaFadesAMeshOverWhatIsBehind) {
+  UseRenderer(0);
+  Camera& cam = test_support::MakeParkCamera({0, 0, 0}, 10);
+  cam.clearColor = glm::vec4(0, 0, 1, 1);
+  Place(Solid({{4, 4, 4}, 0, 0}, Rgb(0xFF0000)), {0, 0, 0}, WorldShader::Unlit).tint = {1, 1, 1, 0.5f};
+  glm::ivec3 c = Draw().At({270, 480});
+  EXPECT_NEAR(c.r, 128, 3);
+  EXPECT_NEAR(c.b, 127, 3);
+}
+
 TEST_F(GlRendererTest, ItemsSharingAMeshAreOneCall) {
   UseRenderer();
   test_support::MakeParkCamera({0, 0, 0}, 30);

@@ -100,6 +100,8 @@ void Graphics::DrawFrame() {
     if (!o->handle->disposed) Runtime::Guard("overlay", [&] { o->contribute(list_); });
 
   if (drawEnabled_ && renderer_) stats_ = renderer_->Render(list_);
+  // With nobody to free them, released ids would only pile up.
+  if (!renderer_) TakeReleasedGpuIds();
 }
 
 void Graphics::Animate(float deltaTime) {
