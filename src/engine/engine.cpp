@@ -1,9 +1,11 @@
 #include "engine/engine.h"
 
 #include "engine/core/input.h"
+#include "engine/assets/asset_store.h"
 #include "engine/core/runtime.h"
 #include "engine/core/tween.h"
 #include "engine/graphics/animation.h"
+#include "engine/graphics/graphics.h"
 #include "engine/scene/physics.h"
 #include "engine/scene/virtual_camera.h"
 
@@ -15,6 +17,7 @@ void InstallEngine(Runtime& rt) {
   rt.AddPhaseHook(Phase::Animation, [&rt] { rt.Service<Animators>().Update(); });
   rt.AddPhaseHook(Phase::Layout, [&rt] { rt.Service<Physics>().UpdateTriggers(); }, 50);
   rt.AddPhaseHook(Phase::Layout, [] { VirtualCamera::ApplyAll(); }, 100);
+  InstallGraphics(rt, rt.Service<AssetStore>());
 }
 
 }  // namespace engine

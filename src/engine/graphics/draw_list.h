@@ -21,12 +21,12 @@ enum class WorldShader {
 };
 
 // SdfText: texture is an R8 distance field, d = 0.5 on the glyph's edge, rising inside.
-// params.x = edge softness s and params.y = outline width w, both in field units; color2
+// params.x = edge softness s and params.y = outline width w, both in field units; secondColor
 // is the outline colour. With fill = vertex colour x tint:
 //   a_fill    = smoothstep(0.5 - s, 0.5 + s, d)
 //   a_outline = smoothstep(0.5 - w - s, 0.5 - w + s, d)         (w > 0; else a_fill)
-//   rgb       = mix(color2.rgb, fill.rgb, a_fill)
-//   alpha     = mix(color2.a, 1, a_fill) * a_outline * fill.a
+//   rgb       = mix(secondColor.rgb, fill.rgb, a_fill)
+//   alpha     = mix(secondColor.a, 1, a_fill) * a_outline * fill.a
 // Glyph quads are wound clockwise as seen from the camera.
 struct DrawItem {
   std::shared_ptr<const Mesh> mesh;
@@ -35,13 +35,23 @@ struct DrawItem {
   std::shared_ptr<const Texture> texture;  // may be null
   WorldShader shader = WorldShader::Lit;
   glm::vec4 params{0};
-  glm::vec4 color2{0};  // a second colour: the SdfText outline
+  // A second colour for shaders that need one: the unfilled ring of RadialFill, the
+  // outline of SdfText.
+  glm::vec4 secondColor{0};
   bool castShadow = true;
   bool transparent = false;  // sorted back to front after the opaque pass
   bool additive = false;
   int sortingLayer = 0;  // transparent items: layer, then order, then depth
   int sortingOrder = 0;
+  // Outside the view but inside the shadow box: only its shadow is drawn.
+  bool shadowOnly = false;
 };
+// Colours: tints, vertex colours and secondColor are straight alpha; RGBA8 textures are
+// premultiplied. Meshes wind their front faces so that cross(b - a, c - a) points out.
+// Per shader: Sprite params = uv rect (u0, v0, u1, v1, v from the top); RadialFill
+// params = (fill amount 0..1, inner radius as a fraction of the outer, edge softness in
+// uv units or 0 for one pixel), tint = the filled arc, secondColor = the rest of the
+// ring, drawn on a unit quad (uv 0..1); SdfText as above; Particle: vertex colour x texture (premultiplied), additive when asked.
 
 enum class OverlayShader {
   Color,    // vertex colour x texture (white when none)
@@ -65,13 +75,21 @@ struct OverlayBatch {
 };
 
 struct LightSettings {
-  glm::vec3 direction = glm::normalize(glm::vec3(-0.4f, -1.0f, 0.35f));  // towards the ground
-  glm::vec3 color{1.0f, 0.96f, 0.88f};
-  glm::vec3 ambient{0.55f, 0.6f, 0.7f};
-  float shadowStrength = 0.45f;
+  // From the upper left and a little in front of the park camera, so shadows fall to the
+  // right where they show. Sun and sky add up to about 1 on the open ground, so colours
+  // show as painted in the sun and turn cool in the shade.
+  glm::vec3 direction = glm::normalize(glm::vec3(-0.5f, -0.85f, 0.2f));  // towards the ground
+  glm::vec3 color{0.66f, 0.6f, 0.5f};
+  glm::vec3 ambient{0.46f, 0.5f, 0.58f};         // from the sky, on faces turned up
+  glm::vec3 groundAmbient{0.5f, 0.52f, 0.42f};   // bounced from the grass, on faces turned down
+  float shadowStrength = 0.62f;
+  bool shadows = true;
+  int shadowMapSize = 1024;  // texels a side; soft lookups hide the size
   // The square of ground that the shadow map covers, around the camera's view.
   glm::vec3 shadowCenter{0};
   float shadowExtent = 120;
+  // World to the shadow map's clip space; the graphics service fits it to the view.
+  glm::mat4 shadowMatrix{1};
 };
 
 struct DrawList {
@@ -95,8 +113,9 @@ struct DrawList {
 };
 
 struct DrawStats {
-  int drawCalls = 0;
-  int triangles = 0;
+  int drawCalls = 0;  // every pass, shadows included
+  int triangles = 0;  // drawn into the picture (the shadow pass not counted)
+  int shadowTriangles = 0;
 };
 
 class IRenderer {

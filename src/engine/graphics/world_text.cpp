@@ -8,7 +8,6 @@
 #include "engine/core/runtime.h"
 #include "engine/core/screen.h"
 #include "engine/graphics/text/font_face.h"
-#include "engine/scene/camera.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -73,7 +72,7 @@ const TextLayout& WorldText::Layout() {
   return layout_;
 }
 
-void WorldText::AppendDrawItems(const Camera& camera, std::vector<DrawItem>& out) {
+void WorldText::Collect(const DrawView& view, std::vector<DrawItem>& out) {
   Layout();
   if (meshes_.empty() || color.a <= 0 || size <= 0) return;
 
@@ -81,15 +80,14 @@ void WorldText::AppendDrawItems(const Camera& camera, std::vector<DrawItem>& out
   const glm::vec3 scale = glm::abs(t.LossyScale()) * size;
   glm::mat4 model;
   if (billboard)
-    model = glm::translate(glm::mat4(1), t.Position()) * glm::mat4_cast(camera.GetTransform().Rotation());
+    model = glm::translate(glm::mat4(1), t.Position()) * glm::mat4_cast(view.cameraRotation);
   else
     model = glm::translate(glm::mat4(1), t.Position()) * glm::mat4_cast(t.Rotation());
   model = glm::scale(model, scale);
 
   // An edge ramp about one screen pixel wide: field units per pixel at this size.
-  Runtime* rt = Runtime::CurrentOrNull();
-  const int screenHeight = rt && rt->Service<Screen>().Height() > 0 ? rt->Service<Screen>().Height() : kDefaultScreenHeight;
-  const float pixelsPerUnit = float(screenHeight) / (2.0f * std::max(camera.orthographicSize, 1e-3f));
+  const int screenHeight = view.screenHeight > 0 ? view.screenHeight : kDefaultScreenHeight;
+  const float pixelsPerUnit = float(screenHeight) / (2.0f * std::max(view.orthographicSize, 1e-3f));
   const float emPixels = std::max(scale.y * pixelsPerUnit, 1e-3f);
   const float softness = std::clamp(0.5f * kFieldUnitsPerEm / emPixels, kMinSoftness, kMaxSoftness);
   const float outline = std::clamp(outlineWidth * kFieldUnitsPerEm, 0.0f, 0.5f - softness - 0.01f);
@@ -102,7 +100,7 @@ void WorldText::AppendDrawItems(const Camera& camera, std::vector<DrawItem>& out
     item.texture = m.page;
     item.shader = WorldShader::SdfText;
     item.params = {softness, outline, 0, 0};
-    item.color2 = outlineColor;
+    item.secondColor = outlineColor;
     item.castShadow = false;
     item.transparent = true;
     item.sortingLayer = sortingLayer;
@@ -111,12 +109,17 @@ void WorldText::AppendDrawItems(const Camera& camera, std::vector<DrawItem>& out
   }
 }
 
-void WorldText::CollectAll(const Camera& camera, std::vector<DrawItem>& out) {
-  for (WorldText* text : Runtime::Current().FindAll<WorldText>()) {
-    if (!text->IsActiveAndEnabled()) continue;
-    if (!(camera.cullingMask & (1u << unsigned(text->Owner().Layer())))) continue;
-    text->AppendDrawItems(camera, out);
-  }
+bool WorldText::WorldBounds(Bounds& bounds) const {
+  if (!font || text.empty() || size <= 0) return false;
+  // The laid-out extent when known, else a generous guess from the length; a billboard may
+  // turn any way, so the box is a cube around the text's anchor.
+  const glm::vec2 extent = hasBuilt_ ? layout_.size : glm::vec2(float(text.size()), lineSpacing * 2);
+  const glm::vec3 scale = glm::abs(GetTransform().LossyScale()) * size;
+  const float reach = (glm::length(extent) + 1.0f) * std::max({scale.x, scale.y, scale.z});
+  const glm::vec3 c = GetTransform().Position();
+  bounds.min = c - glm::vec3(reach);
+  bounds.max = c + glm::vec3(reach);
+  return true;
 }
 
 }  // namespace engine

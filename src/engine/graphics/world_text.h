@@ -11,13 +11,11 @@
 
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/text/font.h"
-#include "engine/scene/component.h"
+#include "engine/graphics/world_renderer.h"
 
 namespace engine {
 
-class Camera;
-
-class WorldText : public Component {
+class WorldText : public WorldRenderer {
  public:
   std::string text;                    // UTF-8, colour tags allowed
   std::shared_ptr<Font> font;          // usually a "TMFont/<name>.asset"
@@ -35,9 +33,8 @@ class WorldText : public Component {
 
   // Appends one transparent SdfText item per glyph page in use; nothing for empty text,
   // no font or a fully faded colour.
-  void AppendDrawItems(const Camera& camera, std::vector<DrawItem>& out);
-  // Every active world text that the camera's culling mask lets through.
-  static void CollectAll(const Camera& camera, std::vector<DrawItem>& out);
+  void Collect(const DrawView& view, std::vector<DrawItem>& out) override;
+  bool WorldBounds(Bounds& bounds) const override;
 
   // The text laid out in ems, around the origin, rebuilt first when needed.
   const TextLayout& Layout();

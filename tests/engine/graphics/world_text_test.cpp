@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/runtime.h"
+#include "engine/graphics/graphics.h"
 #include "engine/graphics/world_text.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene_object.h"
@@ -29,8 +30,11 @@ struct WorldTextScene {
     coin->size = 2;
   }
   std::vector<DrawItem> Items() {
+    DrawView view;
+    view.cameraRotation = camera->GetTransform().Rotation();
+    view.orthographicSize = camera->orthographicSize;
     std::vector<DrawItem> items;
-    coin->AppendDrawItems(*camera, items);
+    coin->Collect(view, items);
     return items;
   }
 };
@@ -78,7 +82,7 @@ TEST(WorldText, EmitsADistanceFieldItemThatFacesTheCamera) {
   EXPECT_EQ(item.texture, s.coin->Layout().quads[0].page);
   EXPECT_EQ(item.texture->format, TextureFormat::R8);
   EXPECT_FLOAT_EQ(item.tint.a, 0.6f);
-  EXPECT_EQ(item.color2, s.coin->outlineColor);
+  EXPECT_EQ(item.secondColor, s.coin->outlineColor);
   EXPECT_EQ(item.sortingLayer, 2);
   EXPECT_EQ(item.sortingOrder, 7);
   EXPECT_GT(item.params.y, 0.1f);
@@ -115,16 +119,18 @@ TEST(WorldText, DrawsNothingWhenEmptyFadedOrCulled) {
   EXPECT_TRUE(s.Items().empty());
 
   s.coin->text = "+5";
-  std::vector<DrawItem> all;
-  WorldText::CollectAll(*s.camera, all);
-  EXPECT_EQ(all.size(), 1u);
+  // Through the graphics service: culled by the camera's mask and by activity.
+  auto sdfItems = [&] {
+    s.rt.Service<Graphics>().DrawFrame();
+    int n = 0;
+    for (const DrawItem& item : s.rt.Service<Graphics>().LastList().items) n += item.shader == WorldShader::SdfText;
+    return n;
+  };
+  EXPECT_EQ(sdfItems(), 1);
   s.coin->Owner().SetLayer(5);
   s.camera->cullingMask = ~(1u << 5);
-  all.clear();
-  WorldText::CollectAll(*s.camera, all);
-  EXPECT_TRUE(all.empty());
+  EXPECT_EQ(sdfItems(), 0);
   s.camera->cullingMask = ~0u;
   s.coin->Owner().SetActive(false);
-  WorldText::CollectAll(*s.camera, all);
-  EXPECT_TRUE(all.empty());
+  EXPECT_EQ(sdfItems(), 0);
 }

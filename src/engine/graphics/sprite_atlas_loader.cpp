@@ -1,0 +1,110 @@
+#include "engine/graphics/sprite_atlas_loader.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/graphics/atlas_packer.h"
+
+namespace engine {
+namespace {
+
+constexpr int kPadding = 2;
+
+// Copies one premultiplied image into the atlas, repeating its edge one pixel outward.
+void Blit(Texture& atlas, const Image& img, glm::ivec2 at) {
+  auto src = [&](int x, int y) {
+    x = std::clamp(x, 0, img.width - 1);
+    y = std::clamp(y, 0, img.height - 1);
+    return &img.rgba[(size_t(y) * img.width + x) * 4];
+  };
+  for (int y = -1; y <= img.height; ++y)
+    for (int x = -1; x <= img.width; ++x) {
+      int ax = at.x + x, ay = at.y + y;
+      if (ax < 0 || ay < 0 || ax >= atlas.width || ay >= atlas.height) continue;
+      const uint8_t* s = src(x, y);
+      uint8_t* d = &atlas.pixels[(size_t(ay) * atlas.width + ax) * 4];
+      int a = s[3];
+      for (int c = 0; c < 3; ++c) d[c] = uint8_t((s[c] * a + 127) / 255);
+      d[3] = uint8_t(a);
+    }
+}
+
+glm::vec4 ReadVec4(const nlohmann::json& j, const char* key, glm::vec4 fallback) {
+  if (!j.contains(key)) return fallback;
+  const auto& v = j.at(key);
+  return {v.at(0).get<float>(), v.at(1).get<float>(), v.at(2).get<float>(), v.at(3).get<float>()};
+}
+
+}  // namespace
+
+std::shared_ptr<SpriteAtlas> BuildSpriteAtlas(const std::string& name, std::vector<AtlasEntry> entries,
+                                              float pixelsPerUnit) {
+  std::vector<glm::ivec2> sizes;
+  for (auto& e : entries) {
+    if (e.image.width <= 0 || e.image.height <= 0 ||
+        e.image.rgba.size() != size_t(e.image.width) * e.image.height * 4)
+      throw std::runtime_error("sprite " + e.name + " has no pixels");
+    sizes.push_back({e.image.width, e.image.height});
+  }
+  PackedAtlas packed = PackShelves(sizes, kPadding);
+
+  auto atlas = std::make_shared<SpriteAtlas>();
+  atlas->name = name;
+  auto texture = std::make_shared<Texture>();
+  texture->name = name;
+  texture->width = packed.size.x;
+  texture->height = packed.size.y;
+  texture->pixels.assign(size_t(texture->width) * texture->height * 4, 0);
+  for (size_t i = 0; i < entries.size(); ++i) Blit(*texture, entries[i].image, packed.positions[i]);
+  atlas->texture = texture;
+
+  glm::vec2 full(texture->width, texture->height);
+  for (size_t i = 0; i < entries.size(); ++i) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = entries[i].name;
+    sprite->texture = texture;
+    glm::vec2 p0(packed.positions[i]), size(sizes[i]);
+    sprite->uv = glm::vec4(p0 / full, (p0 + size) / full);
+    sprite->size = size;
+    sprite->border = entries[i].border;
+    sprite->pivot = entries[i].pivot;
+    sprite->pixelsPerUnit = pixelsPerUnit;
+    if (!atlas->sprites.emplace(sprite->name, sprite).second)
+      throw std::runtime_error("two sprites are named " + sprite->name);
+  }
+  return atlas;
+}
+
+void RegisterSpriteAtlasLoader(AssetStore& store) {
+  store.RegisterLoader(".spriteatlas", [&store](const std::string& address, std::string bytes) {
+    namespace fs = std::filesystem;
+    const auto& decode = store.GetImageDecoder();
+    if (!decode) throw std::runtime_error("no image decoder to draw its sprites");
+    nlohmann::json doc = nlohmann::json::parse(bytes);
+    fs::path folder = fs::path(address).parent_path();
+    std::vector<AtlasEntry> entries;
+    for (const auto& s : doc.at("sprites")) {
+      std::string source = s.at("source").get<std::string>();
+      std::string file = (folder / source).generic_string();
+      AtlasEntry e;
+      e.name = s.value("name", fs::path(source).stem().string());
+      int w = s.at("size").at(0).get<int>(), h = s.at("size").at(1).get<int>();
+      try {
+        e.image = decode(store.ReadFile(file), fs::path(source).extension().string(), w, h);
+      } catch (const std::exception& ex) {
+        throw std::runtime_error("sprite " + e.name + ": " + ex.what());
+      }
+      e.border = ReadVec4(s, "border", glm::vec4(0));
+      glm::vec4 pivot = s.contains("pivot") ? glm::vec4(s["pivot"][0].get<float>(), s["pivot"][1].get<float>(), 0, 0)
+                                            : glm::vec4(0.5f, 0.5f, 0, 0);
+      e.pivot = glm::vec2(pivot);
+      entries.push_back(std::move(e));
+    }
+    return BuildSpriteAtlas(fs::path(address).stem().string(), std::move(entries),
+                            doc.value("pixelsPerUnit", 100.0f));
+  });
+}
+
+}  // namespace engine

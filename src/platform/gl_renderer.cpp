@@ -1,0 +1,604 @@
+#include "platform/gl_renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/log.h"
+#include "engine/graphics/draw_order.h"
+#include "platform/gl_shaders.h"
+
+namespace platform {
+namespace {
+
+using engine::DrawItem;
+using engine::DrawList;
+using engine::WorldShader;
+
+// Instance attributes: the model matrix's four columns, tint, params, second colour.
+constexpr int kInstanceFloats = 28;
+constexpr GLuint kFirstInstanceAttribute = 4;
+
+GLuint Compile(GLenum type, const std::string& source) {
+  GLuint s = glCreateShader(type);
+  const char* text = source.c_str();
+  glShaderSource(s, 1, &text, nullptr);
+  glCompileShader(s);
+  GLint ok = 0;
+  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[2048];
+    glGetShaderInfoLog(s, sizeof log, nullptr, log);
+    glDeleteShader(s);
+    throw std::runtime_error(std::string("shader does not compile: ") + log);
+  }
+  return s;
+}
+
+GLuint Link(const std::string& defines, const char* vertex, const char* fragment) {
+  std::string head = std::string(shaders::kVersion) + defines;
+  GLuint vs = Compile(GL_VERTEX_SHADER, head + vertex);
+  GLuint fs = Compile(GL_FRAGMENT_SHADER, head + fragment);
+  GLuint p = glCreateProgram();
+  glAttachShader(p, vs);
+  glAttachShader(p, fs);
+  glLinkProgram(p);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = 0;
+  glGetProgramiv(p, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char log[2048];
+    glGetProgramInfoLog(p, sizeof log, nullptr, log);
+    glDeleteProgram(p);
+    throw std::runtime_error(std::string("shader does not link: ") + log);
+  }
+  return p;
+}
+
+struct Program {
+  GLuint id = 0;
+  GLint viewProjection = -1, shadowMatrix = -1, normalOffset = -1, texture = -1, shadowMap = -1;
+  GLint lightDirection = -1, sunColor = -1, skyAmbient = -1, groundAmbient = -1, viewDirection = -1;
+  GLint shadowStrength = -1, shadowsOn = -1, shadowTexel = -1, viewport = -1, mode = -1;
+
+  void Load(GLuint program) {
+    id = program;
+    auto u = [&](const char* name) { return glGetUniformLocation(id, name); };
+    viewProjection = u("uViewProjection");
+    shadowMatrix = u("uShadowMatrix");
+    normalOffset = u("uNormalOffset");
+    texture = u("uTexture");
+    shadowMap = u("uShadowMap");
+    lightDirection = u("uLightDirection");
+    sunColor = u("uSunColor");
+    skyAmbient = u("uSkyAmbient");
+    groundAmbient = u("uGroundAmbient");
+    viewDirection = u("uViewDirection");
+    shadowStrength = u("uShadowStrength");
+    shadowsOn = u("uShadowsOn");
+    shadowTexel = u("uShadowTexel");
+    viewport = u("uViewport");
+    mode = u("uMode");
+    glUseProgram(id);
+    if (texture >= 0) glUniform1i(texture, 0);
+    if (shadowMap >= 0) glUniform1i(shadowMap, 1);
+  }
+};
+
+struct GpuMesh {
+  GLuint vao = 0, vbo = 0, ibo = 0;
+  uint32_t version = 0;
+  GLsizei indexCount = 0;
+};
+
+struct GpuTexture {
+  GLuint id = 0;
+  uint32_t version = 0;
+};
+
+// A run of consecutive items drawn as one instanced call.
+struct Run {
+  uint32_t item;          // the first item, for its mesh, texture and shader
+  uint32_t firstInstance;
+  uint32_t count;
+};
+
+void PushInstance(std::vector<float>& out, const DrawItem& d) {
+  const float* m = &d.model[0][0];
+  out.insert(out.end(), m, m + 16);
+  for (const glm::vec4* v : {&d.tint, &d.params, &d.secondColor}) out.insert(out.end(), {v->x, v->y, v->z, v->w});
+}
+
+}  // namespace
+
+struct GlRenderer::Impl {
+  Options options;
+  int samples = 0;
+  Program world[6];  // indexed by WorldShader
+  Program shadow, overlay, copy;
+  std::unordered_map<uint64_t, GpuMesh> meshes;
+  std::unordered_map<uint64_t, GpuTexture> textures;
+  GLuint white = 0;
+  GLuint instanceBuffer = 0;
+  GLuint overlayVao = 0, overlayVbo = 0, overlayIbo = 0;
+  GLuint emptyVao = 0;
+
+  // Targets.
+  glm::ivec2 size{0};
+  GLuint sceneFbo = 0, sceneColor = 0, sceneDepth = 0;  // multisampled when samples > 1
+  GLuint resolveFbo = 0, resolveTexture = 0;
+  int shadowSize = 0;
+  GLuint shadowFbo = 0, shadowTexture = 0;
+  bool haveFrame = false;
+
+  engine::DrawStats stats;
+  std::vector<float> instances;
+
+  void Init() {
+    const char* names[6] = {"#define LIT\n", "#define UNLIT\n", "#define SPRITE\n",
+                            "#define SDF\n", "#define RADIAL\n", "#define PARTICLE\n"};
+    static_assert(int(WorldShader::Lit) == 0 && int(WorldShader::Particle) == 5);
+    for (int i = 0; i < 6; ++i) world[i].Load(Link(names[i], shaders::kWorldVertex, shaders::kWorldFragment));
+    shadow.Load(Link("", shaders::kShadowVertex, shaders::kShadowFragment));
+    overlay.Load(Link("", shaders::kOverlayVertex, shaders::kOverlayFragment));
+    copy.Load(Link("", shaders::kCopyVertex, shaders::kCopyFragment));
+
+    glGenTextures(1, &white);
+    glBindTexture(GL_TEXTURE_2D, white);
+    const uint8_t px[4] = {255, 255, 255, 255};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+    glGenBuffers(1, &instanceBuffer);
+    glGenVertexArrays(1, &overlayVao);
+    glGenBuffers(1, &overlayVbo);
+    glGenBuffers(1, &overlayIbo);
+    glBindVertexArray(overlayVao);
+    glBindBuffer(GL_ARRAY_BUFFER, overlayVbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, overlayIbo);
+    using V = engine::OverlayVertex;
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(V), (void*)offsetof(V, position));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(V), (void*)offsetof(V, uv));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(V), (void*)offsetof(V, color));
+    glGenVertexArrays(1, &emptyVao);
+    glBindVertexArray(0);
+
+    GLint maxSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    samples = std::min(options.samples, int(maxSamples));
+    if (samples < 2) samples = 0;
+  }
+
+  void Destroy() {
+    for (auto& [id, m] : meshes) FreeMesh(m);
+    for (auto& [id, t] : textures) glDeleteTextures(1, &t.id);
+    meshes.clear();
+    textures.clear();
+    for (auto& p : world) glDeleteProgram(p.id);
+    glDeleteProgram(shadow.id);
+    glDeleteProgram(overlay.id);
+    glDeleteProgram(copy.id);
+    glDeleteTextures(1, &white);
+    glDeleteBuffers(1, &instanceBuffer);
+    glDeleteVertexArrays(1, &overlayVao);
+    glDeleteVertexArrays(1, &emptyVao);
+    glDeleteBuffers(1, &overlayVbo);
+    glDeleteBuffers(1, &overlayIbo);
+    FreeTargets();
+    FreeShadow();
+  }
+
+  // ---------------------------------------------------------------- resources
+
+  void FreeMesh(GpuMesh& m) {
+    glDeleteVertexArrays(1, &m.vao);
+    glDeleteBuffers(1, &m.vbo);
+    glDeleteBuffers(1, &m.ibo);
+  }
+
+  void ReleaseFreed() {
+    for (uint64_t id : engine::TakeReleasedGpuIds()) {
+      if (auto it = meshes.find(id); it != meshes.end()) {
+        FreeMesh(it->second);
+        meshes.erase(it);
+      }
+      if (auto it = textures.find(id); it != textures.end()) {
+        glDeleteTextures(1, &it->second.id);
+        textures.erase(it);
+      }
+    }
+  }
+
+  GpuMesh& Upload(const engine::Mesh& mesh) {
+    GpuMesh& g = meshes[mesh.Id()];
+    if (!g.vao) {
+      glGenVertexArrays(1, &g.vao);
+      glGenBuffers(1, &g.vbo);
+      glGenBuffers(1, &g.ibo);
+      glBindVertexArray(g.vao);
+      glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+      glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+      using V = engine::Vertex;
+      glEnableVertexAttribArray(0);
+      glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(V), (void*)offsetof(V, position));
+      glEnableVertexAttribArray(1);
+      glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(V), (void*)offsetof(V, normal));
+      glEnableVertexAttribArray(2);
+      glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(V), (void*)offsetof(V, color));
+      glEnableVertexAttribArray(3);
+      glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, sizeof(V), (void*)offsetof(V, uv));
+      for (GLuint a = 0; a < 7; ++a) {
+        glEnableVertexAttribArray(kFirstInstanceAttribute + a);
+        glVertexAttribDivisor(kFirstInstanceAttribute + a, 1);
+      }
+    }
+    if (g.version != mesh.Version()) {
+      glBindVertexArray(g.vao);
+      glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+      glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh.vertices.size() * sizeof(engine::Vertex)), mesh.vertices.data(),
+                   GL_STATIC_DRAW);
+      glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices.size() * sizeof(uint32_t)), mesh.indices.data(),
+                   GL_STATIC_DRAW);
+      g.version = mesh.Version();
+      g.indexCount = GLsizei(mesh.indices.size());
+    }
+    return g;
+  }
+
+  GLuint Upload(const engine::Texture* t) {
+    if (!t || t->width <= 0 || t->height <= 0) return white;
+    GpuTexture& g = textures[t->Id()];
+    if (!g.id) glGenTextures(1, &g.id);
+    if (g.version != t->Version()) {
+      glBindTexture(GL_TEXTURE_2D, g.id);
+      glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+      bool r8 = t->format == engine::TextureFormat::R8;
+      size_t need = size_t(t->width) * t->height * (r8 ? 1 : 4);
+      const void* data = t->pixels.size() >= need ? t->pixels.data() : nullptr;
+      glTexImage2D(GL_TEXTURE_2D, 0, r8 ? GL_R8 : GL_RGBA8, t->width, t->height, 0, r8 ? GL_RED : GL_RGBA,
+                   GL_UNSIGNED_BYTE, data);
+      GLint filter = t->linearFilter ? GL_LINEAR : GL_NEAREST;
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+      g.version = t->Version();
+    }
+    return g.id;
+  }
+
+  // ---------------------------------------------------------------- targets
+
+  void FreeTargets() {
+    glDeleteFramebuffers(1, &sceneFbo);
+    glDeleteRenderbuffers(1, &sceneColor);
+    glDeleteRenderbuffers(1, &sceneDepth);
+    glDeleteFramebuffers(1, &resolveFbo);
+    glDeleteTextures(1, &resolveTexture);
+    sceneFbo = sceneColor = sceneDepth = resolveFbo = resolveTexture = 0;
+  }
+
+  void FreeShadow() {
+    glDeleteFramebuffers(1, &shadowFbo);
+    glDeleteTextures(1, &shadowTexture);
+    shadowFbo = shadowTexture = 0;
+  }
+
+  void EnsureTargets(glm::ivec2 want) {
+    if (want == size && sceneFbo) return;
+    FreeTargets();
+    size = want;
+    glGenRenderbuffers(1, &sceneColor);
+    glBindRenderbuffer(GL_RENDERBUFFER, sceneColor);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
+    glGenRenderbuffers(1, &sceneDepth);
+    glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, size.x, size.y);
+    glGenFramebuffers(1, &sceneFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sceneColor);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+      throw std::runtime_error("the multisampled framebuffer is incomplete");
+
+    glGenTextures(1, &resolveTexture);
+    glBindTexture(GL_TEXTURE_2D, resolveTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glGenFramebuffers(1, &resolveFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, resolveTexture, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+      throw std::runtime_error("the resolve framebuffer is incomplete");
+  }
+
+  void EnsureShadow(int want) {
+    if (want == shadowSize && shadowFbo) return;
+    FreeShadow();
+    shadowSize = want;
+    glGenTextures(1, &shadowTexture);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, want, want, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &shadowFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture, 0);
+    GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+      throw std::runtime_error("the shadow framebuffer is incomplete");
+  }
+
+  // ---------------------------------------------------------------- drawing
+
+  // Appends the instances of an order, split into runs of items that share a batch.
+  std::vector<Run> Runs(const DrawList& list, const std::vector<uint32_t>& order) {
+    std::vector<Run> runs;
+    for (uint32_t i : order) {
+      const DrawItem& d = list.items[i];
+      if (!d.mesh || d.mesh->indices.empty()) continue;
+      uint32_t at = uint32_t(instances.size() / kInstanceFloats);
+      PushInstance(instances, d);
+      if (!runs.empty() && engine::SameBatch(list.items[runs.back().item], d))
+        ++runs.back().count;
+      else
+        runs.push_back({i, at, 1});
+    }
+    return runs;
+  }
+
+  void DrawRun(const DrawList& list, const Run& run, bool forShadow) {
+    const DrawItem& d = list.items[run.item];
+    GpuMesh& g = Upload(*d.mesh);
+    glBindVertexArray(g.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    const size_t stride = kInstanceFloats * sizeof(float);
+    size_t base = size_t(run.firstInstance) * stride;
+    for (GLuint a = 0; a < 7; ++a)
+      glVertexAttribPointer(kFirstInstanceAttribute + a, 4, GL_FLOAT, GL_FALSE, GLsizei(stride),
+                            (void*)(base + a * 4 * sizeof(float)));
+    glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(run.count));
+    ++stats.drawCalls;
+    int tris = g.indexCount / 3 * int(run.count);
+    (forShadow ? stats.shadowTriangles : stats.triangles) += tris;
+  }
+
+  void SetWorldUniforms(const Program& p, const DrawList& list, const glm::mat4& viewProjection) {
+    const auto& L = list.light;
+    glUseProgram(p.id);
+    glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
+    glUniformMatrix4fv(p.shadowMatrix, 1, GL_FALSE, &L.shadowMatrix[0][0]);
+    glm::vec3 dir = glm::normalize(L.direction);
+    glm::vec3 viewDir(list.view[0][2], list.view[1][2], list.view[2][2]);
+    glUniform3fv(p.lightDirection, 1, &dir[0]);
+    glUniform3fv(p.sunColor, 1, &L.color[0]);
+    glUniform3fv(p.skyAmbient, 1, &L.ambient[0]);
+    glUniform3fv(p.groundAmbient, 1, &L.groundAmbient[0]);
+    glUniform3fv(p.viewDirection, 1, &viewDir[0]);
+    glUniform1f(p.shadowStrength, L.shadowStrength);
+    glUniform1f(p.shadowsOn, L.shadows ? 1.0f : 0.0f);
+    glUniform2f(p.shadowTexel, 1.0f / float(shadowSize), 1.0f / float(shadowSize));
+    // About one and a half texels of the shadow map, in world units.
+    glUniform1f(p.normalOffset, L.shadows ? 1.5f * L.shadowExtent / float(shadowSize) : 0.0f);
+  }
+
+  void Frame(const DrawList& list) {
+    stats = {};
+    instances.clear();
+    ReleaseFreed();
+    glm::ivec2 want = glm::max(list.viewport, glm::ivec2(1));
+    EnsureTargets(want);
+    EnsureShadow(std::clamp(list.light.shadowMapSize, 64, 4096));
+
+    std::vector<Run> shadowRuns, opaqueRuns, transparentRuns;
+    if (list.light.shadows) {
+      std::vector<uint32_t> casters;
+      for (uint32_t i : engine::OpaqueOrder(list, true))
+        if (list.items[i].castShadow) casters.push_back(i);
+      shadowRuns = Runs(list, casters);
+    }
+    opaqueRuns = Runs(list, engine::OpaqueOrder(list, false));
+    transparentRuns = Runs(list, engine::TransparentOrder(list));
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances.size() * sizeof(float)), instances.data(), GL_STREAM_DRAW);
+
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    // Meshes wind fronts so that cross(b - a, c - a) points out; in a left-handed world
+    // seen through a y-up window that is clockwise on screen.
+    glFrontFace(GL_CW);
+
+    // The sun's depth. Both sides cast, so open shapes shadow too; the slope offset keeps
+    // lit surfaces clear of their own shadow.
+    if (list.light.shadows) {
+      glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+      glViewport(0, 0, shadowSize, shadowSize);
+      glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    if (!shadowRuns.empty()) {
+      glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+      glEnable(GL_POLYGON_OFFSET_FILL);
+      glPolygonOffset(1.5f, 2.0f);
+      glUseProgram(shadow.id);
+      glUniformMatrix4fv(shadow.shadowMatrix, 1, GL_FALSE, &list.light.shadowMatrix[0][0]);
+      for (const Run& r : shadowRuns) DrawRun(list, r, true);
+      glDisable(GL_POLYGON_OFFSET_FILL);
+      glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    }
+
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
+    glViewport(0, 0, size.x, size.y);
+    glClearColor(list.clearColor.r, list.clearColor.g, list.clearColor.b, list.clearColor.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glm::mat4 viewProjection = list.projection * list.view;
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture);
+    glActiveTexture(GL_TEXTURE0);
+
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glDepthFunc(GL_LEQUAL);
+    DrawWorldRuns(list, opaqueRuns, viewProjection);
+
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    DrawWorldRuns(list, transparentRuns, viewProjection);
+
+    DrawOverlay(list);
+
+    // Resolve the samples, then hand the picture to the window.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    PresentToWindow();
+    haveFrame = true;
+    glBindVertexArray(0);
+  }
+
+  void DrawWorldRuns(const DrawList& list, const std::vector<Run>& runs, const glm::mat4& viewProjection) {
+    int bound = -1, blend = -1;
+    bool culling = glIsEnabled(GL_CULL_FACE);
+    for (const Run& r : runs) {
+      const DrawItem& d = list.items[r.item];
+      int shader = std::clamp(int(d.shader), 0, 5);
+      if (shader != bound) {
+        SetWorldUniforms(world[shader], list, viewProjection);
+        bound = shader;
+      }
+      if (d.transparent && int(d.additive) != blend) {
+        blend = int(d.additive);
+        glBlendFunc(GL_ONE, d.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+      }
+      // A faded solid shows only its near side; flat pieces show from either side.
+      if (d.transparent) {
+        bool solid = d.shader == WorldShader::Lit || d.shader == WorldShader::Unlit;
+        if (solid != culling) {
+          culling = solid;
+          solid ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+        }
+      }
+      glBindTexture(GL_TEXTURE_2D, Upload(d.texture.get()));
+      DrawRun(list, r, false);
+    }
+  }
+
+  void DrawOverlay(const DrawList& list) {
+    if (list.overlayBatches.empty() || list.overlayIndices.empty()) return;
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(overlay.id);
+    glUniform2f(overlay.viewport, float(size.x), float(size.y));
+    glBindVertexArray(overlayVao);
+    glBindBuffer(GL_ARRAY_BUFFER, overlayVbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.overlayVertices.size() * sizeof(engine::OverlayVertex)),
+                 list.overlayVertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(list.overlayIndices.size() * sizeof(uint32_t)),
+                 list.overlayIndices.data(), GL_STREAM_DRAW);
+    int mode = -1;
+    for (const auto& b : list.overlayBatches) {
+      if (b.indexCount == 0 || b.firstIndex + b.indexCount > list.overlayIndices.size()) continue;
+      if (b.clip) {
+        glEnable(GL_SCISSOR_TEST);
+        glm::ivec4 r(glm::floor(b.clipRect.x), glm::floor(b.clipRect.y), glm::ceil(b.clipRect.z), glm::ceil(b.clipRect.w));
+        glScissor(r.x, r.y, std::max(r.z, 0), std::max(r.w, 0));
+      } else {
+        glDisable(GL_SCISSOR_TEST);
+      }
+      int m = int(b.shader);
+      if (m != mode) {
+        glUniform1i(overlay.mode, m);
+        mode = m;
+      }
+      glBindTexture(GL_TEXTURE_2D, Upload(b.texture.get()));
+      glDrawElements(GL_TRIANGLES, GLsizei(b.indexCount), GL_UNSIGNED_INT,
+                     (void*)(size_t(b.firstIndex) * sizeof(uint32_t)));
+      ++stats.drawCalls;
+      stats.triangles += int(b.indexCount / 3);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_DEPTH_TEST);
+  }
+
+  void PresentToWindow() {
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    GLint sampleBuffers = 0;
+    glGetIntegerv(GL_SAMPLE_BUFFERS, &sampleBuffers);
+    if (sampleBuffers == 0) {
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo);
+      glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    } else {
+      // A multisampled window may not be blitted into: draw the picture instead.
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      glViewport(0, 0, size.x, size.y);
+      glDisable(GL_BLEND);
+      glDisable(GL_DEPTH_TEST);
+      glUseProgram(copy.id);
+      glBindTexture(GL_TEXTURE_2D, resolveTexture);
+      glBindVertexArray(emptyVao);
+      glDrawArrays(GL_TRIANGLES, 0, 3);
+      glEnable(GL_DEPTH_TEST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+};
+
+GlRenderer::GlRenderer() : GlRenderer(Options{}) {}
+
+GlRenderer::GlRenderer(Options options) : impl_(std::make_unique<Impl>()) {
+  impl_->options = options;
+  impl_->Init();
+}
+
+GlRenderer::~GlRenderer() { impl_->Destroy(); }
+
+int GlRenderer::Samples() const { return impl_->samples; }
+
+engine::DrawStats GlRenderer::Render(const DrawList& list) {
+  try {
+    impl_->Frame(list);
+  } catch (const std::exception& e) {
+    engine::Log::Error("drawing failed: {0}", e.what());
+  }
+  GLenum error = glGetError();
+  if (error != GL_NO_ERROR) engine::Log::Error("drawing left GL error 0x{0:x}", unsigned(error));
+  return impl_->stats;
+}
+
+bool GlRenderer::ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) {
+  if (!impl_->haveFrame) return false;
+  width = impl_->size.x;
+  height = impl_->size.y;
+  std::vector<uint8_t> bottomUp(size_t(width) * height * 4);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, impl_->resolveFbo);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  rgba.resize(bottomUp.size());
+  size_t row = size_t(width) * 4;
+  for (int y = 0; y < height; ++y)
+    std::copy_n(&bottomUp[size_t(height - 1 - y) * row], row, &rgba[size_t(y) * row]);
+  return true;
+}
+
+}  // namespace platform

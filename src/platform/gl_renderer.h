@@ -1,0 +1,38 @@
+#pragma once
+// The OpenGL ES 3.0 renderer of the engine's draw list. Needs a current GLES 3.0 context
+// when it is made, when it draws and when it goes.
+//
+// A frame: the sun's shadow map (depth only, from every shadow-casting opaque item); the
+// opaque world, lit (wrapped sun, sky and ground ambient, 3x3 soft shadow lookups),
+// instanced where items share a mesh, a texture and a shader; the transparent world back
+// to front (sprites, timer rings, particles, world text); the overlay in batch order with
+// scissor clipping. All of it goes into a multisampled framebuffer of its own, which is
+// resolved into a plain one (kept for ReadPixels) and copied to the window's.
+//
+// Meshes and textures are uploaded on first use and again when their version changes,
+// and freed when the engine reports their ids released.
+#include <memory>
+
+#include "engine/graphics/draw_list.h"
+
+namespace platform {
+
+class GlRenderer : public engine::IRenderer {
+ public:
+  struct Options {
+    int samples = 4;  // lowered to what the driver offers; 0 or 1: no multisampling
+  };
+  GlRenderer();
+  explicit GlRenderer(Options options);
+  ~GlRenderer() override;
+
+  engine::DrawStats Render(const engine::DrawList& list) override;
+  bool ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) override;
+  int Samples() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform

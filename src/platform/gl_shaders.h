@@ -1,0 +1,218 @@
+#pragma once
+// The renderer's GLSL ES 3.00 programs. World programs share one vertex stage; each is
+// compiled with a define naming the shader (LIT, UNLIT, SPRITE, PARTICLE, RADIAL, SDF).
+// Colours: vertex colours and tints are straight alpha, textures premultiplied, and every
+// transparent program writes premultiplied colour.
+
+namespace platform::shaders {
+
+inline constexpr const char* kVersion = "#version 300 es\nprecision highp float;\n";
+
+// Per vertex: position, normal, colour, uv. Per instance: the model matrix's columns,
+// tint, params and the second colour.
+inline constexpr const char* kWorldVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+layout(location = 4) in vec4 iModel0;
+layout(location = 5) in vec4 iModel1;
+layout(location = 6) in vec4 iModel2;
+layout(location = 7) in vec4 iModel3;
+layout(location = 8) in vec4 iTint;
+layout(location = 9) in vec4 iParams;
+layout(location = 10) in vec4 iColor2;
+
+uniform mat4 uViewProjection;
+uniform mat4 uShadowMatrix;
+uniform float uNormalOffset;
+
+out vec4 vColor;
+out vec2 vUv;
+out vec3 vNormal;
+out vec3 vShadow;
+out vec4 vParams;
+out vec4 vColor2;
+
+void main() {
+  mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+  vec4 world = model * vec4(aPosition, 1.0);
+  // Dividing by the squared axis scales undoes a non-uniform scale on the normal.
+  mat3 m = mat3(model);
+  vec3 s2 = max(vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2])), vec3(1e-8));
+  vNormal = m * (aNormal / s2);
+  vColor = aColor * iTint;
+#ifdef SPRITE
+  vUv = mix(iParams.xy, iParams.zw, aUv);
+#else
+  vUv = aUv;
+#endif
+  vParams = iParams;
+  vColor2 = iColor2;
+#ifdef LIT
+  // Looking the shadow up a little off the surface keeps lit faces free of acne.
+  vec3 n = normalize(vNormal);
+  vShadow = (uShadowMatrix * vec4(world.xyz + n * uNormalOffset, 1.0)).xyz * 0.5 + 0.5;
+#endif
+  gl_Position = uViewProjection * world;
+}
+)";
+
+inline constexpr const char* kWorldFragment = R"(
+precision highp sampler2DShadow;
+in vec4 vColor;
+in vec2 vUv;
+in vec3 vNormal;
+in vec3 vShadow;
+in vec4 vParams;
+in vec4 vColor2;
+
+uniform sampler2D uTexture;
+uniform highp sampler2DShadow uShadowMap;
+uniform vec3 uLightDirection;  // towards the ground
+uniform vec3 uSunColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform vec3 uViewDirection;
+uniform float uShadowStrength;
+uniform float uShadowsOn;
+uniform vec2 uShadowTexel;
+
+out vec4 fragColor;
+
+#ifdef LIT
+// 3x3 taps of the hardware's 2x2 comparison: a soft edge about two texels wide. Four
+// corner taps first: where they agree (most of the ground) the answer is already known.
+float Sunlit(vec3 p) {
+  if (uShadowsOn < 0.5 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+  vec2 t = uShadowTexel;
+  float corners = texture(uShadowMap, vec3(p.xy + vec2(-t.x, -t.y), p.z)) +
+                  texture(uShadowMap, vec3(p.xy + vec2(t.x, -t.y), p.z)) +
+                  texture(uShadowMap, vec3(p.xy + vec2(-t.x, t.y), p.z)) +
+                  texture(uShadowMap, vec3(p.xy + vec2(t.x, t.y), p.z));
+  if (corners < 0.001 || corners > 3.999) return corners * 0.25;
+  float sum = 0.0;
+  for (int y = -1; y <= 1; ++y)
+    for (int x = -1; x <= 1; ++x)
+      sum += texture(uShadowMap, vec3(p.xy + vec2(float(x), float(y)) * uShadowTexel, p.z));
+  return sum / 9.0;
+}
+#endif
+
+void main() {
+#ifdef LIT
+  vec3 n = normalize(vNormal);
+  float facing = dot(n, -uLightDirection);
+  // Half-Lambert: the turned-away side keeps its form instead of going flat.
+  float sun = facing * 0.5 + 0.5;
+  sun *= sun;
+  float lit = Sunlit(vShadow);
+  sun *= mix(1.0 - uShadowStrength, 1.0, lit);
+  vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+  // A faint cool rim separates shapes from the grass behind them.
+  float rim = pow(1.0 - clamp(dot(n, -uViewDirection), 0.0, 1.0), 3.0) * 0.12;
+  vec3 light = ambient + uSunColor * sun + uSkyAmbient * rim;
+  // Premultiplied, so a tint with alpha fades the mesh in the transparent pass.
+  fragColor = vec4(vColor.rgb * light * vColor.a, vColor.a);
+#elif defined(UNLIT)
+  vec4 t = texture(uTexture, vUv);
+  fragColor = t * vec4(vColor.rgb * vColor.a, vColor.a);
+#elif defined(SPRITE) || defined(PARTICLE)
+  vec4 t = texture(uTexture, vUv);
+  fragColor = t * vec4(vColor.rgb * vColor.a, vColor.a);
+#elif defined(RADIAL)
+  // p: the quad from -1 to 1, y up (uv runs from the top).
+  vec2 p = vec2(vUv.x * 2.0 - 1.0, 1.0 - vUv.y * 2.0);
+  float r = length(p);
+  float px = max(fwidth(r), 1e-4);
+  float soft = vParams.z > 0.0 ? vParams.z : px;
+  float ring = smoothstep(vParams.y - soft, vParams.y + soft, r) * (1.0 - smoothstep(1.0 - 2.0 * soft, 1.0, r));
+  // Clockwise from 12 o'clock, as a fraction of a turn.
+  float turn = atan(p.x, p.y) / 6.2831853;
+  if (turn < 0.0) turn += 1.0;
+  float edge = px / max(r, 1e-3) / 6.2831853;
+  float filled = vParams.x >= 1.0 ? 1.0 : vParams.x <= 0.0 ? 0.0 : clamp((vParams.x - turn) / edge * 0.5 + 0.5, 0.0, 1.0);
+  vec4 c = mix(vColor2, vColor, filled);
+  fragColor = vec4(c.rgb * c.a, c.a) * ring;
+#elif defined(SDF)
+  float d = texture(uTexture, vUv).r;
+  float soft = vParams.x > 0.0 ? vParams.x : max(fwidth(d) * 0.75, 1e-4);
+  float outline = vParams.y;
+  float alpha = smoothstep(0.5 - outline - soft, 0.5 - outline + soft, d);
+  float inner = outline > 0.0 ? smoothstep(0.5 - soft, 0.5 + soft, d) : 1.0;
+  vec4 c = mix(vColor2, vColor, inner);
+  fragColor = vec4(c.rgb * c.a, c.a) * alpha;
+#endif
+}
+)";
+
+inline constexpr const char* kShadowVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 4) in vec4 iModel0;
+layout(location = 5) in vec4 iModel1;
+layout(location = 6) in vec4 iModel2;
+layout(location = 7) in vec4 iModel3;
+uniform mat4 uShadowMatrix;
+void main() {
+  gl_Position = uShadowMatrix * (mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0));
+}
+)";
+
+inline constexpr const char* kShadowFragment = R"(
+void main() {}
+)";
+
+// The interface, in pixels from the bottom left. uMode: 0 colour x texture, 1 glyph
+// coverage, 2 distance field.
+inline constexpr const char* kOverlayVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uViewport;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = vec4(aPosition / uViewport * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kOverlayFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform int uMode;
+out vec4 fragColor;
+void main() {
+  vec4 c = vec4(vColor.rgb * vColor.a, vColor.a);
+  if (uMode == 0) {
+    fragColor = texture(uTexture, vUv) * c;
+  } else if (uMode == 1) {
+    fragColor = c * texture(uTexture, vUv).r;
+  } else {
+    float d = texture(uTexture, vUv).r;
+    float soft = max(fwidth(d) * 0.75, 1e-4);
+    fragColor = c * smoothstep(0.5 - soft, 0.5 + soft, d);
+  }
+}
+)";
+
+// Copies the finished picture to the window when a plain blit is not allowed.
+inline constexpr const char* kCopyVertex = R"(
+out vec2 vUv;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  vUv = p;
+  gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kCopyFragment = R"(
+in vec2 vUv;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() { fragColor = texture(uTexture, vUv); }
+)";
+
+}  // namespace platform::shaders

@@ -1,0 +1,269 @@
+#include "platform/gl_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/runtime.h"
+#include "engine/core/screen.h"
+#include "engine/engine.h"
+#include "engine/graphics/color.h"
+#include "engine/graphics/graphics.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/particle_system.h"
+#include "engine/graphics/shapes.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/scene_object.h"
+#include "support/demo_scene.h"
+#include "support/offscreen_gl.h"
+
+using namespace engine;
+using namespace engine::shapes;
+
+namespace {
+
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgba;
+  // x, y in engine screen pixels (from the bottom left).
+  glm::ivec3 At(glm::vec2 p) const {
+    int x = std::clamp(int(p.x), 0, width - 1), y = std::clamp(height - 1 - int(p.y), 0, height - 1);
+    const uint8_t* c = &rgba[(size_t(y) * width + x) * 4];
+    return {c[0], c[1], c[2]};
+  }
+  static float Luma(glm::ivec3 c) { return 0.3f * float(c.r) + 0.59f * float(c.g) + 0.11f * float(c.b); }
+};
+
+class GlRendererTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string why;
+    if (!test_support::MakeOffscreenGl(why)) GTEST_SKIP() << "no GLES 3.0 context: " << why;
+    rt = std::make_unique<Runtime>();
+    InstallEngine(*rt);
+  }
+  void TearDown() override {
+    if (rt) rt->Service<Graphics>().SetRenderer(nullptr);
+    rt.reset();
+    renderer.reset();
+  }
+  void UseRenderer(int samples = 4) {
+    renderer = std::make_unique<platform::GlRenderer>(platform::GlRenderer::Options{samples});
+    rt->Service<Graphics>().SetRenderer(renderer.get());
+  }
+  Picture Draw() {
+    rt->Step(1.0f / 60);
+    Picture p;
+    EXPECT_TRUE(renderer->ReadPixels(p.width, p.height, p.rgba));
+    return p;
+  }
+  static void MaybeSave(const Picture& p, const char* name) {
+    if (const char* dir = std::getenv("DOGPARK_SHOT_DIR")) {
+      std::filesystem::create_directories(dir);
+      test_support::SavePng(std::string(dir) + "/" + name, p.width, p.height, p.rgba);
+    }
+  }
+
+  std::unique_ptr<platform::GlRenderer> renderer;
+  std::unique_ptr<Runtime> rt;
+};
+
+std::shared_ptr<Mesh> Solid(const RoundedBox& box, glm::u8vec4 colour) {
+  auto m = std::make_shared<Mesh>();
+  Add(*m, box, colour);
+  return m;
+}
+
+MeshRenderer& Place(std::shared_ptr<Mesh> mesh, glm::vec3 at, WorldShader shader = WorldShader::Lit) {
+  SceneObject& o = SceneObject::Create("Item");
+  o.GetTransform().SetLocalPosition(at);
+  return o.Add<MeshRenderer>(std::move(mesh), shader);
+}
+
+TEST_F(GlRendererTest, ShadowFallsAwayFromTheSunAndIsDarkerThanLitGround) {
+  UseRenderer();
+  Camera& cam = test_support::MakeParkCamera({0, 0, 0}, 12);
+  auto ground = std::make_shared<Mesh>();
+  Add(*ground, Plane{{200, 200}}, Rgb(0x8FD16A));
+  Place(ground, {0, 0, 0}).castShadow = false;
+  Place(Solid({{2, 4, 2}, 0.2f, 1}, Rgb(0xFFFFFF)), {0, 0, 0});
+  Picture pic = Draw();
+  MaybeSave(pic, "shadow.png");
+
+  // Where the light through the box's upper middle meets the ground, and as far on the
+  // other side of the box, towards the sun.
+  glm::vec3 d = glm::normalize(rt->Service<Graphics>().light.direction);
+  glm::vec3 hit = glm::vec3(0, 2.5f, 0) + d * (2.5f / -d.y);
+  glm::vec3 sunward = glm::vec3(-hit.x, 0, -hit.z) * 1.6f;
+  float shadow = Picture::Luma(pic.At(glm::vec2(cam.WorldToScreenPoint(hit))));
+  float lit = Picture::Luma(pic.At(glm::vec2(cam.WorldToScreenPoint(sunward))));
+  EXPECT_LT(shadow, lit * 0.85f) << "shadow " << shadow << " lit " << lit;
+  EXPECT_GT(shadow, lit * 0.35f) << "a shadow is soft, never black";
+}
+
+TEST_F(GlRendererTest, MultisamplingSoftensEdges) {
+  // A dark unlit box on a white background: count the pixels that are neither.
+  auto blends = [&](int samples) {
+    UseRenderer(samples);
+    Picture pic = Draw();
+    int mixed = 0;
+    for (size_t i = 0; i < pic.rgba.size(); i += 4)
+      if (pic.rgba[i] > 20 && pic.rgba[i] < 235) ++mixed;
+    return mixed;
+  };
+  Camera& cam = test_support::MakeParkCamera({0, 0, 0}, 10);
+  cam.clearColor = glm::vec4(1);
+  auto box = Solid({{4, 4, 4}, 0, 0}, Rgb(0x000000));
+  Place(box, {0, 0, 0}, WorldShader::Unlit).castShadow = false;
+  int plain = blends(0);
+  int smooth = blends(4);
+  EXPECT_LT(plain, 20);
+  EXPECT_GT(smooth, 300);
+}
+
+TEST_F(GlRendererTest, OverlayDrawsOverTheWorldInBatchOrderWithClipping) {
+  UseRenderer();
+  test_support::MakeParkCamera({0, 0, 0}, 10);
+  Place(Solid({{30, 2, 30}, 0, 0}, Rgb(0xFF0000)), {0, -1, 0}, WorldShader::Unlit);
+  auto overlay = rt->Service<Graphics>().AddOverlay([](DrawList& list) {
+    auto quad = [&](glm::vec2 a, glm::vec2 b, glm::u8vec4 c) {
+      uint32_t base = uint32_t(list.overlayVertices.size());
+      list.overlayVertices.push_back({{a.x, a.y}, {0, 0}, c});
+      list.overlayVertices.push_back({{b.x, a.y}, {1, 0}, c});
+      list.overlayVertices.push_back({{b.x, b.y}, {1, 1}, c});
+      list.overlayVertices.push_back({{a.x, b.y}, {0, 1}, c});
+      list.overlayIndices.insert(list.overlayIndices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    };
+    quad({0, 0}, {540, 960}, {0, 0, 255, 128});  // half-transparent blue everywhere
+    quad({100, 800}, {300, 900}, {255, 255, 255, 255});
+    quad({0, 0}, {540, 960}, {0, 255, 0, 255});  // clipped to a small square
+    OverlayBatch all{nullptr, OverlayShader::Color, false, {}, 0, 12};
+    OverlayBatch clipped{nullptr, OverlayShader::Color, true, {400, 100, 50, 50}, 12, 6};
+    list.overlayBatches = {all, clipped};
+  });
+  Picture pic = Draw();
+  glm::ivec3 tinted = pic.At({270, 480}), white = pic.At({200, 850}), green = pic.At({425, 125}),
+             outside = pic.At({380, 125});
+  EXPECT_NEAR(tinted.r, 127, 3);  // red world under half blue, premultiplied blending
+  EXPECT_NEAR(tinted.b, 128, 3);
+  EXPECT_EQ(white, glm::ivec3(255));
+  EXPECT_EQ(green, glm::ivec3(0, 255, 0));
+  EXPECT_NEAR(outside.g, 0, 3) << "the scissor keeps the last quad in its square";
+  // Rows come from the top: the white quad near the top of the screen is in the first rows.
+  EXPECT_EQ(pic.rgba[(size_t(100) * pic.width + 200) * 4], 255);
+  overlay.Dispose();
+}
+
+TEST_F(GlRendererTest, TintAlphaFadesAMeshOverWhatIsBehind) {
+  UseRenderer(0);
+  Camera& cam = test_support::MakeParkCamera({0, 0, 0}, 10);
+  cam.clearColor = glm::vec4(0, 0, 1, 1);
+  Place(Solid({{4, 4, 4}, 0, 0}, Rgb(0xFF0000)), {0, 0, 0}, WorldShader::Unlit).tint = {1, 1, 1, 0.5f};
+  glm::ivec3 c = Draw().At({270, 480});
+  EXPECT_NEAR(c.r, 128, 3);
+  EXPECT_NEAR(c.b, 127, 3);
+}
+
+TEST_F(GlRendererTest, ItemsSharingAMeshAreOneCall) {
+  UseRenderer();
+  test_support::MakeParkCamera({0, 0, 0}, 30);
+  auto tree = test_support::TreeMesh();
+  for (int i = 0; i < 40; ++i) Place(tree, {float(i % 8) * 4 - 14, 0, float(i / 8) * 4 - 8});
+  Draw();
+  const DrawStats& s = rt->Service<Graphics>().LastStats();
+  EXPECT_EQ(s.drawCalls, 2) << "one for the shadow, one for the picture";
+  EXPECT_EQ(s.triangles, int(tree->TriangleCount()) * 40);
+}
+
+TEST_F(GlRendererTest, ChangedAndFreedMeshesAreUploadedAndReleased) {
+  UseRenderer(0);
+  Camera& cam = test_support::MakeParkCamera({0, 0, 0}, 10);
+  cam.clearColor = glm::vec4(0, 0, 0, 1);
+  auto mesh = Solid({{4, 4, 4}, 0, 0}, Rgb(0xFF0000));
+  MeshRenderer& r = Place(mesh, {0, 0, 0}, WorldShader::Unlit);
+  glm::vec2 centre(270, 480);
+  EXPECT_EQ(Draw().At(centre), glm::ivec3(255, 0, 0));
+  for (auto& v : mesh->vertices) v.color = Rgb(0x0000FF);
+  mesh->Changed();
+  EXPECT_EQ(Draw().At(centre), glm::ivec3(0, 0, 255));
+  // A new mesh in place of the old: the old one's id is released and the new one drawn.
+  r.mesh = Solid({{4, 4, 4}, 0, 0}, Rgb(0x00FF00));
+  mesh.reset();
+  EXPECT_EQ(Draw().At(centre), glm::ivec3(0, 255, 0));
+  EXPECT_TRUE(TakeReleasedGpuIds().empty()) << "the renderer took them";
+}
+
+// The little park, drawn at the park's lens and close up. DOGPARK_SHOT_DIR keeps the pictures.
+TEST_F(GlRendererTest, DemoSceneDraws) {
+  UseRenderer();
+  std::string folder = ::testing::TempDir() + "/dogpark-demo";
+  for (float lens : {16.0f, 50.0f}) {
+    rt.reset();  // one runtime at a time
+    rt = std::make_unique<Runtime>();
+    InstallEngine(*rt);
+    rt->Service<Graphics>().SetRenderer(renderer.get());
+    test_support::DemoScene scene = test_support::BuildDemoScene(lens, folder);
+    rt->Service<Graphics>().SetDrawEnabled(false);
+    for (int i = 0; i < 20; ++i) rt->Step(1.0f / 60);  // the sparkles in mid-air
+    rt->Service<Graphics>().SetDrawEnabled(true);
+    Picture pic = Draw();
+    MaybeSave(pic, lens < 20 ? "demo-close.png" : "demo-park.png");
+    const DrawStats& s = rt->Service<Graphics>().LastStats();
+    EXPECT_GT(s.triangles, 1000);
+    EXPECT_GT(scene.burst->ParticleCount(), 0u);
+    // The coin hangs over the house: its gold shows where it is.
+    glm::vec3 coin = scene.camera->WorldToScreenPoint(scene.coin->GetTransform().Position());
+    glm::ivec3 c = pic.At(glm::vec2(coin));
+    EXPECT_GT(c.r, 200);
+    EXPECT_LT(c.b, 120);
+  }
+}
+
+// Timing at the park's size: DOGPARK_BENCH=1 to run.
+TEST_F(GlRendererTest, BenchCrowd) {
+  if (!std::getenv("DOGPARK_BENCH")) GTEST_SKIP() << "set DOGPARK_BENCH=1 to time a crowded frame";
+  UseRenderer();
+  test_support::MakeParkCamera({0, 0, 0}, 50);
+  SceneObject& root = SceneObject::Create("Crowd");
+  test_support::BuildCrowd(root, 24000);
+  auto ground = std::make_shared<Mesh>();
+  Add(*ground, Plane{{600, 600}}, Rgb(0x8FD16A));
+  Place(ground, {0, 0, 0}).castShadow = false;
+  for (bool shadows : {false, true})
+    for (int samples : {0, 4}) {
+      UseRenderer(samples);
+      rt->Service<Graphics>().light.shadows = shadows;
+      for (int i = 0; i < 5; ++i) Draw();
+      std::vector<double> ms;
+      for (int i = 0; i < 20; ++i) {
+        auto t0 = std::chrono::steady_clock::now();
+        rt->Step(1.0f / 60);
+        int w, h;
+        std::vector<uint8_t> px;
+        renderer->ReadPixels(w, h, px);  // waits for the frame to finish
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+      }
+      std::sort(ms.begin(), ms.end());
+      const DrawStats& s = rt->Service<Graphics>().LastStats();
+      // What the read-back itself costs, and a step that only builds the list.
+      auto t0 = std::chrono::steady_clock::now();
+      int w, h;
+      std::vector<uint8_t> px;
+      renderer->ReadPixels(w, h, px);
+      double readMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+      rt->Service<Graphics>().SetDrawEnabled(false);
+      t0 = std::chrono::steady_clock::now();
+      rt->Step(1.0f / 60);
+      double listMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+      rt->Service<Graphics>().SetDrawEnabled(true);
+      std::printf("shadows %d samples %d: median %.2f ms (read-back %.2f, list %.2f), %d triangles, %d shadow "
+                  "triangles, %d calls\n",
+                  shadows, samples, ms[ms.size() / 2], readMs, listMs, s.triangles, s.shadowTriangles, s.drawCalls);
+    }
+}
+
+}  // namespace
