@@ -2,6 +2,7 @@
 
 #include "engine/core/input.h"
 #include "engine/core/runtime.h"
+#include "engine/graphics/graphics.h"
 #include "engine/scene/physics.h"
 #include "engine/scene/virtual_camera.h"
 
@@ -11,6 +12,7 @@ void InstallEngine(Runtime& rt) {
   rt.AddPhaseHook(Phase::Input, [&rt] { rt.Service<Input>().BeginFrame(); }, -100);
   rt.AddPhaseHook(Phase::Layout, [&rt] { rt.Service<Physics>().UpdateTriggers(); }, 50);
   rt.AddPhaseHook(Phase::Layout, [] { VirtualCamera::ApplyAll(); }, 100);
+  rt.AddPhaseHook(Phase::Draw, [&rt] { rt.Service<Graphics>().DrawFrame(); });
 }
 
 }  // namespace engine
