@@ -13,6 +13,7 @@
 #include "platform/audio/audio_factory.h"
 #include "platform/device/app_info.h"
 #include "platform/render/clear_renderer.h"
+#include "platform/window/pin_libraries.h"
 #include "platform/window/quit_signals.h"
 
 namespace platform {
@@ -64,6 +65,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Options& options, std::st
   p->device_ = std::make_unique<SdlDevice>(DeviceOptions{folder, options.language, options.editor}, *p->files_);
   p->audio_ = CreateAudioDevice(options.sound);
   p->renderer_ = std::make_unique<ClearRenderer>();
+  PinLoadedLibraries();
   InstallQuitSignals();
   p->UpdateScreen();
   engine::Log::Info("Dog Park {0}: data in {1}, assets in {2}, language {3}", AppVersion, folder, p->assetRoot_,
