@@ -48,9 +48,12 @@ std::string NoDisplaySentence(const std::string& reason) {
 std::unique_ptr<Video> Video::Open(const VideoRequest& request, std::string& error) {
   if (request.offscreen) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-  } else if (std::string why = MissingDisplayReason(); !why.empty()) {
-    error = NoDisplaySentence(why);
-    return nullptr;
+  } else {
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);  // an earlier offscreen run in this process set it
+    if (std::string why = MissingDisplayReason(); !why.empty()) {
+      error = NoDisplaySentence(why);
+      return nullptr;
+    }
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = "Dog Park could not open the display (" + std::string(SDL_GetError()) +
