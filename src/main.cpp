@@ -1,1 +1,75 @@
-int main() { return 0; }
+// The player's program: options, the real platform, the game and the loop.
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "app/command_line.h"
+#include "app/game_app.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "platform/platform.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto FrameInterval = std::chrono::microseconds(1'000'000 / 60);
+// In the background nothing runs; the loop only looks for the return now and then.
+constexpr auto BackgroundPoll = std::chrono::milliseconds(50);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> arguments(argv + 1, argv + argc);
+  app::ParseResult parsed = app::ParseCommandLine(arguments);
+  if (parsed.outcome == app::ParseResult::Exit) {
+    std::fputs(parsed.output.c_str(), parsed.exitCode == 0 ? stdout : stderr);
+    return parsed.exitCode;
+  }
+  const app::CommandLine& cl = parsed.options;
+
+  platform::Options options;
+  options.width = cl.width;
+  options.height = cl.height;
+  options.dataFolder = cl.dataFolder;
+  options.language = cl.language;
+  options.editor = cl.editor;
+  std::string error;
+  auto platform = platform::Platform::Create(options, error);
+  if (!platform) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
+
+  int status = 0;
+  {
+    engine::Runtime runtime;
+    if (cl.seed) runtime.Rng().Seed(*cl.seed);
+    platform->Attach(runtime);
+    app::GameApp game(runtime, app::TheGame());
+    game.Start();
+
+    auto last = Clock::now();
+    bool failureShown = false;
+    while (platform->PumpEvents()) {
+      if (platform->Minimised()) {
+        std::this_thread::sleep_for(BackgroundPoll);
+        last = Clock::now();  // time away is not a frame
+        continue;
+      }
+      auto start = Clock::now();
+      runtime.Step(std::chrono::duration<float>(start - last).count());
+      last = start;
+      platform->Present();
+      if (!failureShown) {
+        if (std::string why = game.BootFailure(); !why.empty()) {
+          engine::Log::Error("Dog Park could not start: {0}", why);
+          failureShown = true;
+          status = 1;
+        }
+      }
+      std::this_thread::sleep_until(start + FrameInterval);
+    }
+    platform->Shutdown();
+  }
+  return status;
+}

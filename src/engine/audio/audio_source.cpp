@@ -1,12 +1,13 @@
 #include "engine/audio/audio_source.h"
 
 #include "engine/core/runtime.h"
+#include "engine/device/devices.h"
 
 namespace engine {
 namespace {
 IAudioDevice* DeviceNow() {
   Runtime* rt = Runtime::CurrentOrNull();
-  return rt ? rt->Service<Audio>().Device() : nullptr;
+  return rt ? rt->Service<Devices>().AudioOrNull() : nullptr;
 }
 }  // namespace
 

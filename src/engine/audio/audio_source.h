@@ -3,27 +3,10 @@
 // device the platform installs (silent when there is none).
 #include <memory>
 
-#include "engine/assets/asset_store.h"
 #include "engine/device/audio.h"
 #include "engine/scene/component.h"
 
 namespace engine {
-
-// The clip as an asset of the store (".wav", ".mp3").
-class AudioClipAsset : public Asset {
- public:
-  std::shared_ptr<AudioClip> clip;
-};
-
-// Holds the device for the run; without one every source is silent.
-class Audio {
- public:
-  void SetDevice(IAudioDevice* device) { device_ = device; }
-  IAudioDevice* Device() const { return device_; }
-
- private:
-  IAudioDevice* device_ = nullptr;
-};
 
 class AudioSource : public Component {
  public:

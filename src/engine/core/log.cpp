@@ -9,6 +9,7 @@ struct LogState {
   std::map<int, Log::Sink> sinks;
   int nextId = 1;
   bool quiet = false;
+  bool verbose = false;
   int errors = 0;
   int exceptions = 0;
 };
@@ -49,6 +50,8 @@ int Log::AddSink(Sink sink) {
 }
 void Log::RemoveSink(int id) { State().sinks.erase(id); }
 void Log::SetQuiet(bool quiet) { State().quiet = quiet; }
+void Log::SetVerbose(bool verbose) { State().verbose = verbose; }
+bool Log::Verbose() { return State().verbose; }
 int Log::ErrorCount() { return State().errors; }
 int Log::ExceptionCount() { return State().exceptions; }
 void Log::ResetCounts() {

@@ -30,6 +30,13 @@ class Log {
   static void Error(fmt::format_string<Args...> f, Args&&... args) {
     Write(LogLevel::Error, fmt::format(f, std::forward<Args>(args)...));
   }
+  // Detail for developers, written only when verbose logging is on (off by default).
+  template <typename... Args>
+  static void Debug(fmt::format_string<Args...> f, Args&&... args) {
+    if (Verbose()) Write(LogLevel::Info, fmt::format(f, std::forward<Args>(args)...));
+  }
+  static void SetVerbose(bool verbose);
+  static bool Verbose();
   // A failure caught at a frame boundary (routine, timer, tween, handler): logged and counted.
   static void Exception(std::string_view where, std::string_view what);
 

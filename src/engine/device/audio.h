@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/asset_store.h"
+
 namespace engine {
 
 class AudioClip {
@@ -13,11 +15,17 @@ class AudioClip {
   virtual float LengthSeconds() const = 0;
 };
 
+// What the asset store holds for a ".wav" or ".mp3" address.
+class AudioClipAsset : public Asset {
+ public:
+  std::shared_ptr<AudioClip> clip;
+};
+
 class IAudioDevice {
  public:
   virtual ~IAudioDevice() = default;
   virtual bool IsSilent() const = 0;  // no device: nothing is heard
-  // Decodes a .wav or .mp3 file's bytes.
+  // Decodes a .wav or .mp3 file's bytes; throws when they are not a sound.
   virtual std::shared_ptr<AudioClip> Decode(const std::string& name, const std::string& bytes) = 0;
   // A channel that plays one clip at a time (music) or overlapping effects.
   virtual int CreateSource(bool music) = 0;
@@ -27,6 +35,7 @@ class IAudioDevice {
   virtual void SetVolume(int source, float volume01) = 0;
   virtual void SetMute(int source, bool mute) = 0;
   virtual bool IsPlaying(int source) const = 0;
+  // Everything stops where it is while the app is in the background.
   virtual void PauseAll(bool paused) = 0;
 };
 

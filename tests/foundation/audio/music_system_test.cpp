@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/device/devices.h"
+
 #include <map>
 #include <string>
 #include <vector>
@@ -66,7 +68,7 @@ class Speaker : public engine::IAudioDevice {
 struct AudioFixture : AssetFixture {
   Speaker speaker;
   AudioFixture() {
-    rt.Service<engine::Audio>().SetDevice(&speaker);
+    rt.Service<engine::Devices>().SetAudio(&speaker);
     Clip("Music/BGM/BGM.mp3");
     for (const char* name : {"ButtonYes", "ButtonNo", "GainMoney"})
       Clip(std::string("Music/Sound/") + name + ".wav");
@@ -76,7 +78,7 @@ struct AudioFixture : AssetFixture {
     }
   }
   // The speaker goes before the runtime, whose sources stop as they go.
-  ~AudioFixture() { rt.Service<engine::Audio>().SetDevice(nullptr); }
+  ~AudioFixture() { rt.Service<engine::Devices>().SetAudio(nullptr); }
   void Clip(const std::string& address) {
     auto asset = Asset<engine::AudioClipAsset>(address);
     asset->clip = std::make_shared<::Clip>(std::filesystem::path(address).stem().string());

@@ -1,0 +1,265 @@
+#include "playtest/commands.h"
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/graphics/graphics.h"
+#include "playtest/report.h"
+#include "playtest/session.h"
+#include "playtest/targets.h"
+
+namespace playtest {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// A command's failure: becomes {"ok":false,"error":...}.
+struct Refusal {
+  std::string error;
+};
+
+constexpr int TapFrames = 1;     // a press lasts one frame before the release
+constexpr int DragFrames = 20;   // a third of a second
+constexpr int PinchFrames = 20;
+constexpr int MousePointer = 0;
+constexpr int FirstFinger = 1, SecondFinger = 2;
+
+double Number(const std::string& name, const std::string& text) {
+  double v = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v))
+    throw Refusal{name + " must be a number, not \"" + text + "\""};
+  return v;
+}
+
+void Expect(const Command& c, size_t count, const char* usage) {
+  if (c.args.size() != count) throw Refusal{std::string("usage: ") + usage};
+}
+
+Json At(Session& s, glm::vec2 engine) {
+  glm::vec2 p = ToTopLeft(engine, s.ScreenHeight());
+  return Json::array({std::lround(p.x), std::lround(p.y)});
+}
+
+glm::vec2 Locate(Session& s, const std::string& text) {
+  std::string error;
+  auto target = ParseTarget(text, error);
+  std::optional<Located> where;
+  if (target) where = playtest::Locate(s.Runtime(), *target, error);
+  if (!where) throw Refusal{error};
+  return where->screen;
+}
+
+glm::vec2 Centre(Session& s) { return {s.ScreenWidth() * 0.5f, s.ScreenHeight() * 0.5f}; }
+
+template <typename T>
+T Median(std::vector<T> v) {
+  if (v.empty()) return T{};
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+using Handler = std::function<void(Session&, const Command&, Json&)>;
+
+void Wait(Session& s, const Command& c, Json&) {
+  Expect(c, 1, "wait SECONDS");
+  double seconds = Number("SECONDS", c.args[0]);
+  if (seconds < 0) throw Refusal{"SECONDS cannot be negative"};
+  s.Step(Session::FramesOf(seconds));
+}
+
+void Tap(Session& s, const Command& c, Json& out) {
+  Expect(c, 1, "tap TARGET");
+  glm::vec2 at = Locate(s, c.args[0]);
+  s.Down(MousePointer, at);
+  s.Step(TapFrames);
+  s.Up(MousePointer, at);
+  s.Step();
+  out["at"] = At(s, at);
+}
+
+void Hold(Session& s, const Command& c, Json& out) {
+  Expect(c, 2, "hold TARGET SECONDS");
+  double seconds = Number("SECONDS", c.args[1]);
+  if (seconds < 0) throw Refusal{"SECONDS cannot be negative"};
+  glm::vec2 at = Locate(s, c.args[0]);
+  s.Down(MousePointer, at);
+  s.Step(std::max(1, Session::FramesOf(seconds)));
+  s.Up(MousePointer, at);
+  s.Step();
+  out["at"] = At(s, at);
+}
+
+void Drag(Session& s, const Command& c, Json& out) {
+  Expect(c, 2, "drag X,Y X,Y");
+  glm::vec2 from = Locate(s, c.args[0]), to = Locate(s, c.args[1]);
+  s.Down(MousePointer, from);
+  s.Step();
+  for (int i = 1; i <= DragFrames; ++i) {
+    s.Move(MousePointer, from + (to - from) * (float(i) / DragFrames));
+    s.Step();
+  }
+  s.Up(MousePointer, to);
+  s.Step();
+  out["from"] = At(s, from);
+  out["to"] = At(s, to);
+}
+
+void Wheel(Session& s, const Command& c, Json&) {
+  Expect(c, 1, "wheel STEPS");
+  s.Wheel(float(Number("STEPS", c.args[0])), Centre(s));
+  s.Step();
+}
+
+void Pinch(Session& s, const Command& c, Json&) {
+  Expect(c, 1, "pinch RATIO");
+  double ratio = Number("RATIO", c.args[0]);
+  if (ratio <= 0) throw Refusal{"RATIO must be above 0"};
+  glm::vec2 centre = Centre(s);
+  // Fingers start a fifth of the short side from the centre, along x; ending inside the
+  // screen keeps both on it.
+  float start = 0.2f * float(std::min(s.ScreenWidth(), s.ScreenHeight()));
+  float end = std::min(start * float(ratio), 0.49f * float(s.ScreenWidth()));
+  auto place = [&](float half) {
+    return std::pair{centre - glm::vec2(half, 0), centre + glm::vec2(half, 0)};
+  };
+  auto [a0, b0] = place(start);
+  s.Down(FirstFinger, a0);
+  s.Down(SecondFinger, b0);
+  s.Step();
+  for (int i = 1; i <= PinchFrames; ++i) {
+    auto [a, b] = place(start + (end - start) * (float(i) / PinchFrames));
+    s.Move(FirstFinger, a);
+    s.Move(SecondFinger, b);
+    s.Step();
+  }
+  auto [a1, b1] = place(end);
+  s.Up(FirstFinger, a1);
+  s.Up(SecondFinger, b1);
+  s.Step();
+}
+
+void Back(Session& s, const Command& c, Json&) {
+  Expect(c, 0, "back");
+  s.Back();
+  s.Step();
+}
+
+void Focus(Session& s, const Command& c, Json& out) {
+  Expect(c, 1, "focus TARGET");
+  std::string error;
+  auto target = ParseTarget(c.args[0], error);
+  if (!target) throw Refusal{error};
+  auto where = playtest::Locate(s.Runtime(), *target, error);
+  // Until the park can be dragged, a target out of view stays out of view.
+  if (!where && error.find("off screen") != std::string::npos)
+    throw Refusal{error + "; the park has no camera drag yet to bring it into view"};
+  if (!where) throw Refusal{error};
+  out["at"] = At(s, where->screen);
+}
+
+void Away(Session& s, const Command& c, Json&) {
+  Expect(c, 1, "away MINUTES");
+  s.Away(Number("MINUTES", c.args[0]));
+}
+
+void Shot(Session& s, const Command& c, Json& out) {
+  Expect(c, 1, "shot FILE");
+  std::string error;
+  int width = 0, height = 0;
+  if (!s.Shot(c.args[0], error, width, height)) throw Refusal{error};
+  out["file"] = c.args[0];
+  out["size"] = Json::array({width, height});
+}
+
+void State(Session& s, const Command& c, Json& out) {
+  Expect(c, 0, "state");
+  ReportState(s, out);
+}
+
+void Bench(Session& s, const Command& c, Json& out) {
+  Expect(c, 1, "bench SECONDS");
+  double seconds = Number("SECONDS", c.args[0]);
+  if (seconds <= 0) throw Refusal{"SECONDS must be above 0"};
+  using Clock = std::chrono::steady_clock;
+  // Half the frames are stepped without drawing, half drawn to completion.
+  int frames = std::max(2, Session::FramesOf(seconds));
+  std::vector<double> stepMicros, frameMillis;
+  std::vector<int> drawCalls, triangles;
+  auto& graphics = s.Runtime().Service<engine::Graphics>();
+  for (int i = 0; i < frames; ++i) {
+    bool draw = i % 2 == 1;
+    auto t0 = Clock::now();
+    s.Step(1, draw);
+    if (draw) s.Platform().WaitForGpu();
+    double elapsed = std::chrono::duration<double>(Clock::now() - t0).count();
+    if (draw) {
+      frameMillis.push_back(elapsed * 1e3);
+      drawCalls.push_back(graphics.LastStats().drawCalls);
+      triangles.push_back(graphics.LastStats().triangles);
+    } else {
+      stepMicros.push_back(elapsed * 1e6);
+    }
+  }
+  out["stepMicros"] = std::round(Median(stepMicros) * 10) / 10;
+  out["frameMillis"] = std::round(Median(frameMillis) * 100) / 100;
+  out["drawCalls"] = Median(drawCalls);
+  out["triangles"] = Median(triangles);
+  out["dogs"] = nullptr;
+}
+
+void NotYet(Session&, const Command& c, Json&) {
+  throw Refusal{c.name + " needs the game, which is not in this build yet"};
+}
+
+const std::map<std::string, Handler>& Handlers() {
+  static const std::map<std::string, Handler> handlers{
+      {"wait", Wait},   {"tap", Tap},         {"hold", Hold},        {"drag", Drag},   {"wheel", Wheel},
+      {"pinch", Pinch}, {"back", Back},       {"focus", Focus},      {"away", Away},   {"shot", Shot},
+      {"state", State}, {"bench", Bench},     {"tutorial", NotYet},  {"autoplay", NotYet},
+      {"monkey", NotYet},
+  };
+  return handlers;
+}
+
+}  // namespace
+
+std::optional<Command> ParseCommandLine(const std::string& line) {
+  std::string text = line.substr(0, line.find('#'));
+  std::istringstream words(text);
+  Command c;
+  if (!(words >> c.name)) return std::nullopt;
+  for (std::string w; words >> w;) c.args.push_back(w);
+  return c;
+}
+
+std::string FailureJson(const std::string& error) {
+  Json out;
+  out["ok"] = false;
+  out["error"] = error;
+  return out.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+Answer Execute(Session& session, const Command& command) {
+  Json out;
+  out["ok"] = true;
+  auto it = Handlers().find(command.name);
+  try {
+    if (it == Handlers().end()) throw Refusal{"unknown command " + command.name};
+    it->second(session, command, out);
+  } catch (const Refusal& r) {
+    return {false, FailureJson(r.error)};
+  } catch (const std::exception& e) {
+    return {false, FailureJson(command.name + " failed: " + e.what())};
+  }
+  return {true, out.dump(-1, ' ', false, Json::error_handler_t::replace)};
+}
+
+}  // namespace playtest
