@@ -9,8 +9,8 @@ TEST(BigNumber, ParsesAndWritesDecimalText) {
     const char* in;
     const char* text;
   } cases[] = {
-      {"1,000", "1000"}, {"0.25", "0.25"}, {"-3", "-3"},         {" 12 ", "12"},
-      {"1,250.5", "1250.5"}, {"007", "7"}, {"2.50", "2.5"},      {"-0.5", "-0.5"},
+      {"1,000", "1000"},     {"0.25", "0.25"}, {"-3", "-3"},    {" 12 ", "12"},
+      {"1,250.5", "1250.5"}, {"007", "7"},     {"2.50", "2.5"}, {"-0.5", "-0.5"},
   };
   for (auto& c : cases) EXPECT_EQ(BigNumber::Parse(c.in).ToString(), c.text) << c.in;
   for (const char* bad : {"", "1e5", "abc", "1.2.3", "--1", " "})
