@@ -1,6 +1,5 @@
 #include "data/tables/table_game_state.h"
 
-#include "data/tables/localization_table.h"
 #include "engine/core/runtime.h"
 
 namespace dogpark {
@@ -10,7 +9,6 @@ struct Slot {
   TableGameState state{
       [] { return 0; },
       [](const std::string&) { return false; },
-      [] { return eLanguage::EN; },
   };
 };
 }  // namespace
