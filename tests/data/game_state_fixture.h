@@ -1,6 +1,7 @@
 #pragma once
 // A run with the devices the game state needs: settings in memory, a device with its own
-// data folder and a simulated clock at 2024-05-01T13:45:10.25+08:00.
+// data folder, a simulated clock at 2024-05-01T13:45:10.25+08:00, and design tables that a
+// test registers and preloads as the boot would.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,8 +12,11 @@
 #include <vector>
 #include <unistd.h>
 
+#include "data/state/player_data_system.h"
+#include "engine/assets/asset_store.h"
 #include "engine/core/runtime.h"
 #include "engine/device/devices.h"
+#include "foundation/assets/resource_station.h"
 #include "foundation/log_capture.h"
 
 namespace dogpark::test_support {
@@ -103,6 +107,27 @@ struct GameStateFixture {
   }
 
   std::string Path(const std::string& file) const { return (folder / file).string(); }
+
+  // The game state of a loaded save (a new game when the settings hold none).
+  PlayerDataSystem& Game() {
+    PlayerDataSystem& game = PlayerDataSystem::Instance();
+    if (!game.IsLoaded()) game.Init();
+    return game;
+  }
+
+  // Registers Table/<name>.json for each pair and preloads the table group, as the boot does.
+  void Tables(const std::vector<std::pair<std::string, std::string>>& tables) {
+    auto& store = rt.Service<engine::AssetStore>();
+    for (const auto& [name, text] : tables) {
+      auto asset = std::make_shared<engine::TextAsset>();
+      asset->text = text;
+      store.RegisterAsset("Table/" + name + ".json", asset);
+    }
+    engine::Task<void> preload = ResourceStation::asyncPreLoadAllAsset<engine::TextAsset>(eBundle::Table);
+    for (int i = 0; i < 5 && !preload.IsDone(); ++i) rt.Step(0.016f);
+    ASSERT_TRUE(preload.IsDone());
+    preload.Result();
+  }
 };
 
 }  // namespace dogpark::test_support
