@@ -12,7 +12,8 @@
 // Every change stays in memory until the next save: on pause and quit (SaveData) and at
 // every change of the gem count (SetGem). After a delete nothing is saved for the run.
 //
-// Before Init has loaded a record every other operation throws std::logic_error.
+// Until a record is loaded, saving writes nothing and the other operations throw
+// std::logic_error.
 #include <memory>
 #include <string>
 #include <vector>
