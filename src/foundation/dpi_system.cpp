@@ -6,7 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
-#include "foundation/device_prefs.h"
+#include "data/settings/player_prefs_system.h"
 
 namespace dogpark {
 namespace {
@@ -91,7 +91,7 @@ void DpiSystem::Notify(DpiValue dpiValue) {
 }
 
 engine::Routine DpiSystem::DelayInit() {
-  while (!device_prefs::IsLoading()) co_await engine::NextFrame();
+  while (!PlayerPrefsSystem::IsLoading()) co_await engine::NextFrame();
   Instance().Notify(GetDpiValue());
 }
 

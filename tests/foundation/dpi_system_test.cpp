@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/screen.h"
-#include "foundation/device_prefs.h"
+#include "data/settings/player_prefs_system.h"
 #include "foundation/log_capture.h"
 
 using namespace dogpark;
@@ -87,7 +87,7 @@ TEST(DpiSystem, ObserversAreToldOnRegistrationOnceAndOnInit) {
   rt.StartRoutine(DpiSystem::DelayInit());
   rt.Step(0.016f);
   EXPECT_EQ(late.told.size(), 1u);
-  device_prefs::SetIsLoading(true);
+  PlayerPrefsSystem::IsLoading(true);
   rt.Step(0.016f);
   EXPECT_EQ(late.told.size(), 2u);
   dpi.UnRegister(&late);

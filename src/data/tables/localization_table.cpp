@@ -1,6 +1,6 @@
 #include "data/tables/localization_table.h"
 
-#include "data/tables/table_game_state.h"
+#include "data/settings/player_prefs_system.h"
 #include "engine/core/runtime.h"
 
 namespace dogpark {
@@ -20,7 +20,7 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
 
 LocalizationTable::LocalizationTable(std::string_view content) : TableBase(ClassName, content) {
   if (engine::Runtime* run = engine::Runtime::CurrentOrNull())
-    run->Service<RunLanguage>().value = TableGameState::Current().NowLanguage();
+    run->Service<RunLanguage>().value = PlayerPrefsSystem::NowLanguage();
 }
 
 eLanguage LocalizationTable::language() {

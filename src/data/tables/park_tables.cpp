@@ -1,6 +1,6 @@
 #include "data/tables/park_tables.h"
 
-#include "data/tables/table_game_state.h"
+#include "data/state/player_data_system.h"
 #include "engine/scene/transform.h"
 
 namespace dogpark {
@@ -17,8 +17,10 @@ glm::quat FoodTruckTable::Rotate(const std::string& id) const {
 }
 
 std::vector<std::string> FoodTruckTable::GetUnlockFoodTruckList() const {
-  TableGameState& state = TableGameState::Current();
-  return GetUnlockFoodTruckList(state.RenovateTimes(), state.IsTrainingUnlocked);
+  PlayerDataSystem& state = PlayerDataSystem::Instance();
+  // Asking for a facility's state creates a locked one when it has none.
+  return GetUnlockFoodTruckList(state.GetRenovateTimes(),
+                                [&state](const std::string& id) { return state.GetTrainingValueState(id).IsUnlock; });
 }
 
 std::vector<std::string> FoodTruckTable::GetUnlockFoodTruckList(

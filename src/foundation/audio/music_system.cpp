@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "foundation/assets/resource_station.h"
-#include "foundation/device_prefs.h"
+#include "data/settings/player_prefs_system.h"
 
 namespace dogpark {
 
@@ -33,9 +33,9 @@ void MusicSystem::Awake() {
   BGM->isMusic = true;
   DefaultBGMVolume = BGM->Volume();
   DefaultSoundVolume = Sound->Volume();
-  BGM->SetMute(device_prefs::IsMuteBGM());
-  Sound->SetMute(device_prefs::IsMuteSound());
-  SoundLoop->SetMute(device_prefs::IsMuteSound());
+  BGM->SetMute(PlayerPrefsSystem::IsMuteBGM());
+  Sound->SetMute(PlayerPrefsSystem::IsMuteSound());
+  SoundLoop->SetMute(PlayerPrefsSystem::IsMuteSound());
 }
 
 // ---------------------------------------------------------------- music
@@ -69,7 +69,7 @@ engine::Task<void> MusicSystem::PlayBGMAsync(engine::Ref<MusicSystem> self, BGMN
 void MusicSystem::SetBGMMute(bool mute) {
   if (!BGM) return;
   BGM->SetMute(mute);
-  device_prefs::SetIsMuteBGM(BGM->Mute());
+  PlayerPrefsSystem::IsMuteBGM(BGM->Mute());
   if (!BGM->Mute() && !BGM->IsPlaying()) BGM->Play();
 }
 
@@ -133,8 +133,8 @@ void MusicSystem::StopSoundLoop() {
 void MusicSystem::SetSoundMute(bool mute) {
   for (auto* source : {&Sound, &SoundLoop})
     if (*source) (*source)->SetMute(mute);
-  device_prefs::SetIsMuteSound(Sound ? Sound->Mute() : mute);
-  MuteEvent.Invoke(device_prefs::IsMuteSound());
+  PlayerPrefsSystem::IsMuteSound(Sound ? Sound->Mute() : mute);
+  MuteEvent.Invoke(PlayerPrefsSystem::IsMuteSound());
 }
 
 // ---------------------------------------------------------------- volumes

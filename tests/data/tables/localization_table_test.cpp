@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "data/tables/table_game_state.h"
-#include "engine/core/runtime.h"
+#include "data/game_state_fixture.h"
+#include "data/settings/player_prefs_system.h"
 
 using namespace dogpark;
 
@@ -13,7 +13,7 @@ const char* kTexts = R"({
 })";
 
 LocalizationTable BuildFor(eLanguage device) {
-  TableGameState::Current().NowLanguage = [device] { return device; };
+  PlayerPrefsSystem::NowLanguage(device);
   return LocalizationTable(kTexts);
 }
 }  // namespace
@@ -30,7 +30,7 @@ TEST(LocalizationTable, TextOfTheRunsLanguageWithLineBreaks) {
       {eLanguage::JP, "こんにちは[R]", "GenJyuuGothic-P-Bold"},  // only "[r]" is a marker
   };
   for (const Case& c : cases) {
-    engine::Runtime run;
+    test_support::GameStateFixture run;
     LocalizationTable table = BuildFor(c.language);
     EXPECT_EQ(table.LocalizationText("Hello"), c.text);
     EXPECT_EQ(table.LocalizationText("Missing"), "");
@@ -41,10 +41,10 @@ TEST(LocalizationTable, TextOfTheRunsLanguageWithLineBreaks) {
 }
 
 TEST(LocalizationTable, LanguageIsFixedWhenTheTableIsBuilt) {
-  engine::Runtime run;
+  test_support::GameStateFixture run;
   EXPECT_EQ(LocalizationTable::language(), eLanguage::EN);
   LocalizationTable table = BuildFor(eLanguage::ZH_CH);
-  TableGameState::Current().NowLanguage = [] { return eLanguage::JP; };
+  PlayerPrefsSystem::NowLanguage(eLanguage::JP);
   EXPECT_EQ(LocalizationTable::language(), eLanguage::ZH_CH);
   EXPECT_EQ(table.LocalizationText("Hello"), "你好");
   // An empty table leaves the run's language alone.

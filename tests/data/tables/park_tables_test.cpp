@@ -4,8 +4,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "data/tables/table_game_state.h"
-#include "engine/core/runtime.h"
+#include "data/game_state_fixture.h"
 
 using namespace dogpark;
 
@@ -43,10 +42,11 @@ TEST(FoodTruckTable, UnlockListFollowsRenovationsAndFacilities) {
     EXPECT_EQ(trucks.GetUnlockFoodTruckList(c.renovations, only(c.open)), c.standing) << c.renovations;
 
   // Without arguments it asks the running game.
-  engine::Runtime run;
+  test_support::GameStateFixture run;
+  PlayerDataSystem& game = run.Game();
   EXPECT_TRUE(trucks.GetUnlockFoodTruckList().empty());
-  TableGameState::Current().RenovateTimes = [] { return 1; };
-  TableGameState::Current().IsTrainingUnlocked = only({"T1"});
+  game.AddRenovateTimes();
+  game.GetTrainingValueState("T1").IsUnlock = true;
   EXPECT_EQ(trucks.GetUnlockFoodTruckList(), (Ids{"FT1", "FT3"}));
 }
 

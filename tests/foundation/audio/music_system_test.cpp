@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/game_state_fixture.h"
 #include "engine/device/devices.h"
 
 #include <map>
@@ -10,7 +11,7 @@
 
 #include "foundation/assets/asset_fixture.h"
 #include "foundation/assets/resource_station.h"
-#include "foundation/device_prefs.h"
+#include "data/settings/player_prefs_system.h"
 
 using namespace dogpark;
 using dogpark::test_support::AssetFixture;
@@ -67,8 +68,9 @@ class Speaker : public engine::IAudioDevice {
 
 struct AudioFixture : AssetFixture {
   Speaker speaker;
+  test_support::MemorySettings settings;
   AudioFixture() {
-    rt.Service<engine::Devices>().SetAudio(&speaker);
+    rt.Service<engine::Devices>().Set(nullptr, &settings, &speaker);
     Clip("Music/BGM/BGM.mp3");
     for (const char* name : {"ButtonYes", "ButtonNo", "GainMoney"})
       Clip(std::string("Music/Sound/") + name + ".wav");
@@ -90,7 +92,7 @@ struct AudioFixture : AssetFixture {
 TEST(MusicSystem, MakesItsSourcesAndAppliesTheSavedMutes) {
   AudioFixture f;
   f.rt.RegisterScene("Game", [](engine::Scene&) {});
-  device_prefs::SetIsMuteSound(true);
+  PlayerPrefsSystem::IsMuteSound(true);
   MusicSystem& music = MusicSystem::Instance();
   EXPECT_EQ(music.Owner().Name(), "MusicSystem");
   EXPECT_EQ(music.Owner().GetAll<engine::AudioSource>().size(), 3u);
@@ -124,12 +126,12 @@ TEST(MusicSystem, MutedMusicWaitsForUnmuting) {
   AudioFixture f;
   MusicSystem& music = MusicSystem::Instance();
   music.SetBGMMute(true);
-  EXPECT_TRUE(device_prefs::IsMuteBGM());
+  EXPECT_TRUE(PlayerPrefsSystem::IsMuteBGM());
   music.PlayBGM(BGMName::BGM, true);
   EXPECT_TRUE(f.speaker.played.empty());
   EXPECT_NE(music.BGM->clip, nullptr);
   music.SetBGMMute(false);
-  EXPECT_FALSE(device_prefs::IsMuteBGM());
+  EXPECT_FALSE(PlayerPrefsSystem::IsMuteBGM());
   EXPECT_EQ(f.speaker.heard, (std::vector<std::string>{"BGM loop"}));
 }
 
@@ -141,7 +143,7 @@ TEST(MusicSystem, SoundMuteIsStoredAndAnnounced) {
   music.SetSoundMute(true);
   music.SetSoundMute(false);
   EXPECT_EQ(told, (std::vector<bool>{true, false}));
-  EXPECT_FALSE(device_prefs::IsMuteSound());
+  EXPECT_FALSE(PlayerPrefsSystem::IsMuteSound());
   EXPECT_FALSE(music.SoundLoop->Mute());
 }
 
