@@ -44,8 +44,9 @@ class Routine {
     void unhandled_exception() { error = std::current_exception(); }
 
     // Any awaitable value type: a RoutineWait, or a Task.
-    std::suspend_always await_transform(RoutineWait w) {
-      wait = std::move(w);
+    // By reference: no parameter object lives inside the co_await expression.
+    std::suspend_always await_transform(const RoutineWait& w) {
+      wait = w;
       return {};
     }
     template <typename T>
@@ -96,7 +97,9 @@ class Routine {
   Handle handle_;
 };
 
-// Waits: co_await one of these inside a Routine.
+// Waits: co_await one of these inside a Routine. A wait with a predicate is made in a
+// statement of its own (auto w = WaitUntil(ready); co_await w;): g++ 12 destroys argument
+// temporaries inside a co_await expression twice.
 inline RoutineWait NextFrame() { return {WaitKind::NextFrame}; }
 inline RoutineWait WaitSeconds(float s) { return {WaitKind::Seconds, s}; }
 inline RoutineWait WaitRealSeconds(float s) { return {WaitKind::RealSeconds, s}; }
