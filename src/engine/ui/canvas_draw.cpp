@@ -104,4 +104,27 @@ void CanvasSystem::BuildOverlay(DrawList& list) const {
   }
 }
 
+std::vector<UiVisible> CanvasSystem::VisibleGraphics() const {
+  std::vector<UiVisible> out;
+  for (Canvas* canvas : DrawOrder()) {
+    UiWalkCanvas(*canvas, [&](const SceneObject& o, const UiNodeState& s, const std::vector<UiMaskEntry>&) {
+      for (auto& c : o.Components()) {
+        auto* g = dynamic_cast<Graphic*>(c.get());
+        if (!g || g->IsDestroying() || !g->Enabled()) continue;
+        float alpha = g->DrawColor().a * s.alpha;
+        if (alpha <= 0) continue;
+        UiRect r = g->Rect().ScreenRect();
+        if (s.clipped) {
+          glm::vec2 lo = glm::max(r.Min(), s.clip.Min()), hi = glm::min(r.Max(), s.clip.Max());
+          if (hi.x <= lo.x || hi.y <= lo.y) continue;
+          r = {lo, hi - lo};
+        }
+        out.push_back({g, r, alpha});
+      }
+      return true;
+    });
+  }
+  return out;
+}
+
 }  // namespace engine

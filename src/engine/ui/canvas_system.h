@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/ref.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine {
 
@@ -20,6 +21,14 @@ struct DrawList;
 struct UiHit {
   Graphic* graphic = nullptr;
   SceneObject* object = nullptr;  // the graphic's object
+};
+
+// A graphic as drawn this frame: where on screen (the bounding box of its rectangle, cut
+// by its clip) and how opaque. For reports of what the player sees.
+struct UiVisible {
+  Graphic* graphic = nullptr;
+  UiRect screenRect;
+  float alpha = 1;  // colour alpha times canvas groups
 };
 
 class CanvasSystem {
@@ -38,6 +47,9 @@ class CanvasSystem {
   void BuildOverlay(DrawList& list) const;
   // Graphics under the screen position that take pointer hits, topmost first.
   std::vector<UiHit> RaycastAll(glm::vec2 screen) const;
+  // Enabled graphics of the shown canvases that are not wholly clipped or transparent, in
+  // draw order. They may still be covered by others or lie off screen.
+  std::vector<UiVisible> VisibleGraphics() const;
 
  private:
   std::vector<Ref<Canvas>> canvases_;

@@ -99,10 +99,13 @@ ChunkyButton MakeChunkyButton(const std::string& name, SceneObject& parent, glm:
   b.face = &MakeRounded("Face", *b.root, size, color, radius);
   Stretched(b.face->Owner(), {0, lip}, {0, 0});
   b.face->raycastTarget = false;
-  // A soft highlight on the upper half gives the face its toy-like bulge.
-  UiImage& gloss = MakeRounded("Gloss", b.face->Owner(), size, {1, 1, 1, 0.16f}, radius * 0.8f);
-  Stretched(gloss.Owner(), {lip * 0.6f, size.y * 0.45f}, {-lip * 0.6f, -lip * 0.5f});
+  // A soft highlight along the top gives the face its toy-like bulge.
+  UiImage& gloss = MakeImage("Gloss", b.face->Owner(), size, {1, 1, 1, 0.3f});
+  gloss.sprite = Kit().Shadow(kKitRadius, kKitRadius);
+  gloss.type = UiImage::Type::Sliced;
+  gloss.borderScale = radius / float(2 * kKitRadius + 1);
   gloss.raycastTarget = false;
+  Stretched(gloss.Owner(), {radius * 0.3f, size.y * 0.42f}, {-radius * 0.3f, -lip * 0.2f});
   b.button = &b.root->Add<Button>();
   b.button->targetGraphic = b.face;
   b.button->pressOffset = {0, -lip * 0.8f};

@@ -107,13 +107,14 @@ TEST_F(EventSystemTest, APressAlwaysEnds) {
     log.clear();
     clicks = 0;
     Button& b = LoggedButton("Buy");
+    Ref<SceneObject> object(&b.Owner());
     Down(Centre(), 2);
     c.meanwhile(*this, b);
     Up(Centre(), 2);
     EXPECT_EQ(log, c.expected) << c.name;
     EXPECT_EQ(clicks, 0) << c.name;
     EXPECT_EQ(rt.Service<EventSystem>().Pointer(2), nullptr) << c.name;
-    if (b.Owner().ActiveSelf()) SceneObject::Destroy(&b.Owner());
+    if (object) SceneObject::Destroy(object.Get());
     Frame();
   }
 }
