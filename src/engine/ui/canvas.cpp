@@ -11,14 +11,14 @@ namespace engine {
 
 bool Canvas::IsRootCanvas() const {
   for (const SceneObject* o = Owner().Parent(); o; o = o->Parent())
-    if (o->Get<Canvas>()) return false;
+    if (FindUi<Canvas>(*o, kCanvas)) return false;
   return true;
 }
 
 Canvas* Canvas::RootCanvas() const {
   Canvas* found = const_cast<Canvas*>(this);
   for (const SceneObject* o = Owner().Parent(); o; o = o->Parent())
-    if (Canvas* c = o->Get<Canvas>()) found = c;
+    if (Canvas* c = FindUi<Canvas>(*o, kCanvas)) found = c;
   return found;
 }
 

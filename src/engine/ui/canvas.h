@@ -15,13 +15,14 @@
 // drawing and hit testing (a parking place for closed popups).
 #include <glm/glm.hpp>
 
-#include "engine/scene/component.h"
+#include "engine/ui/ui_component.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
 
-class Canvas : public Component {
+class Canvas : public UiComponent {
  public:
+  unsigned Roles() const override { return kCanvas; }
   int sortOrder = 0;
   bool overrideSorting = false;  // nested canvases only
   float planeDistance = 100;     // world units in front of the main camera
@@ -58,13 +59,17 @@ class CanvasScaler : public Component {
 // Switches hit testing of interface elements for the canvas it sits on, and for the
 // nested canvases below that have no switch of their own. Without one a canvas takes no
 // pointer events (its graphics still draw).
-class GraphicRaycaster : public Component {};
+class GraphicRaycaster : public UiComponent {
+ public:
+  unsigned Roles() const override { return kRaycaster; }
+};
 
 // Alpha and input switches for a subtree, multiplied down the tree unless ignoreParentGroups.
 // interactable false greys out and disables the widgets below; blocksRaycasts false lets
 // pointer hits pass through the graphics below.
-class CanvasGroup : public Component {
+class CanvasGroup : public UiComponent {
  public:
+  unsigned Roles() const override { return kGroup; }
   float alpha = 1;
   bool interactable = true;
   bool blocksRaycasts = true;

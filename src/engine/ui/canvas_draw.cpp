@@ -35,6 +35,8 @@ class OverlayBuilder final : public UiDrawContext {
     clip_ = s.clipped ? PixelClip(s.clip) : glm::vec4(0);
   }
 
+  const UiRect& LocalRect() const override { return state_->rect; }
+
   void SetTexture(std::shared_ptr<const Texture> texture, OverlayShader shader) override {
     texture_ = std::move(texture);
     shader_ = shader;
@@ -86,11 +88,12 @@ void CanvasSystem::BuildOverlay(DrawList& list) const {
     UiWalkCanvas(*canvas, [&](const SceneObject& o, const UiNodeState& s, const std::vector<UiMaskEntry>&) {
       if (s.alpha <= 0) return true;  // a child group may ignore this one
       if (s.clipped && (s.clip.size.x <= 0 || s.clip.size.y <= 0)) return false;
-      const Mask* mask = o.Get<Mask>();
+      const Mask* mask = FindUi<Mask>(o, UiComponent::kMask);
       bool hideMaskGraphic = mask && mask->Enabled() && !mask->showMaskGraphic;
       bool first = true;
       for (auto& c : o.Components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
+        auto* ui = dynamic_cast<UiComponent*>(c.get());
+        auto* g = ui && (ui->Roles() & UiComponent::kGraphic) ? static_cast<Graphic*>(ui) : nullptr;
         if (!g || g->IsDestroying()) continue;
         bool isMaskGraphic = first;
         first = false;
@@ -109,7 +112,8 @@ std::vector<UiVisible> CanvasSystem::VisibleGraphics() const {
   for (Canvas* canvas : DrawOrder()) {
     UiWalkCanvas(*canvas, [&](const SceneObject& o, const UiNodeState& s, const std::vector<UiMaskEntry>&) {
       for (auto& c : o.Components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
+        auto* ui = dynamic_cast<UiComponent*>(c.get());
+        auto* g = ui && (ui->Roles() & UiComponent::kGraphic) ? static_cast<Graphic*>(ui) : nullptr;
         if (!g || g->IsDestroying() || !g->Enabled()) continue;
         float alpha = g->DrawColor().a * s.alpha;
         if (alpha <= 0) continue;

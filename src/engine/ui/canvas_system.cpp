@@ -90,11 +90,11 @@ bool UiToScreenMatrix(const SceneObject& object, glm::mat4& out) {
   const SceneObject* root = nullptr;
   for (const SceneObject* o = &object; o; o = o->Parent()) {
     chain.push_back(o);
-    if (o->Get<Canvas>()) root = o;
+    if (FindUi<Canvas>(*o, UiComponent::kCanvas)) root = o;
   }
   if (!root) return false;
   while (chain.back() != root) chain.pop_back();
-  glm::mat4 m = root->Get<Canvas>()->RootToScreen();
+  glm::mat4 m = FindUi<Canvas>(*root, UiComponent::kCanvas)->RootToScreen();
   for (size_t i = chain.size() - 1; i-- > 0;) m = m * UiLocalMatrix(*chain[i]);
   out = m;
   return true;

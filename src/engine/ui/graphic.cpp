@@ -29,10 +29,15 @@ glm::vec4 Graphic::DrawColor() const {
   return c;
 }
 
-RectTransform& Graphic::Rect() const { return EnsureRect(Owner()); }
+RectTransform& Graphic::Rect() const {
+  if (RectTransform* r = rect_.Get()) return *r;
+  RectTransform& r = EnsureRect(Owner());
+  rect_ = &r;
+  return r;
+}
 
-bool Graphic::HitTest(glm::vec2 local) const { return Rect().Rect().Contains(local); }
+bool Graphic::HitTest(glm::vec2 local, const UiRect& rect) const { return rect.Contains(local); }
 
-void Graphic::Awake() { EnsureRect(Owner()); }
+void Graphic::Awake() { Rect(); }
 
 }  // namespace engine

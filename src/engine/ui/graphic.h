@@ -11,7 +11,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/graphics/draw_list.h"
-#include "engine/scene/component.h"
+#include "engine/ui/ui_component.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -24,6 +24,8 @@ glm::vec4 ColorFromHex(uint32_t rgb, float alpha = 1);
 class UiDrawContext {
  public:
   virtual ~UiDrawContext() = default;
+  // The graphic's rectangle in its local space.
+  virtual const UiRect& LocalRect() const = 0;
   // Texture and shader of the geometry that follows (null texture: plain colour).
   virtual void SetTexture(std::shared_ptr<const Texture> texture, OverlayShader shader = OverlayShader::Color) = 0;
   // A vertex in local space; returns its index for AddTriangle.
@@ -33,8 +35,9 @@ class UiDrawContext {
   void AddQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uvBottomLeft, glm::vec2 uvTopRight, glm::vec4 color);
 };
 
-class Graphic : public Component {
+class Graphic : public UiComponent {
  public:
+  unsigned Roles() const override { return kGraphic; }
   glm::vec4 color{1};
   bool raycastTarget = true;
 
@@ -47,16 +50,18 @@ class Graphic : public Component {
   glm::vec4 DrawColor() const;
 
   RectTransform& Rect() const;
-  // Draws in the local space of Rect(); called only when visible.
+  // Draws in its local space, into ctx.LocalRect(); called only when visible.
   virtual void Draw(UiDrawContext& ctx) = 0;
-  // Whether a local point takes the hit; the rectangle unless a graphic says otherwise.
-  virtual bool HitTest(glm::vec2 local) const;
+  // Whether a local point of its rectangle takes the hit; all of it unless a graphic says
+  // otherwise.
+  virtual bool HitTest(glm::vec2 local, const UiRect& rect) const;
 
   void Awake() override;
 
  private:
   glm::vec4 tint_{1};
   bool grey_ = false;
+  mutable Ref<RectTransform> rect_;
 };
 
 }  // namespace engine

@@ -36,7 +36,7 @@ UiRect UiImage::AspectFitted(UiRect r) const {
 
 void UiImage::Draw(UiDrawContext& ctx) {
   ctx.SetTexture(sprite ? sprite->texture : nullptr, OverlayShader::Color);
-  UiRect r = Rect().Rect();
+  UiRect r = ctx.LocalRect();
   glm::vec4 c = DrawColor();
   switch (type) {
     case Type::Simple: DrawSimple(ctx, AspectFitted(r), c); break;
@@ -139,7 +139,7 @@ void UiImage::DrawRadial(UiDrawContext& ctx, UiRect r, glm::vec4 c, float amount
 
 void RawImage::Draw(UiDrawContext& ctx) {
   ctx.SetTexture(texture, OverlayShader::Color);
-  UiRect r = Rect().Rect();
+  const UiRect& r = ctx.LocalRect();
   glm::vec2 bottomLeft(uvRect.x, uvRect.y + uvRect.w), topRight(uvRect.x + uvRect.z, uvRect.y);
   ctx.AddQuad(r.Min(), r.Max(), bottomLeft, topRight, DrawColor());
 }

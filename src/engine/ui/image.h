@@ -22,6 +22,8 @@ namespace engine {
 
 class UiImage : public Graphic, public ILayoutElement {
  public:
+  unsigned Roles() const override { return kGraphic | kLayoutElement; }
+  ILayoutElement* AsLayoutElement() override { return this; }
   enum class Type { Simple, Sliced, Filled };
   enum class FillMethod { Horizontal, Vertical, Radial360 };
   // Default: left for horizontal, bottom for vertical, top for radial.

@@ -13,8 +13,10 @@ float Property(const SceneObject& o, Get get, float fallback) {
   int best = -1 << 30;
   bool found = false;
   for (auto& c : o.Components()) {
-    auto* e = dynamic_cast<ILayoutElement*>(c.get());
-    if (!e || c->IsDestroying() || !c->Enabled()) continue;
+    if (c->IsDestroying() || !c->Enabled()) continue;
+    auto* ui = dynamic_cast<UiComponent*>(c.get());
+    ILayoutElement* e = ui && (ui->Roles() & UiComponent::kLayoutElement) ? ui->AsLayoutElement() : nullptr;
+    if (!e) continue;
     float v = get(*e);
     if (v < 0) continue;
     int prio = e->LayoutPriority();
@@ -48,7 +50,7 @@ float FlexibleSize(const SceneObject& o, int axis) {
 
 bool Ignores(const SceneObject& o) {
   if (!o.ActiveSelf()) return true;
-  const LayoutElement* le = o.Get<LayoutElement>();
+  const LayoutElement* le = FindUi<LayoutElement>(o, UiComponent::kLayoutOverride);
   return le && le->Enabled() && le->ignoreLayout;
 }
 

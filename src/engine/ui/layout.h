@@ -4,10 +4,12 @@
 // wrapped text's height depends on its width): elements compute their sizes children
 // first, then controllers set sizes and positions parents first.
 //
+// Elements and controllers are found among an object's UiComponents (their Roles say so).
+//
 // Sizes per axis: min (never smaller), preferred (what it asks for), flexible (its share of
 // the space left over, relative to its siblings). -1 means "no opinion"; where no element
 // of an object has one, min and preferred are 0 and flexible is 0.
-#include "engine/scene/component.h"
+#include "engine/ui/ui_component.h"
 
 namespace engine {
 
@@ -37,8 +39,10 @@ class ILayoutController {
 };
 
 // Overrides the sizes of its object for layout (priority 1), or takes it out of layout.
-class LayoutElement : public Component, public ILayoutElement {
+class LayoutElement : public UiComponent, public ILayoutElement {
  public:
+  unsigned Roles() const override { return kLayoutElement | kLayoutOverride; }
+  ILayoutElement* AsLayoutElement() override { return this; }
   bool ignoreLayout = false;
   float minWidth = -1, minHeight = -1;
   float preferredWidth = -1, preferredHeight = -1;

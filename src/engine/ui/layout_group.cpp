@@ -15,7 +15,7 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
   for (size_t i = 0; i < Owner().ChildCount(); ++i) {
     SceneObject* c = Owner().Child(i);
     if (LayoutUtility::Ignores(*c)) continue;
-    if (RectTransform* rt = c->Get<RectTransform>()) out.push_back(rt);
+    if (RectTransform* rt = FindUi<RectTransform>(*c, kRect)) out.push_back(rt);
   }
   return out;
 }
@@ -33,7 +33,7 @@ float LayoutGroup::AlignmentOnAxis(int axis) const {
 
 float LayoutGroup::StartOffset(int axis, float requiredWithoutPadding) const {
   float required = requiredWithoutPadding + PaddingOnAxis(axis);
-  float available = Owner().Get<RectTransform>()->Rect().size[axis];
+  float available = EnsureRect(Owner()).Rect().size[axis];
   return InnerPaddingStart(axis) + (available - required) * AlignmentOnAxis(axis);
 }
 
@@ -85,7 +85,7 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool vertical) {
 }
 
 void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool vertical) {
-  float size = Owner().Get<RectTransform>()->Rect().size[axis];
+  float size = EnsureRect(Owner()).Rect().size[axis];
   bool control = axis == 0 ? childControlWidth : childControlHeight;
   bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
   float alignment = AlignmentOnAxis(axis);
@@ -159,7 +159,7 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
   } else if (constraint == Constraint::FixedRowCount) {
     rows = std::max(1, constraintCount);
   } else {
-    float width = Owner().Get<RectTransform>()->Rect().size.x;
+    float width = EnsureRect(Owner()).Rect().size.x;
     int columns = std::max(1, int(std::floor((width - padding.Horizontal() + spacing.x + 0.001f) / (cellSize.x + spacing.x))));
     rows = int(std::ceil(float(count) / float(columns)));
   }
@@ -170,7 +170,7 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
 void GridLayoutGroup::SetCells(int axis) {
   auto children = LayoutChildren();
   int count = int(children.size());
-  glm::vec2 size = Owner().Get<RectTransform>()->Rect().size;
+  glm::vec2 size = EnsureRect(Owner()).Rect().size;
   int cellsX = 1, cellsY = 1;
   if (constraint == Constraint::FixedColumnCount) {
     cellsX = std::max(1, constraintCount);

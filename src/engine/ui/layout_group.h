@@ -7,7 +7,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/scene/component.h"
+#include "engine/ui/ui_component.h"
 #include "engine/ui/layout.h"
 
 namespace engine {
@@ -27,8 +27,11 @@ struct Padding {
   float Vertical() const { return top + bottom; }
 };
 
-class LayoutGroup : public Component, public ILayoutElement, public ILayoutController {
+class LayoutGroup : public UiComponent, public ILayoutElement, public ILayoutController {
  public:
+  unsigned Roles() const override { return kLayoutElement | kLayoutController; }
+  ILayoutElement* AsLayoutElement() override { return this; }
+  ILayoutController* AsLayoutController() override { return this; }
   Padding padding;
   Alignment childAlignment = Alignment::UpperLeft;
 
@@ -115,8 +118,10 @@ class GridLayoutGroup : public LayoutGroup {
 };
 
 // Sets its own rectangle's size from the layout sizes of its object (a group on it, a text).
-class ContentSizeFitter : public Component, public ILayoutController {
+class ContentSizeFitter : public UiComponent, public ILayoutController {
  public:
+  unsigned Roles() const override { return kLayoutController; }
+  ILayoutController* AsLayoutController() override { return this; }
   enum class Fit { Unconstrained, MinSize, PreferredSize };
   Fit horizontalFit = Fit::Unconstrained;
   Fit verticalFit = Fit::Unconstrained;

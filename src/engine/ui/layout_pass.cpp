@@ -23,11 +23,15 @@ void CanvasSystem::LayoutPass() {
     UiWalkCanvas(*canvas, [&](const SceneObject& o, const UiNodeState&, const std::vector<UiMaskEntry>&) {
       for (auto& c : o.Components()) {
         if (c->IsDestroying() || !c->Enabled()) continue;
-        if (auto* e = dynamic_cast<ILayoutElement*>(c.get())) elements.push_back({e, &o});
-        if (auto* k = dynamic_cast<ILayoutController*>(c.get())) {
-          controllers.push_back(k);
+        auto* ui = dynamic_cast<UiComponent*>(c.get());
+        if (!ui) continue;
+        unsigned roles = ui->Roles();
+        if (roles & UiComponent::kLayoutElement) elements.push_back({ui->AsLayoutElement(), &o});
+        if (roles & UiComponent::kLayoutController) {
+          controllers.push_back(ui->AsLayoutController());
           measured.insert(&o);
-          if (dynamic_cast<LayoutGroup*>(k))
+          // A group reads its children's sizes.
+          if (roles & UiComponent::kLayoutElement)
             for (size_t i = 0; i < o.ChildCount(); ++i) measured.insert(o.Child(i));
         }
       }

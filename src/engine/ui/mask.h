@@ -4,21 +4,23 @@
 // bounding box on screen while hit tests use the exact rectangle.
 #include <glm/glm.hpp>
 
-#include "engine/scene/component.h"
+#include "engine/ui/ui_component.h"
 
 namespace engine {
 
 // Clips the children to this object's rectangle, shrunk by padding (left, bottom, right,
 // top, in local units).
-class RectMask2D : public Component {
+class RectMask2D : public UiComponent {
  public:
+  unsigned Roles() const override { return kRectMask; }
   glm::vec4 padding{0};
 };
 
 // Clips the children to the rectangle of the graphic on the same object (none: no clip),
 // and draws that graphic only when showMaskGraphic.
-class Mask : public Component {
+class Mask : public UiComponent {
  public:
+  unsigned Roles() const override { return kMask; }
   bool showMaskGraphic = true;
 };
 

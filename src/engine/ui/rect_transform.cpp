@@ -8,28 +8,26 @@
 
 namespace engine {
 
-namespace {
-glm::mat4 TransformMatrix(const Transform& t) {
+glm::mat4 LocalTrsMatrix(const Transform& t) {
   return glm::translate(glm::mat4(1), t.LocalPosition()) * glm::mat4_cast(t.LocalRotation()) *
          glm::scale(glm::mat4(1), t.LocalScale());
 }
-}  // namespace
 
 RectTransform& EnsureRect(SceneObject& object) {
-  if (RectTransform* rt = object.Get<RectTransform>()) return *rt;
+  if (RectTransform* rt = FindUi<RectTransform>(object, UiComponent::kRect)) return *rt;
   return object.Add<RectTransform>();
 }
 
 glm::mat4 UiLocalMatrix(const SceneObject& object) {
-  if (const RectTransform* rt = object.Get<RectTransform>()) {
+  if (const RectTransform* rt = FindUi<RectTransform>(object, UiComponent::kRect)) {
     rt->Sync();
     return rt->DrawMatrix();
   }
-  return TransformMatrix(object.GetTransform());
+  return LocalTrsMatrix(object.GetTransform());
 }
 
 glm::mat4 RectTransform::DrawMatrix() const {
-  glm::mat4 m = TransformMatrix(GetTransform());
+  glm::mat4 m = LocalTrsMatrix(GetTransform());
   if (visualOffset != glm::vec2(0) || visualScale != 1) {
     // The origin is the pivot, so the press scale is about the pivot.
     m = m * glm::translate(glm::mat4(1), glm::vec3(visualOffset, 0)) *
@@ -39,25 +37,29 @@ glm::mat4 RectTransform::DrawMatrix() const {
 }
 
 bool RectTransform::IsRootOfCanvas() const {
-  if (!Owner().Get<Canvas>()) return false;
+  if (!FindUi<Canvas>(Owner(), kCanvas)) return false;
   for (const SceneObject* o = Owner().Parent(); o; o = o->Parent())
-    if (o->Get<Canvas>()) return false;
+    if (FindUi<Canvas>(*o, kCanvas)) return false;
   return true;
 }
 
 UiRect RectTransform::ParentRect() const {
   const SceneObject* parent = Owner().Parent();
-  const RectTransform* p = parent ? parent->Get<RectTransform>() : nullptr;
+  const RectTransform* p = parent ? FindUi<RectTransform>(*parent, kRect) : nullptr;
   return p ? p->Rect() : UiRect{};
 }
 
 UiRect RectTransform::Rect() const {
   if (IsRootOfCanvas()) {
-    const Canvas* canvas = Owner().Get<Canvas>();
+    const Canvas* canvas = FindUi<Canvas>(Owner(), kCanvas);
     glm::vec2 size = CanvasSystem::ScreenSize() / canvas->ScaleFactor();
     return {-size * 0.5f, size};
   }
-  glm::vec2 size = ParentRect().size * (anchorMax_ - anchorMin_) + sizeDelta_;
+  return RectWithin(ParentRect());
+}
+
+UiRect RectTransform::RectWithin(const UiRect& parent) const {
+  glm::vec2 size = parent.size * (anchorMax_ - anchorMin_) + sizeDelta_;
   return {-pivot_ * size, size};
 }
 
@@ -73,8 +75,12 @@ void RectTransform::SetLocalXY(glm::vec2 xy) const {
 
 void RectTransform::Sync() const {
   if (IsRootOfCanvas()) return;  // placed by its canvas
+  SyncWithin(ParentRect());
+}
+
+void RectTransform::SyncWithin(const UiRect& parentRect) const {
   const SceneObject* parent = Owner().Parent();
-  glm::vec2 ref = ComputeAnchorRef(ParentRect());
+  glm::vec2 ref = ComputeAnchorRef(parentRect);
   if (!synced_ || parent != refParent_) {
     // New here: the position stays where the Transform has it.
     synced_ = true;
@@ -89,33 +95,46 @@ void RectTransform::Sync() const {
   }
 }
 
-glm::vec2 RectTransform::AnchoredPosition() const {
-  if (IsRootOfCanvas()) return glm::vec2(0);
-  Sync();
+// Each public call finds its place in the parent once: finding it walks up the tree.
+RectTransform::Place RectTransform::Where() const {
+  Place p;
+  p.root = IsRootOfCanvas();
+  if (!p.root) p.parent = ParentRect();
+  return p;
+}
+
+glm::vec2 RectTransform::AnchoredPositionIn(const Place& p) const {
+  if (p.root) return glm::vec2(0);
+  SyncWithin(p.parent);
   return glm::vec2(GetTransform().LocalPosition()) - anchorRef_;
 }
 
-void RectTransform::SetAnchoredPosition(glm::vec2 p) {
-  if (IsRootOfCanvas()) return;
-  Sync();
-  SetLocalXY(anchorRef_ + p);
+void RectTransform::SetAnchoredPositionIn(const Place& p, glm::vec2 ap) {
+  if (p.root) return;
+  SyncWithin(p.parent);
+  SetLocalXY(anchorRef_ + ap);
 }
 
-void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
-  glm::vec2 ap = AnchoredPosition();
+void RectTransform::SetAnchorsIn(const Place& p, glm::vec2 min, glm::vec2 max) {
+  glm::vec2 ap = AnchoredPositionIn(p);
   anchorMin_ = min;
   anchorMax_ = max;
-  anchorRef_ = ComputeAnchorRef(ParentRect());
-  SetAnchoredPosition(ap);
+  anchorRef_ = ComputeAnchorRef(p.parent);
+  SetAnchoredPositionIn(p, ap);
 }
+
+glm::vec2 RectTransform::AnchoredPosition() const { return AnchoredPositionIn(Where()); }
+void RectTransform::SetAnchoredPosition(glm::vec2 ap) { SetAnchoredPositionIn(Where(), ap); }
+void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) { SetAnchorsIn(Where(), min, max); }
 void RectTransform::SetAnchorMin(glm::vec2 a) { SetAnchors(a, anchorMax_); }
 void RectTransform::SetAnchorMax(glm::vec2 a) { SetAnchors(anchorMin_, a); }
 
-void RectTransform::SetPivot(glm::vec2 p) {
-  glm::vec2 ap = AnchoredPosition();
-  pivot_ = p;
-  anchorRef_ = ComputeAnchorRef(ParentRect());
-  SetAnchoredPosition(ap);
+void RectTransform::SetPivot(glm::vec2 pivot) {
+  Place p = Where();
+  glm::vec2 ap = AnchoredPositionIn(p);
+  pivot_ = pivot;
+  anchorRef_ = ComputeAnchorRef(p.parent);
+  SetAnchoredPositionIn(p, ap);
 }
 
 void RectTransform::SetSizeDelta(glm::vec2 s) { sizeDelta_ = s; }
@@ -124,15 +143,17 @@ glm::vec2 RectTransform::OffsetMin() const { return AnchoredPosition() - sizeDel
 glm::vec2 RectTransform::OffsetMax() const { return AnchoredPosition() + sizeDelta_ * (glm::vec2(1) - pivot_); }
 
 void RectTransform::SetOffsetMin(glm::vec2 v) {
-  glm::vec2 max = OffsetMax();
+  Place p = Where();
+  glm::vec2 max = AnchoredPositionIn(p) + sizeDelta_ * (glm::vec2(1) - pivot_);
   sizeDelta_ = max - v;
-  SetAnchoredPosition(v + sizeDelta_ * pivot_);
+  SetAnchoredPositionIn(p, v + sizeDelta_ * pivot_);
 }
 
 void RectTransform::SetOffsetMax(glm::vec2 v) {
-  glm::vec2 min = OffsetMin();
+  Place p = Where();
+  glm::vec2 min = AnchoredPositionIn(p) - sizeDelta_ * pivot_;
   sizeDelta_ = v - min;
-  SetAnchoredPosition(min + sizeDelta_ * pivot_);
+  SetAnchoredPositionIn(p, min + sizeDelta_ * pivot_);
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
@@ -143,19 +164,21 @@ void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
 void RectTransform::SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, float size) {
   int axis = (edge == RectEdge::Top || edge == RectEdge::Bottom) ? 1 : 0;
   bool end = edge == RectEdge::Top || edge == RectEdge::Right;
+  Place p = Where();
   glm::vec2 min = anchorMin_, max = anchorMax_;
   min[axis] = max[axis] = end ? 1.0f : 0.0f;
-  SetAnchors(min, max);
+  SetAnchorsIn(p, min, max);
   sizeDelta_[axis] = size;
-  glm::vec2 ap = AnchoredPosition();
+  glm::vec2 ap = AnchoredPositionIn(p);
   ap[axis] = end ? -inset - size * (1 - pivot_[axis]) : inset + size * pivot_[axis];
-  SetAnchoredPosition(ap);
+  SetAnchoredPositionIn(p, ap);
 }
 
 void RectTransform::Stretch() {
-  SetAnchors({0, 0}, {1, 1});
+  Place p = Where();
+  SetAnchorsIn(p, {0, 0}, {1, 1});
   sizeDelta_ = glm::vec2(0);
-  SetAnchoredPosition(glm::vec2(0));
+  SetAnchoredPositionIn(p, glm::vec2(0));
 }
 
 void RectTransform::GetWorldCorners(glm::vec3 out[4]) const {
@@ -206,7 +229,7 @@ Canvas* RectTransform::GetCanvas() const { return Owner().GetInParent<Canvas>();
 Canvas* RectTransform::GetRootCanvas() const {
   Canvas* found = nullptr;
   for (const SceneObject* o = &Owner(); o; o = o->Parent())
-    if (Canvas* c = o->Get<Canvas>()) found = c;
+    if (Canvas* c = FindUi<Canvas>(*o, kCanvas)) found = c;
   return found;
 }
 

@@ -14,7 +14,7 @@
 // position. Local scale and rotation apply when drawing and hit testing.
 #include <glm/glm.hpp>
 
-#include "engine/scene/component.h"
+#include "engine/ui/ui_component.h"
 
 namespace engine {
 
@@ -37,8 +37,10 @@ struct UiRect {
 
 enum class RectEdge { Left, Right, Bottom, Top };
 
-class RectTransform : public Component {
+class RectTransform : public UiComponent {
  public:
+  unsigned Roles() const override { return kRect; }
+
   // ---- placement in the parent ----
   glm::vec2 AnchorMin() const { return anchorMin_; }
   glm::vec2 AnchorMax() const { return anchorMax_; }
@@ -102,11 +104,22 @@ class RectTransform : public Component {
   // Brings the local position up to date with the parent's rectangle (see the top). Reads
   // and the layout pass call it; it is cheap when nothing changed.
   void Sync() const;
+  // Rect() and Sync() for a parent rectangle already known (walks down a tree pass it).
+  UiRect RectWithin(const UiRect& parentRect) const;
+  void SyncWithin(const UiRect& parentRect) const;
   // The matrix from this object's local space to its parent's, as drawn (press effect
   // included).
   glm::mat4 DrawMatrix() const;
 
  private:
+  struct Place {
+    bool root = false;  // the root of a canvas, placed by the canvas
+    UiRect parent;
+  };
+  Place Where() const;
+  glm::vec2 AnchoredPositionIn(const Place& p) const;
+  void SetAnchoredPositionIn(const Place& p, glm::vec2 ap);
+  void SetAnchorsIn(const Place& p, glm::vec2 min, glm::vec2 max);
   UiRect ParentRect() const;
   glm::vec2 ComputeAnchorRef(const UiRect& parent) const;
   bool IsRootOfCanvas() const;
@@ -126,5 +139,7 @@ RectTransform& EnsureRect(SceneObject& object);
 // The matrix from an object's local space to its parent's: its Transform, and for a
 // rectangle the press effect.
 glm::mat4 UiLocalMatrix(const SceneObject& object);
+// A Transform's local position, rotation and scale as a matrix.
+glm::mat4 LocalTrsMatrix(const Transform& t);
 
 }  // namespace engine

@@ -18,7 +18,7 @@ void Selectable::SetInteractable(bool on) {
 bool Selectable::IsInteractable() const {
   if (!interactable_ || !IsActiveAndEnabled()) return false;
   for (const SceneObject* o = &Owner(); o; o = o->Parent()) {
-    const CanvasGroup* g = o->Get<CanvasGroup>();
+    const CanvasGroup* g = FindUi<CanvasGroup>(*o, UiComponent::kGroup);
     if (!g || !g->Enabled()) continue;
     if (!g->interactable) return false;
     if (g->ignoreParentGroups) break;

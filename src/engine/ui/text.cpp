@@ -32,8 +32,8 @@ const TextLayout& Text::LayoutIn(Cached& c, glm::vec2 box, bool wrapLines, bool 
 const TextLayout& Text::Layout() { return LayoutIn(draw_, Rect().Rect().size, wrap, shrinkToFit); }
 
 void Text::Draw(UiDrawContext& ctx) {
-  const TextLayout& layout = Layout();
-  glm::vec2 origin = Rect().Rect().Min();
+  const TextLayout& layout = LayoutIn(draw_, ctx.LocalRect().size, wrap, shrinkToFit);
+  glm::vec2 origin = ctx.LocalRect().Min();
   glm::vec4 tint = DrawColor();
   for (const GlyphQuad& q : layout.quads) {
     ctx.SetTexture(q.page, OverlayShader::Glyph);

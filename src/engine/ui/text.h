@@ -15,6 +15,8 @@ namespace engine {
 
 class Text : public Graphic, public ILayoutElement {
  public:
+  unsigned Roles() const override { return kGraphic | kLayoutElement; }
+  ILayoutElement* AsLayoutElement() override { return this; }
   Text();
 
   std::string text;

@@ -11,17 +11,32 @@ namespace engine {
 
 namespace {
 
+// What one object's components say, gathered in one pass.
+struct Parts {
+  const RectTransform* rect = nullptr;
+  const Canvas* canvas = nullptr;
+  const RectMask2D* rectMask = nullptr;
+  const Mask* mask = nullptr;
+  bool graphic = false;  // an enabled graphic, which a Mask clips to
+};
+
 // False when the object and its subtree are hidden.
-bool EnterNode(const SceneObject& o, const UiNodeState& parent, bool isRoot, UiNodeState& out) {
+bool EnterNode(const SceneObject& o, const UiNodeState& parent, bool isRoot, UiNodeState& out, Parts& parts) {
   if (!o.ActiveSelf()) return false;
   out = parent;
+  parts = Parts{};
   for (auto& c : o.Components()) {
-    Component* comp = c.get();
-    if (comp->IsDestroying()) continue;
-    if (auto* canvas = dynamic_cast<Canvas*>(comp)) {
-      if (!canvas->Enabled()) return false;
-      if (isRoot) out.toScreen = canvas->RootToScreen();
-    } else if (auto* g = dynamic_cast<CanvasGroup*>(comp)) {
+    if (c->IsDestroying()) continue;
+    auto* ui = dynamic_cast<UiComponent*>(c.get());
+    if (!ui) continue;
+    unsigned roles = ui->Roles();
+    if (roles & UiComponent::kRect) {
+      parts.rect = static_cast<RectTransform*>(ui);
+    } else if (roles & UiComponent::kCanvas) {
+      if (!ui->Enabled()) return false;
+      parts.canvas = static_cast<Canvas*>(ui);
+    } else if (roles & UiComponent::kGroup) {
+      auto* g = static_cast<CanvasGroup*>(ui);
       if (!g->Enabled()) continue;
       if (g->ignoreParentGroups) {
         out.alpha = g->alpha;
@@ -32,11 +47,28 @@ bool EnterNode(const SceneObject& o, const UiNodeState& parent, bool isRoot, UiN
         out.interactable = out.interactable && g->interactable;
         out.blocksRaycasts = out.blocksRaycasts && g->blocksRaycasts;
       }
-    } else if (auto* r = dynamic_cast<GraphicRaycaster*>(comp)) {
-      out.raycastOn = r->Enabled();
+    } else if (roles & UiComponent::kRaycaster) {
+      out.raycastOn = ui->Enabled();
+    } else if (roles & UiComponent::kRectMask) {
+      if (ui->Enabled()) parts.rectMask = static_cast<RectMask2D*>(ui);
+    } else if (roles & UiComponent::kMask) {
+      if (ui->Enabled()) parts.mask = static_cast<Mask*>(ui);
+    } else if (roles & UiComponent::kGraphic) {
+      parts.graphic = parts.graphic || ui->Enabled();
     }
   }
-  if (!isRoot) out.toScreen = parent.toScreen * UiLocalMatrix(o);
+  if (isRoot && parts.canvas) {
+    out.toScreen = parts.canvas->RootToScreen();
+    out.rect = parts.canvas->Rect().Rect();
+  } else if (parts.rect) {
+    // The parent's rectangle is known here: no walk back up the tree.
+    parts.rect->SyncWithin(parent.rect);
+    out.rect = parts.rect->RectWithin(parent.rect);
+    out.toScreen = parent.toScreen * parts.rect->DrawMatrix();
+  } else {
+    out.rect = {};
+    out.toScreen = parent.toScreen * LocalTrsMatrix(o.GetTransform());
+  }
   return true;
 }
 
@@ -46,23 +78,18 @@ UiRect Intersect(const UiRect& a, const UiRect& b) {
   return {lo, hi - lo};
 }
 
-void ApplyMask(const SceneObject& o, UiNodeState& s, std::vector<UiMaskEntry>& masks) {
-  const RectTransform* rect = o.Get<RectTransform>();
-  if (!rect) return;
+void ApplyMask(const Parts& parts, UiNodeState& s, std::vector<UiMaskEntry>& masks) {
+  if (!parts.rect) return;
   UiRect local;
-  bool has = false;
-  if (auto* m = o.Get<RectMask2D>(); m && m->Enabled()) {
-    UiRect r = rect->Rect();
+  if (const RectMask2D* m = parts.rectMask) {
+    const UiRect& r = s.rect;
     local = {r.position + glm::vec2(m->padding.x, m->padding.y),
              glm::max(glm::vec2(0), r.size - glm::vec2(m->padding.x + m->padding.z, m->padding.y + m->padding.w))};
-    has = true;
-  } else if (auto* mask = o.Get<Mask>(); mask && mask->Enabled()) {
-    if (auto* g = o.Get<Graphic>(); g && g->Enabled()) {
-      local = rect->Rect();
-      has = true;
-    }
+  } else if (parts.mask && parts.graphic) {
+    local = s.rect;
+  } else {
+    return;
   }
-  if (!has) return;
   glm::vec2 lo(1e30f), hi(-1e30f);
   glm::vec2 corners[4] = {local.Min(), {local.Min().x, local.Max().y}, local.Max(), {local.Max().x, local.Min().y}};
   for (auto& c : corners) {
@@ -77,7 +104,7 @@ void ApplyMask(const SceneObject& o, UiNodeState& s, std::vector<UiMaskEntry>& m
 }
 
 bool SortsOnItsOwn(const SceneObject& o) {
-  const Canvas* c = o.Get<Canvas>();
+  const Canvas* c = FindUi<Canvas>(o, UiComponent::kCanvas);
   return c && c->overrideSorting && !c->IsRootCanvas();
 }
 
@@ -85,10 +112,11 @@ void WalkNode(const SceneObject& o, const UiNodeState& parent, bool isStart, boo
               std::vector<UiMaskEntry>& masks, const UiVisit& visit) {
   if (!isStart && SortsOnItsOwn(o)) return;
   UiNodeState s;
-  if (!EnterNode(o, parent, isRoot, s)) return;
+  Parts parts;
+  if (!EnterNode(o, parent, isRoot, s, parts)) return;
   if (!visit(o, s, masks)) return;
   size_t mark = masks.size();
-  ApplyMask(o, s, masks);
+  ApplyMask(parts, s, masks);
   for (size_t i = 0; i < o.ChildCount(); ++i) WalkNode(*o.Child(i), s, false, false, masks, visit);
   masks.resize(mark);
 }
@@ -100,7 +128,7 @@ bool UiStateAt(const SceneObject& object, UiNodeState& state, std::vector<UiMask
   const SceneObject* root = nullptr;
   for (const SceneObject* o = &object; o; o = o->Parent()) {
     chain.push_back(o);
-    if (o->Get<Canvas>()) root = o;
+    if (FindUi<Canvas>(*o, UiComponent::kCanvas)) root = o;
   }
   if (!root) return false;
   for (const SceneObject* o = root->Parent(); o; o = o->Parent())
@@ -109,9 +137,10 @@ bool UiStateAt(const SceneObject& object, UiNodeState& state, std::vector<UiMask
   UiNodeState s;
   for (size_t i = chain.size(); i-- > 0;) {
     UiNodeState next;
-    if (!EnterNode(*chain[i], s, i + 1 == chain.size(), next)) return false;
+    Parts parts;
+    if (!EnterNode(*chain[i], s, i + 1 == chain.size(), next, parts)) return false;
     s = next;
-    if (i > 0) ApplyMask(*chain[i], s, masks);
+    if (i > 0) ApplyMask(parts, s, masks);
   }
   state = s;
   return true;
@@ -127,9 +156,13 @@ void UiWalkCanvas(const Canvas& canvas, const UiVisit& visit) {
     return;
   }
   // A nested canvas that sorts on its own starts from what holds above it.
+  // UiStateAt leaves out the object's own mask; the parent's applies to this canvas.
   UiNodeState above;
   if (!o.Parent() || !UiStateAt(*o.Parent(), above, masks)) return;
-  ApplyMask(*o.Parent(), above, masks);
+  UiNodeState again;
+  Parts parentParts;
+  EnterNode(*o.Parent(), above, false, again, parentParts);
+  ApplyMask(parentParts, above, masks);
   WalkNode(o, above, true, false, masks, visit);
 }
 

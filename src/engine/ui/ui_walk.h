@@ -23,6 +23,7 @@ struct UiNodeState {
   bool raycastOn = false;  // the nearest ray caster switch above
   bool clipped = false;
   UiRect clip;  // screen pixels, when clipped
+  UiRect rect;  // the object's rectangle in its local space (empty without a RectTransform)
 };
 
 // A clipping rectangle above the current object, for exact hit tests under rotation.
