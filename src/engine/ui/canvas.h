@@ -37,7 +37,7 @@ class Canvas : public UiComponent {
   glm::mat4 RootToScreen() const;
   RectTransform& Rect() const;
 
-  // Lays out every canvas now (sizes, layout groups, positions), as the frame's layout
+  // Lays out every canvas now (layout groups and size fitters), as the frame's layout
   // pass does; for code that must read a fresh layout before the frame's pass.
   static void ForceUpdateCanvases();
 

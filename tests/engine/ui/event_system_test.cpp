@@ -226,3 +226,40 @@ TEST_F(EventSystemTest, AnEventTriggerTakesOnlyWhatItListensTo) {
   EXPECT_EQ(log, (Log{"down", "up"}));
   EXPECT_GT(list.content->AnchoredPosition().y, before + 10);  // the drag went on to the list
 }
+
+TEST_F(EventSystemTest, AButtonLiftedOntoAnOverlayKeepsItsPlaceAndTakesTheTaps) {
+  SceneObject& cam = SceneObject::Create("Camera");
+  auto& camera = cam.Add<Camera>();
+  camera.orthographicSize = 40;
+  cam.GetTransform().SetEuler({33.5f, -130, 0});
+  canvas->planeDistance = 100;
+  Button& button = LoggedButton("ButtonMarketing", {100, 50});
+  SceneObject& home = *button.Owner().Parent();
+  // The tutorial's overlay: a curtain over everything, on a canvas nearer the camera.
+  SceneObject& theater = SceneObject::Create("Theater");
+  auto& overlay = theater.Add<Canvas>();
+  overlay.sortOrder = 10;
+  overlay.planeDistance = 40;
+  theater.Add<GraphicRaycaster>();
+  EnsureRect(Box("Curtain", {10, 10}, {0, 0}, &theater).Owner()).Stretch();
+  Frame();
+  RectTransform& r = *button.Owner().Get<RectTransform>();
+  UiRect before = r.ScreenRect();
+  glm::vec2 at = before.Center();
+  Tap(at, 1);
+  EXPECT_EQ(clicks, 0);  // behind the curtain
+
+  button.Owner().SetParent(&theater, true);
+  Frame();
+  EXPECT_NEAR(r.ScreenRect().Min().x, before.Min().x, 1e-2);
+  EXPECT_NEAR(r.ScreenRect().Max().y, before.Max().y, 1e-2);
+  Tap(at, 1);
+  EXPECT_EQ(clicks, 1);
+
+  button.Owner().SetParent(&home, true);
+  Frame();
+  EXPECT_NEAR(r.ScreenRect().Min().x, before.Min().x, 1e-2);
+  EXPECT_NEAR(r.AnchoredPosition().x, 100, 1e-2);
+  Tap(at, 1);
+  EXPECT_EQ(clicks, 1);
+}

@@ -1,5 +1,5 @@
 #pragma once
-// A runtime with the engine installed, a screen, and one root canvas, plus pointer helpers
+// A runtime with the engine installed, a screen, and one root canvas, plus pointer calls
 // that go through the real input path (Input, then a frame).
 #include <gtest/gtest.h>
 
