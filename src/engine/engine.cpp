@@ -8,6 +8,7 @@
 #include "engine/graphics/graphics.h"
 #include "engine/scene/physics.h"
 #include "engine/scene/virtual_camera.h"
+#include "engine/ui/install_ui.h"
 
 namespace engine {
 
@@ -18,6 +19,7 @@ void InstallEngine(Runtime& rt) {
   rt.AddPhaseHook(Phase::Layout, [&rt] { rt.Service<Physics>().UpdateTriggers(); }, 50);
   rt.AddPhaseHook(Phase::Layout, [] { VirtualCamera::ApplyAll(); }, 100);
   InstallGraphics(rt, rt.Service<AssetStore>());
+  InstallInterface(rt);
 }
 
 }  // namespace engine

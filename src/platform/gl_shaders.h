@@ -185,7 +185,7 @@ uniform sampler2D uTexture;
 uniform int uMode;
 out vec4 fragColor;
 void main() {
-  vec4 c = vec4(vColor.rgb * vColor.a, vColor.a);
+  vec4 c = vColor;  // premultiplied already, as the overlay's vertices are
   if (uMode == 0) {
     fragColor = texture(uTexture, vUv) * c;
   } else if (uMode == 1) {

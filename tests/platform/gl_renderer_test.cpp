@@ -138,7 +138,7 @@ TEST_F(GlRendererTest, OverlayDrawsOverTheWorldInBatchOrderWithClipping) {
       list.overlayVertices.push_back({{a.x, b.y}, {0, 1}, c});
       list.overlayIndices.insert(list.overlayIndices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     };
-    quad({0, 0}, {540, 960}, {0, 0, 255, 128});  // half-transparent blue everywhere
+    quad({0, 0}, {540, 960}, {0, 0, 128, 128});  // half-transparent blue everywhere, premultiplied
     quad({100, 800}, {300, 900}, {255, 255, 255, 255});
     quad({0, 0}, {540, 960}, {0, 255, 0, 255});  // clipped to a small square
     OverlayBatch all{nullptr, OverlayShader::Color, false, {}, 0, 12};

@@ -61,8 +61,8 @@ enum class OverlayShader {
 
 struct OverlayVertex {
   glm::vec2 position{0};  // pixels, origin bottom left
-  glm::vec2 uv{0};
-  glm::u8vec4 color{255};
+  glm::vec2 uv{0};        // v = 0 is the texture's top row (the first row of its pixels)
+  glm::u8vec4 color{255}; // premultiplied by its alpha, like the textures: blend one, one minus source alpha
 };
 
 struct OverlayBatch {

@@ -149,6 +149,13 @@ struct Fit {
   bool All() const { return width && height && words; }
 };
 
+// A font made by hand with only its file gets its face here, as a listed one has it.
+void OpenFaces(const Font& font, std::set<const Font*>& seen) {
+  if (!seen.insert(&font).second) return;
+  if (!font.face && !font.file.empty()) const_cast<Font&>(font).face = std::make_shared<FontFace>(font.file);
+  for (auto& fallback : font.fallbacks) OpenFaces(*fallback, seen);
+}
+
 // The first face of the chain that opens: it sets the line metrics and draws the boxes.
 FontFace* PrimaryFace(const Font& font, std::set<const Font*>& seen) {
   if (!seen.insert(&font).second) return nullptr;
@@ -164,7 +171,8 @@ TextLayout LayoutText(std::string_view utf8, const TextStyle& style, glm::vec2 b
   TextLayout out;
   out.fontSize = style.size;
   if (!style.font || utf8.empty() || !(style.size > 0)) return out;
-  std::set<const Font*> seen;
+  std::set<const Font*> opened, seen;
+  OpenFaces(*style.font, opened);
   FontFace* primary = PrimaryFace(*style.font, seen);
   if (!primary) return out;
 
