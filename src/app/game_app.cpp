@@ -31,4 +31,9 @@ std::string GameApp::BootFailure() const {
   return {};
 }
 
+std::string GameApp::BootQuestion() const {
+  if (!firstLoad_.IsDone() || !game_.bootQuestion) return {};
+  return game_.bootQuestion(runtime_);
+}
+
 }  // namespace app

@@ -23,6 +23,9 @@ struct Game {
   std::function<bool(engine::Runtime&)> booted;
   // A reason why the boot cannot go on (shown instead of the game); empty while none.
   std::function<std::string(engine::Runtime&)> bootFailure;
+  // What the boot asks the player before it goes on (shown on the loading screen, answered
+  // with a tap); empty while it asks nothing.
+  std::function<std::string(engine::Runtime&)> bootQuestion;
 };
 
 // The game that both programs run.
@@ -36,6 +39,8 @@ class GameApp {
   bool Booted() const;
   // Empty while the boot goes on or when it succeeded.
   std::string BootFailure() const;
+  // Empty unless the boot waits for the player's answer.
+  std::string BootQuestion() const;
 
  private:
   engine::Runtime& runtime_;

@@ -56,7 +56,8 @@ std::unique_ptr<Session> Session::Boot(const Options& o, std::string& error) {
   s->app_->Start();
 
   for (int i = 0; i < FramesOf(BootLimitSeconds); ++i) {
-    if (s->app_->Booted()) return s;
+    // A loading screen that asks the player something is as far as the boot goes alone.
+    if (s->app_->Booted() || !s->app_->BootQuestion().empty()) return s;
     if (std::string why = s->app_->BootFailure(); !why.empty()) {
       error = "the game did not boot: " + why;
       return nullptr;

@@ -40,3 +40,10 @@ class SpriteAtlas : public Asset {
 };
 
 }  // namespace engine
+
+namespace engine {
+
+// A texture of the picture, premultiplied as textures are drawn.
+std::shared_ptr<Texture> TextureFromImage(const Image& image, const std::string& name);
+
+}  // namespace engine

@@ -25,6 +25,7 @@ struct BootState {
   bool preloaded = false;
   std::string failure;
   int attempts = 0;
+  int groupsDone = 0, groupsStarted = 0;
 };
 BootState& State() { return engine::Runtime::Current().Service<BootState>(); }
 
@@ -81,6 +82,11 @@ engine::Task<void> BuildAllTables() {
 bool PreLoadSystem::Preloaded() { return State().preloaded; }
 const std::string& PreLoadSystem::Failure() { return State().failure; }
 int PreLoadSystem::Attempts() { return State().attempts; }
+float PreLoadSystem::Progress() {
+  const BootState& s = State();
+  if (s.preloaded) return 1;
+  return s.groupsStarted > 0 ? float(s.groupsDone) / float(s.groupsStarted) : 0;
+}
 
 // A failure that escapes an attempt goes to the log when its task is dropped.
 void PreLoadSystem::Preload() { PreloadAttempt(this); }
@@ -100,6 +106,10 @@ engine::Task<void> PreLoadSystem::PreloadAttempt(engine::Ref<PreLoadSystem> self
     loads.push_back(ResourceStation::asyncPreLoadAllPrefab(group));
   for (eBundle group : {eBundle::IconSpriteAtlas, eBundle::ActorSpriteAtlas, eBundle::TrainingIconSpriteAtlas})
     loads.push_back(ResourceStation::asyncPreLoadAllAsset<engine::SpriteAtlas>(group));
+
+  state.groupsDone = 0;
+  state.groupsStarted = int(loads.size());
+  for (engine::Task<void>& load : loads) load.Then([] { ++State().groupsDone; });
 
   std::exception_ptr failed;
   try {

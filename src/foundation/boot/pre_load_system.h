@@ -21,6 +21,8 @@ class PreLoadSystem : public engine::Component {
   // Empty while loading goes on; the reason once the attempts are used up.
   static const std::string& Failure();
   static int Attempts();
+  // 0..1: the share of this attempt's groups that have arrived (1 once preloaded).
+  static float Progress();
 
   // One attempt, fire-and-forget: nobody awaits it.
   void Preload();

@@ -9,6 +9,7 @@
 #include "engine/core/runtime.h"
 #include "engine/device/devices.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/canvas.h"
 #include "foundation/assets/resource_station.h"
 #include "foundation/boot/loading_view.h"
 #include "foundation/boot/pre_load_system.h"
@@ -100,12 +101,14 @@ engine::Routine SceneLoaderAsync::LoadAsyncScene(engine::Ref<SceneLoaderAsync> s
   if (load.IsFaulted()) load.Result();  // the failure ends this routine, in the log
   bool told = false;
   while (!PreLoadSystem::Preloaded()) {
+    if (self && self->View) self->View->ShowProgress(PreLoadSystem::Progress());
     if (!told && !PreLoadSystem::Failure().empty()) {
       told = true;
       if (self && self->View) self->View->ShowProblem(PreLoadSystem::Failure(), nullptr);
     }
     co_await engine::NextFrame();
   }
+  if (self && self->View) self->View->ShowProgress(1);
 }
 
 void SceneLoaderAsync::SceneLoaded(engine::Scene&) { GameSystem::Instance().Register(this); }
@@ -114,8 +117,7 @@ void SceneLoaderAsync::ActiveSceneChanged(engine::Scene&, engine::Scene&) {}
 
 void SceneLoaderAsync::OnInitialEnd() {
   ended_ = true;
-  for (engine::Component* c : Owner().GetAll<engine::Component>())
-    if (c != this && c != PreLoadSystem.Get() && dynamic_cast<ILoadingView*>(c) == nullptr) c->SetEnabled(false);
+  if (auto* canvas = Owner().Get<engine::Canvas>()) canvas->SetEnabled(false);
   Owner().SetActive(false);
 }
 
