@@ -1,0 +1,80 @@
+// The two start-up sequences on the shipped assets, frame by frame, without a window.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "content/scenes/scenes.h"
+#include "data/game_state_fixture.h"
+#include "engine/engine.h"
+#include "engine/graphics/text/font.h"
+#include "foundation/boot/pre_load_system.h"
+#include "foundation/boot/scene_loader_async.h"
+#include "foundation/game_system.h"
+
+namespace dogpark {
+namespace {
+
+struct BootFixture : test_support::GameStateFixture {
+  int frame = 0;
+  BootFixture() {
+    engine::InstallEngine(rt);
+    auto& store = rt.Service<engine::AssetStore>();
+    store.SetRoot(DOGPARK_ASSET_DIR);
+    engine::InstallFonts(store);
+    content::RegisterScenes(rt);
+    rt.LoadScene(content::BootSceneName);
+  }
+  void Step() {
+    ++frame;
+    rt.Step(1.0f / 60);
+  }
+  // The frame at which the line was first logged; -1 when never.
+  int FrameOf(const std::string& line, const std::vector<std::pair<int, std::string>>& seen) {
+    for (auto& [f, l] : seen)
+      if (l == line) return f;
+    return -1;
+  }
+};
+
+}  // namespace
+
+TEST(Boot, WalksOneStepAFrameAndHidesTheLoadingScreenAtTheEnd) {
+  BootFixture f;
+  std::vector<std::pair<int, std::string>> seen;
+  size_t read = 0;
+  SceneLoaderAsync* loader = f.rt.FindFirst<SceneLoaderAsync>();
+  ASSERT_NE(loader, nullptr);
+  for (int i = 0; i < 600 && !(GameSystem::InstanceOrNull() && GameSystem::Instance().StartupDone()); ++i) {
+    f.Step();
+    for (; read < f.logs.lines.size(); ++read) seen.emplace_back(f.frame, f.logs.lines[read]);
+  }
+  ASSERT_TRUE(GameSystem::InstanceOrNull() && GameSystem::Instance().StartupDone()) << PreLoadSystem::Failure();
+  EXPECT_TRUE(PreLoadSystem::Preloaded());
+  EXPECT_EQ(PreLoadSystem::Attempts(), 1);
+  // Steps 1 and 2 take a frame each before the saved game is loaded in step 3.
+  EXPECT_EQ(f.FrameOf("PlayerDataSystem.Instance.Init()", seen), 3);
+  EXPECT_TRUE(loader->Ended());
+  EXPECT_FALSE(loader->Owner().ActiveSelf());
+  EXPECT_TRUE(f.logs.exceptions.empty()) << f.logs.exceptions.front();
+}
+
+TEST(Boot, APauseBeforeTheStartupsOfflineCheckKeepsTheLastCloseTime) {
+  BootFixture f;
+  for (int i = 0; i < 5; ++i) f.Step();
+  ASSERT_FALSE(GameSystem::InstanceOrNull() && GameSystem::Instance().StartupDone());
+  // The game root's own scene is not even there yet; then it is, but still starting.
+  for (int i = 0; i < 600 && !GameSystem::InstanceOrNull(); ++i) f.Step();
+  ASSERT_NE(GameSystem::InstanceOrNull(), nullptr);
+  f.rt.SendPause(true);
+  f.rt.SendPause(false);
+  f.rt.SendQuit();
+  EXPECT_FALSE(f.settings.HasKey("GameSave1")) << "nothing is saved before the start-up's check";
+
+  for (int i = 0; i < 600 && !GameSystem::Instance().StartupDone(); ++i) f.Step();
+  ASSERT_TRUE(GameSystem::Instance().StartupDone());
+  f.rt.SendPause(true);
+  EXPECT_TRUE(f.settings.HasKey("GameSave1"));
+  EXPECT_TRUE(f.settings.HasKey("GameSave2"));
+}
+
+}  // namespace dogpark
