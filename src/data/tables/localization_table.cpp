@@ -2,6 +2,7 @@
 
 #include "data/settings/player_prefs_system.h"
 #include "engine/core/runtime.h"
+#include "foundation/assets/resource_station.h"
 
 namespace dogpark {
 
@@ -71,6 +72,11 @@ std::string LocalizationTable::SdfDefaultFont() {
     default:
       return "MultiDisplay-Bold SDF";
   }
+}
+
+engine::Task<std::string> LocalizationTable::Text(std::string localID) {
+  std::shared_ptr<LocalizationTable> table = co_await ResourceStation::LoadJson<LocalizationTable>();
+  co_return table->LocalizationText(localID);
 }
 
 }  // namespace dogpark

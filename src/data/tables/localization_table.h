@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "data/tables/table_base.h"
+#include "engine/core/task.h"
 
 namespace dogpark {
 
@@ -55,6 +56,8 @@ class LocalizationTable : public TableBase<LocalizationData> {
   // TMFont, ".asset").
   static std::string DefaultFont();
   static std::string SdfDefaultFont();
+  // Loads the table (once per run) and gives the text of localID.
+  static engine::Task<std::string> Text(std::string localID);
 };
 
 }  // namespace dogpark
