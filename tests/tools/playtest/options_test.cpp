@@ -44,7 +44,7 @@ TEST(PlaytestOptions, BadOptionsPrintTheUsage) {
 
 // The program as outside scripts use it: answers on standard output, the status at the end.
 TEST(PlaytestProgram, AnswersEachLineAndEndsWithTheStatus) {
-  testing_support::TempFolder assets, data;
+  testing_support::TempFolder data;
   struct Case {
     std::string input;
     int status;
@@ -55,7 +55,7 @@ TEST(PlaytestProgram, AnswersEachLineAndEndsWithTheStatus) {
       {"", 0, 0},
   };
   for (const Case& c : cases) {
-    auto r = RunProgram({.arguments = {BuiltProgram("playtest"), "--assets", assets.Path(), "--data", data.Path()},
+    auto r = RunProgram({.arguments = {BuiltProgram("playtest"), "--assets", DOGPARK_ASSET_DIR, "--data", data.Path()},
                          .input = c.input});
     EXPECT_EQ(r.status, c.status) << c.input << r.err;
     EXPECT_EQ(size_t(std::count(r.out.begin(), r.out.end(), '\n')), c.answers) << r.out;
@@ -63,7 +63,7 @@ TEST(PlaytestProgram, AnswersEachLineAndEndsWithTheStatus) {
   }
   auto bad = RunProgram({.arguments = {BuiltProgram("playtest"), "--lang", "fr"}});
   EXPECT_EQ(bad.status, 2);
-  auto missing = RunProgram({.arguments = {BuiltProgram("playtest"), "--assets", assets.Path(), "/no/such/script"}});
+  auto missing = RunProgram({.arguments = {BuiltProgram("playtest"), "--assets", DOGPARK_ASSET_DIR, "/no/such/script"}});
   EXPECT_EQ(missing.status, 1);
   EXPECT_NE(missing.out.find(R"("ok":false)"), std::string::npos) << missing.out;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// A booted play-test session on a fresh data folder and an empty assets folder, with the
+// A booted play-test session on a fresh data folder and the shipped assets, with the
 // raw input of every frame recorded as the event system would read it.
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ class PlaytestSession : public ::testing::Test {
     engine::Log::ResetCounts();
     playtest::Options options;
     options.dataFolder = data.Path();
-    options.assetRoot = assets.Path();
+    options.assetRoot = DOGPARK_ASSET_DIR;
     options.now = engine::DateTime::ParseIso("2030-01-01T12:00:00Z");
     std::string error;
     session = playtest::Session::Boot(options, error);
@@ -46,7 +46,7 @@ class PlaytestSession : public ::testing::Test {
     return all;
   }
 
-  TempFolder data, assets;
+  TempFolder data;
   std::unique_ptr<playtest::Session> session;
   engine::Disposable recorder;
   std::vector<FrameInput> frames;
