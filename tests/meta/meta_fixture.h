@@ -13,7 +13,7 @@
 namespace dogpark::test_support {
 
 // Hours of the doubled profit (4, at most 12 ahead), a one-day gem cool-down, skips of 60 s
-// and 90 s, and campaigns of 30 minutes ("M2") and 0 minutes ("M0").
+// and 90 s, bonus dogs 3 to 5, and a campaign of 30 minutes ("M2").
 inline std::string ValueTableText(int profitHour = 4, int profitMaxHour = 12) {
   return "{\"Common\": {\"Profit2X_Hour\": " + std::to_string(profitHour) +
          ", \"Profit2X_MaxHour\": " + std::to_string(profitMaxHour) +
@@ -21,8 +21,7 @@ inline std::string ValueTableText(int profitHour = 4, int profitMaxHour = 12) {
          " \"TrainingSkip_Sec\": 90, \"BonusDog_Min\": 3, \"BonusDog_Max\": 5}}";
 }
 inline const char* kMarketingAdsTable =
-    R"({"M2": {"LocalName": "Marketing_M2_Name", "EffectTime": 30, "AddPercent": 0.5, "Coefficient": "12"},
-        "M0": {"LocalName": "Marketing_M0_Name", "EffectTime": 0, "AddPercent": 0.1, "Coefficient": "1"}})";
+    R"({"M2": {"LocalName": "Marketing_M2_Name", "EffectTime": 30, "AddPercent": 0.5, "Coefficient": "12"}})";
 
 struct Recorder : ICoolDownObserver, IActiveTimeObserver {
   std::vector<eCoolDownStateNow> states;
