@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "meta/boost/profit2x_gem_system.h"
+#include "data/state/income_tables.h"
 #include "meta/meta_fixture.h"
 
 using namespace dogpark;
@@ -81,13 +82,35 @@ TEST(Profit2XSystem, StartsFromTheSavedEndAndIsActUpToTheEndItself) {
   EXPECT_EQ(ended.StateNow(), S::Available) << "only Available and Active exist";
 }
 
-TEST(Profit2XSystem, LinksItselfIntoTheGameStateForItsLifetime) {
+TEST(Profit2XSystem, TheGameStateFollowsItsStateThroughTheBridge) {
   MetaRun run;
+  run.Tables(test_support::kIncomeTables);
+  struct Count : IAllMoneyPerObserver {
+    int all = 0;
+    void OnAllMoneyPerChange() override { ++all; }
+  } count;
+  run.game.UnlockTraining("T1");
+  const std::string plain = run.game.GetTrainingValueState("T1").MoneyPer;
+  ASSERT_NE(plain, "0");
+  run.game.RegisterAllMoneyPer(&count);
   {
     Profit2XSystem boost;
-    EXPECT_TRUE(MetaLink::Current().IsProfit2XSystem(boost.Type()));
+    boost.Init();
+    boost.RegisterCD(&run.game);  // as the game root does, right after Init
+    EXPECT_EQ(count.all, 1) << "told the current state at once";
+    boost.AdsActCallBack();
+    EXPECT_EQ(BigNumber::Parse(run.game.GetTrainingValueState("T1").MoneyPer), BigNumber::Parse(plain) * 2);
+
     Profit2XGemSystem gem;
-    EXPECT_FALSE(MetaLink::Current().IsProfit2XSystem(gem.Type())) << "notices of other systems are ignored";
+    gem.Init();
+    gem.RegisterCD(&run.game);
+    EXPECT_EQ(count.all, 2) << "notices of other systems are ignored";
+
+    run.Background(Hours(5));
+    boost.UpdateCD();
+    run.Frames(2);
+    EXPECT_EQ(boost.StateNow(), S::Available);
+    EXPECT_EQ(run.game.GetTrainingValueState("T1").MoneyPer, plain);
   }
   EXPECT_EQ(MetaLink::Current().Profit2XSystem, nullptr) << "no dangling link once it is gone";
 }
