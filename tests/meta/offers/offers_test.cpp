@@ -159,5 +159,6 @@ TEST(Offers, TheSponsorPaysTheAmountsOfItsVisitThenCoolsDown) {
     EXPECT_EQ(sponsor.StateNow(), S::CoolDown) << c.what;
     const double left = sponsor.CDStateContext().CDState()->CDSecond + MetaRun::Frame;
     EXPECT_GE(left, 120 - 1e-4) << c.what;
+    run.Frames(2);  // the sound's load answers before the run ends
   }
 }

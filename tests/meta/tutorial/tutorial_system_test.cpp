@@ -95,6 +95,7 @@ TEST(TutorialSystem, TipsAreDoneWhenEveryBitIs) {
   const Case cases[] = {{0, 0, true}, {8, 24, false}, {16, 24, false}, {24, 24, true}, {31, 8, true}, {7, 8, false}};
   for (const Case& c : cases) {
     MetaRun run;
+    run.Tables({{"TutorialTable", kScript}});
     TutorialSystem& tutorial = TutorialSystem::Instance();
     tutorial.Initialize(static_cast<eFeatureTip>(c.flags));
     EXPECT_EQ(tutorial.HadTip(c.tip), c.done) << c.flags << " has " << c.tip;
