@@ -1,8 +1,10 @@
 #pragma once
-// What the game state and the wallet read of the meta-game, which is built later: whether
-// the doubled-profit boost is Active (income per minute) and whether a renovation runs
-// (the money animation). The game root points these at its doubled-profit system and its
-// renovation when it creates them; until then no boost and no renovation run.
+// What the game state and the wallet read of the meta-game, which stands above them:
+// whether the doubled-profit boost is Active (income per minute) and whether a renovation
+// runs (the money animation). Reading through these keeps the saved game and the wallet
+// free of the meta-game's headers. Every timed system is an ICoolDownState; the
+// doubled-profit system links itself here for its lifetime, and the game root points
+// RenovateSystem at its renovation. Until then no boost and no renovation run.
 #include <typeindex>
 
 #include "data/state/cool_down_observer.h"

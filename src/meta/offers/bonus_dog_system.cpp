@@ -1,0 +1,31 @@
+#include "meta/offers/bonus_dog_system.h"
+
+#include "engine/core/runtime.h"
+#include "meta/tutorial/tutorial_system.h"
+
+namespace dogpark {
+
+void BonusDogSystem::SetStateFirstTime() {
+  if (TutorialSystem::Instance().IsUnforce()) CDStateContext().SetState<BonusDog_CoolDown>(*this, true);
+  else CDStateContext().SetState<CDStateTutorial>(*this);
+}
+
+void BonusDogSystem::SetState(eCoolDownStateNow x) {
+  switch (x) {
+    case eCoolDownStateNow::CoolDown: CDStateContext().SetState<BonusDog_CoolDown>(*this, false); break;
+    case eCoolDownStateNow::Available: CDStateContext().SetState<BonusDog_Available>(*this); break;
+    case eCoolDownStateNow::Asking: CDStateContext().SetState<BonusDog_Asking>(*this); break;
+    default: break;
+  }
+}
+
+void BonusDogSystem::AdsActCallBack() { SetState(eCoolDownStateNow::CoolDown); }
+
+void BonusDogSystem::SetCloneCount() {
+  const dogpark::ValueTable& values = Values();
+  cloneCount_ = engine::Runtime::Current().Rng().Range(values.BonusDog_Min(), values.BonusDog_Max() + 1);
+}
+
+void BonusDogSystem::RequestPopup() { SetCloneCount(); }
+
+}  // namespace dogpark
