@@ -12,11 +12,47 @@
 #include "foundation/audio/music_system.h"
 #include "foundation/boot/pre_load_system.h"
 #include "foundation/dpi_system.h"
+#include "meta/boost/marketing_ads_system.h"
+#include "meta/boost/profit2x_gem_system.h"
+#include "meta/boost/profit2x_system.h"
+#include "meta/offers/bonus_dog_system.h"
+#include "meta/offers/skip_systems.h"
+#include "meta/offers/sponsor_system.h"
+#include "services/ads_system.h"
+#include "services/notification_system.h"
+#include "engine/ui/event_system.h"
 
 namespace dogpark {
 
 namespace {
 constexpr int VibrateMilliseconds = 10;
+}
+
+// Created in this order; the offline calculator joins second when it is built.
+GameSystem::GameSystem()
+    : marketingAdsSystem(std::make_unique<dogpark::MarketingAdsSystem>()),
+      trainingSkipSystem(std::make_unique<dogpark::TrainingSkipSystem>()),
+      gateSkipSystem(std::make_unique<dogpark::GateSkipSystem>()),
+      bonusDogSystem(std::make_unique<dogpark::BonusDogSystem>()),
+      sponsorSystem(std::make_unique<dogpark::SponsorSystem>()),
+      profit2XSystem(std::make_unique<dogpark::Profit2XSystem>()),
+      profit2XGemSystem(std::make_unique<dogpark::Profit2XGemSystem>()) {}
+
+GameSystem::~GameSystem() = default;
+
+dogpark::MarketingAdsSystem& GameSystem::MarketingAdsSystem() { return *Instance().marketingAdsSystem; }
+dogpark::TrainingSkipSystem& GameSystem::TrainingSkipSystem() { return *Instance().trainingSkipSystem; }
+dogpark::GateSkipSystem& GameSystem::GateSkipSystem() { return *Instance().gateSkipSystem; }
+dogpark::BonusDogSystem& GameSystem::BonusDogSystem() { return *Instance().bonusDogSystem; }
+dogpark::SponsorSystem& GameSystem::SponsorSystem() { return *Instance().sponsorSystem; }
+dogpark::Profit2XSystem& GameSystem::Profit2XSystem() { return *Instance().profit2XSystem; }
+dogpark::Profit2XGemSystem& GameSystem::Profit2XGemSystem() { return *Instance().profit2XGemSystem; }
+
+void GameSystem::ShowCanvasMain(bool) {}
+void GameSystem::ShowCanvasTop(bool) {}
+
+void GameSystem::SetEventMask(unsigned layerMask) {
+  engine::Runtime::Current().Service<engine::EventSystem>().worldEventMask = layerMask;
 }
 
 void GameSystem::Register(IInitialObserver* observer) {
@@ -34,8 +70,12 @@ void GameSystem::Start() { engine::Runtime::Current().StartRoutine(Startup(this)
 
 engine::Routine GameSystem::Startup(engine::Ref<GameSystem> self) {
   while (!PreLoadSystem::Preloaded()) co_await engine::NextFrame();
+  if (!self) co_return;
+  TutorialSystem::Instance().SetHost(self.Get());
+  TutorialSystem::Instance().Initialize(PlayerDataSystem::Instance().GetFeatureTip());
   co_await engine::NextFrame();
 
+  TutorialSystem::Instance().CheckTipReward();
   co_await engine::NextFrame();
 
   DpiSystem::Instance().Init();
@@ -48,6 +88,8 @@ engine::Routine GameSystem::Startup(engine::Ref<GameSystem> self) {
   ValueSystem::Instance().RegisterMoney(self.Get());
   co_await engine::NextFrame();
 
+  engine::Log::Info("AdsSystem.Instance.Initialize()");
+  AdsSystem::Instance().Initialize();
   co_await engine::NextFrame();
 
   if (!self) co_return;
@@ -67,6 +109,14 @@ engine::Routine GameSystem::Startup(engine::Ref<GameSystem> self) {
 
 void GameSystem::Init() {
   UpdateSystem::Instance().AddToList(this);
+  marketingAdsSystem->Init();
+  trainingSkipSystem->Init();
+  gateSkipSystem->Init();
+  bonusDogSystem->Init();
+  profit2XSystem->Init();
+  profit2XSystem->RegisterCD(&PlayerDataSystem::Instance());
+  profit2XGemSystem->Init();
+  sponsorSystem->Init();
   MusicSystem::Instance().PlayBGM(BGMName::BGM, true);
 }
 
@@ -90,18 +140,28 @@ void GameSystem::OnApplicationPause(bool paused) {
   if (!offlineChecked_) return;
   if (paused) {
     SaveData();
+    NotificationSystem::DoPush();
   } else {
     OnResume();
   }
 }
 
-void GameSystem::OnResume() {}
+// The saved end times follow the clock; the campaign's too, so that the marketing page
+// never shows a campaign that ended while the game was away.
+void GameSystem::OnResume() {
+  profit2XSystem->UpdateCD();
+  profit2XGemSystem->UpdateCD();
+  marketingAdsSystem->UpdateCD();
+}
 
-void GameSystem::OnApplicationFocus(bool) {}
+void GameSystem::OnApplicationFocus(bool focused) {
+  if (focused) NotificationSystem::CancelPush();
+}
 
 void GameSystem::OnApplicationQuit() {
   if (!offlineChecked_) return;
   SaveData();
+  NotificationSystem::DoPush();
 }
 
 }  // namespace dogpark

@@ -5,6 +5,7 @@
 // app's pause, focus and quit, the back key and vibration feedback.
 //
 // This header only forward-declares what it holds, so that every folder may include it.
+#include <memory>
 #include <vector>
 
 #include "data/wallet/value_observers.h"
@@ -13,6 +14,7 @@
 #include "foundation/boot/initial.h"
 #include "foundation/singleton.h"
 #include "foundation/update_system.h"
+#include "meta/tutorial/tutorial_system.h"
 
 namespace engine {
 class Camera;
@@ -21,10 +23,40 @@ class SceneObject;
 
 namespace dogpark {
 
-class GameSystem : public SingletonMono<GameSystem>, public IInitialSubject, public IUpdateMono, public IMoneyObserver {
+class MarketingAdsSystem;
+class TrainingSkipSystem;
+class GateSkipSystem;
+class BonusDogSystem;
+class SponsorSystem;
+class Profit2XSystem;
+class Profit2XGemSystem;
+
+class GameSystem : public SingletonMono<GameSystem>,
+                   public IInitialSubject,
+                   public IUpdateMono,
+                   public IMoneyObserver,
+                   public ITutorialHost {
  public:
+  GameSystem();
+  ~GameSystem() override;
+
   // Set in the scene.
   engine::Camera* CameraMain = nullptr;
+
+  // The timed systems, owned for the run.
+  static dogpark::MarketingAdsSystem& MarketingAdsSystem();
+  static dogpark::TrainingSkipSystem& TrainingSkipSystem();
+  static dogpark::GateSkipSystem& GateSkipSystem();
+  static dogpark::BonusDogSystem& BonusDogSystem();
+  static dogpark::SponsorSystem& SponsorSystem();
+  static dogpark::Profit2XSystem& Profit2XSystem();
+  static dogpark::Profit2XGemSystem& Profit2XGemSystem();
+
+  // ---- switches the tutorial uses ----
+  void ShowCanvasMain(bool show) override;
+  void ShowCanvasTop(bool show) override;
+  // Which world layers take taps through the main camera's ray caster.
+  void SetEventMask(unsigned layerMask) override;
 
   // ---- start-up observers ----
   void Register(IInitialObserver* observer) override;
@@ -57,6 +89,13 @@ class GameSystem : public SingletonMono<GameSystem>, public IInitialSubject, pub
   static engine::Routine Startup(engine::Ref<GameSystem> self);
   void OnResume();
 
+  std::unique_ptr<dogpark::MarketingAdsSystem> marketingAdsSystem;
+  std::unique_ptr<dogpark::TrainingSkipSystem> trainingSkipSystem;
+  std::unique_ptr<dogpark::GateSkipSystem> gateSkipSystem;
+  std::unique_ptr<dogpark::BonusDogSystem> bonusDogSystem;
+  std::unique_ptr<dogpark::SponsorSystem> sponsorSystem;
+  std::unique_ptr<dogpark::Profit2XSystem> profit2XSystem;
+  std::unique_ptr<dogpark::Profit2XGemSystem> profit2XGemSystem;
   std::vector<IInitialObserver*> iniObservers;
   // Until the start-up has made its own offline check, pausing, resuming and quitting
   // neither save nor compute earnings: the close time of the last run must survive.

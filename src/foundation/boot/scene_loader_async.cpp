@@ -15,6 +15,7 @@
 #include "foundation/boot/pre_load_system.h"
 #include "foundation/dpi_system.h"
 #include "foundation/game_system.h"
+#include "services/notification_system.h"
 #include "services/social_system.h"
 
 namespace dogpark {
@@ -51,6 +52,7 @@ engine::Routine SceneLoaderAsync::BootRoutine(engine::Ref<SceneLoaderAsync> self
   ResourceStation::Instance().Initialize();
   co_await engine::NextFrame();
 
+  NotificationSystem::Init();
   co_await engine::NextFrame();
 
   if (!self) co_return;

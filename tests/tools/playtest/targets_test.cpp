@@ -70,6 +70,9 @@ TEST(PlaytestTargets, TargetsParseAsPointsOrNamePaths) {
 using PlaytestTargetsOnScreen = testing_support::PlaytestSession;
 
 TEST_F(PlaytestTargetsOnScreen, NamedTargetsMustBeShowingOnScreenAndUncovered) {
+  // A new game's tutorial narrows world taps to its own layer; these objects are on the
+  // default one.
+  session->Runtime().Service<engine::EventSystem>().worldEventMask = ~0u;
   SceneObject& gates = SceneObject::Create("Gates");
   SceneObject& row = SceneObject::Create("Row", &gates);
   SceneObject& hiddenGate = Place("Gate1", 50, {0, 0}, &row);
