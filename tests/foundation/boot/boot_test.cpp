@@ -7,7 +7,10 @@
 #include "data/game_state_fixture.h"
 #include "engine/engine.h"
 #include "engine/graphics/text/font.h"
+#include "data/wallet/value_system.h"
+#include "engine/ui/event_trigger.h"
 #include "foundation/boot/pre_load_system.h"
+#include "foundation/debuger.h"
 #include "foundation/boot/scene_loader_async.h"
 #include "foundation/game_system.h"
 
@@ -75,6 +78,28 @@ TEST(Boot, APauseBeforeTheStartupsOfflineCheckKeepsTheLastCloseTime) {
   f.rt.SendPause(true);
   EXPECT_TRUE(f.settings.HasKey("GameSave1"));
   EXPECT_TRUE(f.settings.HasKey("GameSave2"));
+}
+
+}  // namespace dogpark
+
+namespace dogpark {
+
+TEST(Debuger, TheMoneyButtonWorksOnlyWhenSwitchedOn) {
+  for (bool on : {false, true}) {
+    BootFixture f;
+    for (int i = 0; i < 600 && !(GameSystem::InstanceOrNull() && GameSystem::Instance().StartupDone()); ++i) f.Step();
+    engine::SceneObject& button = engine::SceneObject::Create("AddMoneyCheatButton");
+    auto& debug = button.Add<Debuger>();
+    debug.canCheat = on;
+    debug.AddMoneyCheatButton = &button;
+    f.Step();
+    auto* trigger = button.Get<engine::EventTrigger>();
+    ASSERT_EQ(trigger != nullptr, on);
+    if (!on) continue;
+    engine::PointerEventData tap;
+    trigger->OnPointerClick(tap);
+    EXPECT_EQ(ValueSystem::Instance().Money(), BigNumber(200) + BigNumber::Parse(std::string(64, '9')));
+  }
 }
 
 }  // namespace dogpark
