@@ -40,7 +40,7 @@ constexpr std::array kSpecs = {
     ClipSpec{"Obstacle5", 1.9f, true, motions::TireLeap},
     ClipSpec{"Frisbee", 2.6f, true, motions::Frisbee},
     ClipSpec{"Pool1", 1.4f, true, motions::Paddle},
-    ClipSpec{"Pool2", 1.0f, true, motions::BriskPaddle},
+    ClipSpec{"Pool2", 2.0f, true, motions::BriskPaddle},
     ClipSpec{"Pool3", 2.6f, true, motions::Dunk},
     ClipSpec{"Pool4", 3.6f, true, motions::SwimCircle},
     ClipSpec{"Pool5", 2.4f, true, motions::DolphinLeap},

@@ -67,6 +67,7 @@ std::vector<DogBreed> MakeBreeds() {
     d.earSize = 0.9f;
     d.tail = TailShape::Straight;
     d.tailLength = 1.1f;
+    d.tailDroop = 40;
     d.tongue = true;
     d.collar = palette::kCollarYellow;
     add("Dog_Labrador", d);

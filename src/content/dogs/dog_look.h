@@ -67,6 +67,7 @@ struct DogLook {
   float earSize = 1;
   TailShape tail = TailShape::Straight;
   float tailLength = 1;
+  float tailDroop = 0;  // degrees the tail is carried lower than its shape usually is
 
   float fluff = 0;       // a ruff around the neck and chest, 0 to 1
   bool topKnot = false;  // a pom on the crown, pompom ankles and tail (poodle)

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/dogs/dog_detail.h"
 #include "content/dogs/dog_pose.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
@@ -27,30 +28,39 @@ SceneObject& Part(SceneObject& parent, std::string_view name, glm::vec3 at, std:
 
 }  // namespace
 
-size_t DogParts::Triangles() const {
+size_t DogMeshes::Triangles() const {
   return torso->TriangleCount() + head->TriangleCount() + eyes->TriangleCount() + earL->TriangleCount() +
          earR->TriangleCount() + tail->TriangleCount() + 2 * legFront->TriangleCount() +
          2 * legBack->TriangleCount();
+}
+
+DogMeshes MakeDogMeshes(const DogLook& look, DogDetail detail) {
+  DogMeshes m;
+  m.torso = BuildTorsoMesh(look, detail);
+  m.head = BuildHeadMesh(look, detail);
+  m.eyes = BuildEyesMesh(look, detail);
+  m.earL = BuildEarMesh(look, true, detail);
+  m.earR = BuildEarMesh(look, false, detail);
+  m.tail = BuildTailMesh(look, detail);
+  m.legFront = BuildLegMesh(look, true, detail);
+  m.legBack = BuildLegMesh(look, false, detail);
+  return m;
 }
 
 DogParts MakeDogParts(const DogLook& look) {
   DogParts parts;
   parts.look = look;
   parts.rig = MakeDogRig(look);
-  parts.torso = BuildTorsoMesh(look);
-  parts.head = BuildHeadMesh(look);
-  parts.eyes = BuildEyesMesh(look);
-  parts.earL = BuildEarMesh(look, true);
-  parts.earR = BuildEarMesh(look, false);
-  parts.tail = BuildTailMesh(look);
-  parts.legFront = BuildLegMesh(look, true);
-  parts.legBack = BuildLegMesh(look, false);
+  parts.near = MakeDogMeshes(look, DogDetail::Near);
+  parts.far = MakeDogMeshes(look, DogDetail::Far);
   parts.bowl = BuildBowlMesh(look);
   parts.ripple = BuildRippleMesh(look);
   return parts;
 }
 
-void BuildDogModel(SceneObject& root, const DogParts& parts) {
+void BuildDogModel(SceneObject& root, std::shared_ptr<const DogParts> shared) {
+  const DogParts& parts = *shared;
+  const DogMeshes& near = parts.near;
   const DogRig& rig = parts.rig;
   const float halfSpan = rig.shoulderToHip / 2;
 
@@ -68,20 +78,26 @@ void BuildDogModel(SceneObject& root, const DogParts& parts) {
   SceneObject& knee = Joint(motion, "Knee", {0, rig.hip / 2, 0});
   SceneObject& level = Joint(knee, "Level", {0, rig.hip / 2, 0});
   SceneObject& hips = Joint(level, "Hips", {-halfSpan, 0, 0});
-  SceneObject& torso = Part(hips, "Torso", {halfSpan, 0, 0}, parts.torso);
+  SceneObject& torso = Part(hips, "Torso", {halfSpan, 0, 0}, near.torso);
 
-  SceneObject& head = Part(torso, "Head", rig.neck, parts.head);
-  Part(head, "Eyes", rig.eyes, parts.eyes, false);
-  Part(head, "EarL", rig.earL, parts.earL);
-  Part(head, "EarR", {rig.earL.x, rig.earL.y, -rig.earL.z}, parts.earR);
+  SceneObject& head = Part(torso, "Head", rig.neck, near.head);
+  // Only the body and head cast shadows: the small parts' shadows are a pixel or two wide
+  // in the park, and a crowd of dogs would pay for them twice over.
+  Part(head, "Eyes", rig.eyes, near.eyes, false);
+  Part(head, "EarL", rig.earL, near.earL, false);
+  Part(head, "EarR", {rig.earL.x, rig.earL.y, -rig.earL.z}, near.earR, false);
 
-  Part(torso, "Tail", rig.tailBase, parts.tail);
-  Part(torso, "LegFL", {halfSpan, 0, rig.legSide}, parts.legFront);
-  Part(torso, "LegFR", {halfSpan, 0, -rig.legSide}, parts.legFront);
-  Part(torso, "LegBL", {-halfSpan, 0, rig.legSide}, parts.legBack);
-  Part(torso, "LegBR", {-halfSpan, 0, -rig.legSide}, parts.legBack);
+  Part(torso, "Tail", rig.tailBase, near.tail, false);
+  Part(torso, "LegFL", {halfSpan, 0, rig.legSide}, near.legFront, false);
+  Part(torso, "LegFR", {halfSpan, 0, -rig.legSide}, near.legFront, false);
+  Part(torso, "LegBL", {-halfSpan, 0, rig.legSide}, near.legBack, false);
+  Part(torso, "LegBR", {-halfSpan, 0, -rig.legSide}, near.legBack, false);
+
+  root.Add<DogLevelOfDetail>(std::move(shared));
 }
 
-void BuildDogModel(SceneObject& root, const DogLook& look) { BuildDogModel(root, MakeDogParts(look)); }
+void BuildDogModel(SceneObject& root, const DogLook& look) {
+  BuildDogModel(root, std::make_shared<const DogParts>(MakeDogParts(look)));
+}
 
 }  // namespace dogpark::content

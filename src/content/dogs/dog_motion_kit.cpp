@@ -177,7 +177,7 @@ DogPose Swim(const DogClassRig& rig) {
 }
 
 void Trot(DogPose& p, const DogClassRig& rig, float t, float stride, float amount) {
-  float swing = 30 * amount * Wave(t, stride);
+  float swing = 34 * amount * Wave(t, stride);
   p[J::LegFL] += swing;
   p[J::LegBR] += swing;
   p[J::LegFR] -= swing;
@@ -185,11 +185,11 @@ void Trot(DogPose& p, const DogClassRig& rig, float t, float stride, float amoun
   // Angled legs reach less far down; the body follows so the paws keep the ground, and
   // springs up a little as the legs pass under it.
   p[J::Y] -= rig.hip * (1 - std::cos(glm::radians(swing)));
-  p[J::Y] += 0.05f * rig.scale * amount * (0.5f + 0.5f * Wave(t, stride / 2, 0.25f));
+  p[J::Y] += 0.07f * rig.scale * amount * (0.5f + 0.5f * Wave(t, stride / 2, 0.25f));
   p[J::Pitch] += 2.5f * amount * Wave(t, stride / 2, 0.1f);
   p[J::TorsoRoll] += 3 * amount * Wave(t, stride);
   p[J::HeadNod] += 4 * amount * Wave(t, stride / 2, 0.35f);
-  float flop = 14 * amount * (0.5f + 0.5f * Wave(t, stride / 2, -0.2f));
+  float flop = 18 * amount * (0.5f + 0.5f * Wave(t, stride / 2, -0.2f));
   p[J::EarL] += flop;
   p[J::EarR] += flop;
   p[J::TailLift] += 12 * amount;

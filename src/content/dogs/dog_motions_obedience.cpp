@@ -72,7 +72,7 @@ DogPose Roll(const DogClassRig& rig, float t, float length) {
                         {0.94f * length, standAgain}},
                        t);
   // Half way between side and back the body is widest across: it rides up a little there.
-  p[J::Y] += 0.14f * rig.scale * (Bump(u, 0.24f, 0.46f) + Bump(u, 0.48f, 0.7f));
+  p[J::Y] += 0.18f * rig.scale * (Bump(u, 0.24f, 0.46f) + Bump(u, 0.48f, 0.7f));
   float belly = Bump(u, 0.34f, 0.6f);
   p[J::LegFL] += 16 * belly * Wave(t, length / 12);
   p[J::LegFR] += 16 * belly * Wave(t, length / 12, 0.5f);

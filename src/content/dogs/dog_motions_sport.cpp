@@ -120,12 +120,15 @@ DogPose Paddle(const DogClassRig& rig, float t, float length) {
 }
 
 DogPose BriskPaddle(const DogClassRig& rig, float t, float length) {
-  // Faster strokes, the head bobbing, the tail steering hard.
+  // Faster strokes in a zig-zag, looking this way and that, the tail steering hard.
   DogPose p = Swim(rig);
-  kit::Paddle(p, t, length / 2, 1.25f);
-  p[J::HeadNod] += 7 * Wave(t, length / 4, 0.2f);
+  kit::Paddle(p, t, length / 4, 1.25f);
+  p[J::Yaw] += 16 * Wave(t, length);
+  p[J::HeadTurn] += 30 * Wave(t, length, 0.1f);
+  p[J::HeadTilt] += 10 * Wave(t, length, 0.35f);
+  p[J::HeadNod] += 6 * Wave(t, length / 4, 0.2f);
   p[J::Y] += 0.04f * rig.scale * Wave(t, length / 4);
-  p[J::TailWag] += 22 * Wave(t, length / 2);
+  p[J::TailWag] -= 26 * Wave(t, length);
   p[J::Pitch] += 4;
   return p;
 }

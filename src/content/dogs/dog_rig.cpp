@@ -75,6 +75,6 @@ glm::vec3 SkullRadii(const DogLook& look) {
   return {r, 0.9f * r, 0.94f * r};
 }
 
-glm::vec3 EyeDirection() { return {0.8f, 0.2f, 0.56f}; }
+glm::vec3 EyeDirection() { return {0.86f, 0.22f, 0.47f}; }
 
 }  // namespace dogpark::content

@@ -22,7 +22,7 @@ void RegisterDogTemplates(engine::AssetStore& store, const DogCourses& courses) 
     auto parts = std::make_shared<const DogParts>(MakeDogParts(breed.look));
     auto controller = controllers[static_cast<int>(breed.look.size)];
     store.RegisterPrefab(DogTemplateAddress(breed.asset), [parts, controller](engine::SceneObject& root) {
-      BuildDogModel(root, *parts);
+      BuildDogModel(root, parts);
       root.Add<engine::Animator>().SetController(controller);
     });
   }

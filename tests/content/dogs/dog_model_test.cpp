@@ -9,6 +9,7 @@
 #include <string>
 
 #include "content/dogs/dog_breeds.h"
+#include "content/dogs/dog_detail.h"
 #include "content/dogs/dog_model.h"
 #include "content/dogs/dog_rig.h"
 #include "content/dogs/dog_templates.h"
@@ -19,6 +20,7 @@
 #include "engine/graphics/animation.h"
 #include "engine/graphics/frustum.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/scene_object.h"
 
 namespace {
@@ -97,6 +99,7 @@ TEST_F(DogModelTest, TheSecondChildIsTheBodyAndCarriesEverythingDrawn) {
     dog.GetAllInChildren(drawn);  // active ones only: the bowl and ripple are put away
     for (MeshRenderer* r : drawn) EXPECT_TRUE(r->Owner().IsChildOf(body)) << breed.asset << " " << r->Owner().Path();
     EXPECT_EQ(drawn.size(), 10u) << breed.asset;
+    EXPECT_EQ(dog.Child(0)->Name(), "Props");
   }
 }
 
@@ -131,10 +134,38 @@ TEST_F(DogModelTest, ACrowdOfOneBreedSharesItsMeshes) {
   EXPECT_EQ(a.Find(dog_path::LegFL)->Get<MeshRenderer>()->mesh, a.Find(dog_path::LegFR)->Get<MeshRenderer>()->mesh);
 }
 
+TEST_F(DogModelTest, DrawsCoarserMeshesWhenSmallOnScreen) {
+  engine::SceneObject& cameraObject = SceneObject::Create("Camera");
+  auto& camera = cameraObject.Add<engine::Camera>();
+  camera.isMain = true;
+  SceneObject& dog = Spawn("Dog_Beagle");
+  auto* lod = dog.Get<DogLevelOfDetail>();
+  ASSERT_NE(lod, nullptr);
+  MeshRenderer* torso = dog.Find(dog_path::Torso)->Get<MeshRenderer>();
+  MeshRenderer* leg = dog.Find(dog_path::LegBR)->Get<MeshRenderer>();
+  // (lens, detail): the park's own lens, close up, and back again past the margin.
+  const std::pair<float, DogDetail> steps[] = {
+      {50, DogDetail::Far}, {10, DogDetail::Near}, {50, DogDetail::Far}, {10, DogDetail::Near}};
+  for (auto [lens, detail] : steps) {
+    camera.orthographicSize = lens;
+    rt->Step(1.0f / 60);
+    EXPECT_EQ(lod->Current(), detail) << lens;
+    EXPECT_EQ(torso->mesh->TriangleCount() < 100, detail == DogDetail::Far) << lens;
+  }
+  // Between the two thresholds a dog keeps what it has.
+  float pixelsPerLens = lod->PixelLength() * camera.orthographicSize;
+  camera.orthographicSize = pixelsPerLens / (0.5f * (DogLevelOfDetail::kFarBelowPixels + DogLevelOfDetail::kNearAbovePixels));
+  rt->Step(1.0f / 60);
+  EXPECT_EQ(lod->Current(), DogDetail::Near);
+  EXPECT_GT(leg->mesh->TriangleCount(), 0u);
+}
+
 TEST(DogBreedsTest, EveryBreedStaysInTheTriangleBudget) {
   for (const DogBreed& breed : DogBreeds()) {
     DogParts parts = MakeDogParts(breed.look);
     EXPECT_LT(parts.Triangles(), kDogTriangleBudget) << breed.asset;
+    // From afar, little more than half of that.
+    EXPECT_LT(parts.far.Triangles(), kDogTriangleBudget * 6 / 10) << breed.asset;
   }
 }
 

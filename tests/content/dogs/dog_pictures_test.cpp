@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,8 @@
 #include "content/dogs/dog_pictures.h"
 #include "content/dogs/dog_rig.h"
 #include "engine/graphics/animation.h"
+#include "engine/core/runtime.h"
+#include "engine/graphics/graphics.h"
 #include "engine/scene/scene_object.h"
 
 namespace {
@@ -90,6 +95,51 @@ TEST_F(DogPicturesTest, LineUpShowsEveryBreed) {
       Keep(both, "dogs-lineup-50.png");
     }
   }
+}
+
+// A hundred dogs at the game's lens, trotting and wagging: DOGPARK_BENCH=1 to time it.
+TEST_F(DogPicturesTest, BenchCrowdOfAHundred) {
+  if (!std::getenv("DOGPARK_BENCH")) GTEST_SKIP() << "set DOGPARK_BENCH=1 to time a crowd of dogs";
+  DogStudio studio({540, 960});
+  studio.Camera({0, 0, 0}, 50);
+  int n = int(DogBreeds().size());
+  for (int i = 0; i < 100; ++i) {
+    glm::vec3 at = ScreenGround({float(i % 10) * 5 - 22.5f, float(i / 10) * 14 - 63});
+    studio.Dog(DogBreeds()[i % n], at, float(i * 37)).Play(i % 2 ? "Run" : "Idle");
+  }
+  studio.Advance(0.5f);
+  auto time = [&](bool draw) {
+    std::vector<double> ms;
+    for (int i = 0; i < 30; ++i) {
+      auto t0 = std::chrono::steady_clock::now();
+      if (draw) studio.Shoot(); else studio.Advance(1.0f / 60);
+      ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
+  };
+  double step = time(false), frame = time(true);
+  const auto& stats = studio.Runtime().Service<engine::Graphics>().LastStats();
+  std::printf("100 dogs: step %.2f ms, drawn frame %.2f ms, %d triangles (%d in shadow), %d draw calls\n", step,
+              frame, stats.triangles, stats.shadowTriangles, stats.drawCalls);
+}
+
+// Each breed large, to see the face: a grid of portraits from the park camera.
+TEST_F(DogPicturesTest, CloseUps) {
+  if (test_support::ShotFolder().empty()) GTEST_SKIP() << "set DOGPARK_SHOT_DIR to keep the close-ups";
+  constexpr int kSide = 320, kColumns = 5;
+  int n = int(DogBreeds().size()), rows = (n + kColumns - 1) / kColumns;
+  Picture sheet(kSide * kColumns, kSide * rows, {40, 40, 40, 255});
+  int i = 0;
+  for (const DogBreed& breed : DogBreeds()) {
+    DogStudio studio({kSide, kSide});
+    studio.Camera({0, 1.0f * breed.look.scale, 0}, 2.1f * breed.look.scale);
+    studio.Dog(breed, {0, 0, 0}, test_support::ThreeQuarterYaw());
+    studio.Advance(0.2f);
+    sheet.Paste(studio.Shoot(), (i % kColumns) * kSide, (i / kColumns) * kSide);
+    ++i;
+  }
+  Keep(sheet, "dogs-closeups.png");
 }
 
 // Every state of a breed's controller, each posed at six points of its clip, cut into a
