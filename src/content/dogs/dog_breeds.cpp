@@ -74,10 +74,10 @@ std::vector<DogBreed> MakeBreeds() {
   }
   {  // The sausage: very long, very low, long ears, a whip of a tail.
     DogLook d = Base("Dachshund", eDogSize::S);
-    d.bodyLength = 2.15f;
+    d.bodyLength = 2.05f;
     d.bodyHeight = 0.66f;
     d.bodyWidth = 0.62f;
-    d.legLength = 0.36f;
+    d.legLength = 0.37f;
     d.legThickness = 0.12f;
     d.headSize = 0.56f;
     d.muzzleLength = 0.46f;

@@ -31,12 +31,22 @@ DogPose Standing() { return {}; }
 
 DogPose Sit(const DogClassRig& rig) {
   // The rump comes down to the ground and the chest rises until the shoulders are back at
-  // leg height, so the forelegs stand straight: the shallowest pitch that does both.
+  // leg height, so the forelegs stand straight: the shallowest pitch that does both. Long,
+  // low dogs would barely tilt; they sit up a little more, the rump pressing into the grass
+  // a little more than the forepaws lift.
+  constexpr float kLeastPitch = 22;
   const float lift = 0.02f * rig.scale;
+  const float reach = 0.97f * rig.hip;
   float pitch = 12, hips = 0;
   for (; pitch < 42; pitch += 0.5f) {
     hips = lift - TorsoLowest(rig, pitch);
-    if (hips + rig.shoulderToHip * std::sin(glm::radians(pitch)) >= 0.97f * rig.hip) break;
+    if (hips + rig.shoulderToHip * std::sin(glm::radians(pitch)) >= reach) break;
+  }
+  if (pitch < kLeastPitch) {
+    pitch = kLeastPitch;
+    hips = lift - TorsoLowest(rig, pitch);
+    float over = hips + rig.shoulderToHip * std::sin(glm::radians(pitch)) - reach;
+    hips -= 0.6f * over;
   }
   DogPose p;
   p[J::Fold] = FoldTo(rig, hips);
@@ -45,7 +55,7 @@ DogPose Sit(const DogClassRig& rig) {
   // Hind paws forward on the ground: the leg turns as far as the fold does.
   p[J::LegBL] = p[J::LegBR] = p[J::Fold] - pitch;
   p[J::SplayB] = 14;
-  p[J::HeadNod] = -pitch + 12;
+  p[J::HeadNod] = -pitch + 14;
   p[J::TailLift] = -28;
   return p;
 }

@@ -41,11 +41,13 @@ DogPose Tunnel(const DogClassRig& rig, float t, float length) {
   // Low through a tunnel: bent legs, short quick steps, head down and forward.
   DogPose p = Crouch(rig, 52);
   Trot(p, rig, t, length / 6, 0.45f);
-  p[J::HeadNod] -= 18;
+  p[J::HeadNod] -= 26;
+  p[J::Pitch] -= 4;
   p[J::EarL] -= 8;
   p[J::EarR] -= 8;
   p[J::TailLift] -= 12;
-  p[J::TorsoRoll] += 4 * Wave(t, length / 3);
+  p[J::TorsoRoll] += 6 * Wave(t, length / 3);
+  p[J::TorsoTwist] += 8 * Wave(t, length / 3, 0.25f);
   return p;
 }
 

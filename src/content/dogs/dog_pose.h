@@ -3,13 +3,12 @@
 // DogPose (a handful of joint angles and the hop of the body); baking samples it into the
 // curves of an AnimationClip on the rig's paths (dog_rig.h).
 //
-//   DogPose Wag(const DogClassRig&, float t) {
+//   auto clip = std::make_shared<AnimationClip>("Wag", 2, true);
+//   BakeDogMotion(*clip, [](float t) {
 //     DogPose p;
-//     p[DogJoint::TailWag] = 30 * std::sin(t * 20);
+//     p[DogJoint::TailWag] = 30 * std::sin(t * 3 * kit::kTau);  // three wags a second
 //     return p;
-//   }
-//   auto clip = std::make_shared<AnimationClip>("Idle", 2, true);
-//   BakeDogMotion(*clip, [&](float t) { return Wag(rig, t); }, 2);
+//   }, 2);
 //
 // Angles are degrees, heights world units. Every joint rests at 0, so the rest pose is
 // the default DogPose, and a channel that stays at rest through a clip is left out of it.
@@ -30,7 +29,8 @@ enum class DogJoint {
   X, Y, Z,       // the body's hop, in place (Motion's position)
   Yaw,           // spin about the vertical; + turns the nose to the dog's right
   Roll,          // roll about the long axis; + tips the back towards the dog's left
-  Fold,          // lowers the body to cos(fold) of its standing height; 90 puts its centre at Y
+  Fold,          // lowers the body to cos(fold) of its standing height; at 90 the torso's
+                 // origin is at Motion itself, lifted only by Y
   Pitch,         // + rears up about the hind hips
   TorsoRoll,     // lean or shake about the body's centre
   TorsoTwist,    // + turns the chest to the dog's right

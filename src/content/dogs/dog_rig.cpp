@@ -5,6 +5,7 @@
 #include "content/dogs/dog_paint.h"
 
 namespace dogpark::content {
+
 glm::vec3 EarDirection(EarShape shape) {
   switch (shape) {
     case EarShape::Pointy: return {-0.12f, 0.8f, 0.58f};

@@ -7,7 +7,7 @@
 //     Body                      the model's second child: it travels with the body, so the
 //                               timer ring hangs from it. Course clips (obstacle course, pool,
 //                               stage) carry it around; the dog's own clips never move it.
-//       Ripple                the water ring of the swimming states, at the water line
+//       Ripple                  the water ring of the swimming states, at the water line
 //       Motion                  in-place whole-body motion: hops and leaps (position), spins
 //                               (y), rolls (x), and the fold that lowers the body (z)
 //         Knee / Level          the fold's two other links: together with Motion they lower
@@ -63,26 +63,27 @@ struct DogRig {
   glm::vec3 tailBase{0};   // in the torso's frame
   glm::vec3 earL{0};       // ear joints, in the head's frame (right: z negated)
   glm::vec3 eyes{0};       // the eyes' centre height and depth, in the head's frame
-  glm::vec3 mouth{0};      // where a caught disk sits, in the head's frame
+  glm::vec3 mouth{0};      // the front of the mouth (a caught disk, the food), in the head's frame
   glm::vec3 headCentre{0}; // the skull's centre, in the head's frame
   float headRadius = 0;
 };
-
-// Where the mouth is with the chest pitched and the head nodded by these degrees, in the
-// model's frame: the food bowl stands there for the eating pose.
-glm::vec3 MouthAt(const DogRig& rig, float pitch, float nod);
 
 // The rig in world units (look lengths times scale).
 DogRig MakeDogRig(const DogLook& look);
 // The same before scale: the frame the mesh builders work in.
 DogRig MakeUnscaledDogRig(const DogLook& look);
+
+// Where the mouth is with the chest pitched and the head nodded by these degrees, in the
+// model's frame: the food bowl stands there for the eating pose.
+glm::vec3 MouthAt(const DogRig& rig, float pitch, float nod);
+
 // Measures shared by the rig and the mesh builders, before scale.
 // The torso's widest ring, as a fraction of its depth and width.
 inline constexpr float kTorsoFullness = 0.49f;
 // Height of the torso's centre above its origin: the legs' tops hide in it.
 float TorsoCentreHeight(const DogLook& look);
 glm::vec3 SkullRadii(const DogLook& look);
-// From the skull's centre towards the left eye (right: z negated) and the left ear.
+// From the skull's centre towards the left eye and the left ear (right: z negated).
 glm::vec3 EyeDirection();
 glm::vec3 EarDirection(EarShape shape);
 

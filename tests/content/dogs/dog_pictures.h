@@ -41,6 +41,8 @@ struct Picture {
   Picture Crop(int x, int y, int w, int h) const;
   Picture Enlarge(int factor) const;  // nearest pixel, so edges stay honest
   void Paste(const Picture& p, int x, int y);
+  // Writes a label in a small blocky font (letters, digits and "-._"), each dot size pixels.
+  void Label(const std::string& text, int x, int y, int size, glm::u8vec4 colour);
   bool Save(const std::string& path) const;
 };
 

@@ -1,9 +1,10 @@
 // Pictures of every breed and every animation state, from the park camera. They are drawn
 // on every run (and must show each dog); DOGPARK_SHOT_DIR keeps them:
-//   dogs-lineup-16.png   all breeds close up (lens 16)
-//   dogs-lineup-50.png   all breeds at the game's lens, and the middle enlarged three times
-//   dogs-states-*.png    a row per state (in DogStateNames order, then the holds), six
-//                        frames across each clip
+//   dogs-lineup.png      all breeds close up (lens 16), at the game's lens (50), and the
+//                        middle of that three times as large
+//   dogs-states-*.png    a row per state (DogStateNames, then the holds), six frames
+//                        across each clip
+//   dogs-closeups.png    each breed large
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -65,7 +66,7 @@ std::vector<Placed> LineUp(int columns, float across, float deep) {
   for (const DogBreed& b : DogBreeds()) {
     int col = i % columns, row = i / columns;
     float a = (float(col) - float(columns - 1) / 2) * across;
-    float d = (float(row) - float(rows - 1) / 2) * deep;
+    float d = (float(rows - 1) / 2 - float(row)) * deep;  // the first row furthest: at the top
     out.push_back({&b, ScreenGround({a, d})});
     ++i;
   }
@@ -73,6 +74,7 @@ std::vector<Placed> LineUp(int columns, float across, float deep) {
 }
 
 TEST_F(DogPicturesTest, LineUpShowsEveryBreed) {
+  Picture close, park;
   for (float lens : {16.0f, 50.0f}) {
     DogStudio studio({540, 960});
     studio.Camera({0, 0, 0}, lens);
@@ -85,16 +87,28 @@ TEST_F(DogPicturesTest, LineUpShowsEveryBreed) {
     for (size_t i = 0; i < dogs.size(); ++i)
       EXPECT_GT(NotGrass(shot, studio.OnPicture(torsos[i]->GetTransform().Position()), 3), 30) << dogs[i].breed->asset;
     if (lens < 20) {
-      Keep(shot, "dogs-lineup-16.png");
+      for (const Placed& d : dogs) {
+        glm::vec2 at = studio.OnPicture(d.at);
+        std::string name = d.breed->asset.substr(4);
+        shot.Label(name, int(at.x) - int(name.size()) * 6, int(at.y) + 22, 2, {61, 52, 80, 255});
+      }
+      close = shot;
     } else {
-      // The game's view, and its middle three times as large to see what 35 pixels hold.
-      Picture middle = shot.Crop(120, 380, 300, 200).Enlarge(3);
-      Picture both(shot.width + middle.width, std::max(shot.height, middle.height), {40, 40, 40, 255});
-      both.Paste(shot, 0, 0);
-      both.Paste(middle, shot.width, 0);
-      Keep(both, "dogs-lineup-50.png");
+      park = shot;
     }
   }
+  // Close up; the game's view; and its middle three times as large, to see what a few
+  // dozen pixels hold.
+  Picture middle = park.Crop(120, 380, 300, 200).Enlarge(3);
+  Picture sheet(close.width + park.width + middle.width, close.height, {40, 40, 40, 255});
+  sheet.Paste(close, 0, 0);
+  sheet.Paste(park, close.width, 0);
+  sheet.Paste(middle, close.width + park.width, (close.height - middle.height) / 2);
+  sheet.Label("LENS 16", 12, 12, 3, {61, 52, 80, 255});
+  sheet.Label("LENS 50", close.width + 12, 12, 3, {61, 52, 80, 255});
+  sheet.Label("LENS 50 X3", close.width + park.width + 12, (close.height - middle.height) / 2 + 12, 3,
+              {61, 52, 80, 255});
+  Keep(sheet, "dogs-lineup.png");
 }
 
 // A hundred dogs at the game's lens, trotting and wagging: DOGPARK_BENCH=1 to time it.
@@ -177,6 +191,7 @@ Picture StateStrip(const DogBreed& breed, int& shown, int& frames) {
       }
     }
   }
+  for (size_t i = 0; i < states.size(); ++i) strip.Label(states[i], 8, int(i) * kCell + 8, 2, {61, 52, 80, 255});
   return strip;
 }
 
