@@ -81,7 +81,9 @@ TEST_F(DogModelTest, EveryBreedHasTheRigTheClipsDrive) {
       EXPECT_EQ(o->GetTransform().LocalEuler(), glm::vec3(0)) << breed.asset << " " << part.path;
       MeshRenderer* r = o->Get<MeshRenderer>();
       EXPECT_EQ(r != nullptr, part.drawn) << breed.asset << " " << part.path;
-      if (r) EXPECT_GT(r->mesh->TriangleCount(), 0u) << breed.asset << " " << part.path;
+      if (r) {
+        EXPECT_GT(r->mesh->TriangleCount(), 0u) << breed.asset << " " << part.path;
+      }
     }
     // What the clips move by position rests at the origin, so their values are offsets.
     EXPECT_EQ(dog.Find(dog_path::Motion)->GetTransform().LocalPosition(), glm::vec3(0));

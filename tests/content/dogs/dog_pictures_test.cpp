@@ -147,8 +147,10 @@ TEST_F(DogPicturesTest, CloseUps) {
   int i = 0;
   for (const DogBreed& breed : DogBreeds()) {
     DogStudio studio({kSide, kSide});
-    studio.Camera({0, 1.0f * breed.look.scale, 0}, 2.1f * breed.look.scale);
-    studio.Dog(breed, {0, 0, 0}, test_support::ThreeQuarterYaw());
+    engine::Animator& dog = studio.Dog(breed, {0, 0, 0}, test_support::ThreeQuarterYaw());
+    studio.Advance(1.0f / 60);
+    glm::vec3 torso = dog.Owner().Find(dog_path::Torso)->GetTransform().Position();
+    studio.Camera(torso + glm::vec3(0, 0.2f * breed.look.scale, 0), 1.9f * breed.look.scale);
     studio.Advance(0.2f);
     sheet.Paste(studio.Shoot(), (i % kColumns) * kSide, (i / kColumns) * kSide);
     ++i;
