@@ -14,7 +14,7 @@ namespace {
 
 using MotionFn = DogPose (*)(const DogClassRig&, float, float);
 
-struct ClipSpec {
+struct StateClip {
   std::string_view state;
   float seconds;  // at tempo 1
   bool loop;
@@ -25,54 +25,54 @@ struct ClipSpec {
 // The game's states, then the holds of those that settle. The lengths are chosen so that
 // each reads clearly at speed 1 and still reads when a short training plays it five times
 // as fast.
-constexpr std::array kSpecs = {
-    ClipSpec{"Idle", 4.0f, true, motions::Idle},
-    ClipSpec{"Run", 0.34f, true, motions::Run},
-    ClipSpec{"Circle", 2.6f, true, motions::Circle},
-    ClipSpec{"Down", 2.6f, true, motions::Down},
-    ClipSpec{"Roll", 3.0f, true, motions::Roll},
-    ClipSpec{"Shake", 2.8f, true, motions::Shake},
-    ClipSpec{"Stand", 2.8f, true, motions::HindLegWalk},
-    ClipSpec{"Obstacle1", 1.6f, true, motions::Hurdle},
-    ClipSpec{"Obstacle2", 2.0f, true, motions::Weave},
-    ClipSpec{"Obstacle3", 1.8f, true, motions::Tunnel},
-    ClipSpec{"Obstacle4", 2.4f, true, motions::Climb},
-    ClipSpec{"Obstacle5", 1.9f, true, motions::TireLeap},
-    ClipSpec{"Frisbee", 2.6f, true, motions::Frisbee},
-    ClipSpec{"Pool1", 1.4f, true, motions::Paddle},
-    ClipSpec{"Pool2", 2.0f, true, motions::BriskPaddle},
-    ClipSpec{"Pool3", 2.6f, true, motions::Dunk},
-    ClipSpec{"Pool4", 3.6f, true, motions::SwimCircle},
-    ClipSpec{"Pool5", 2.4f, true, motions::DolphinLeap},
-    ClipSpec{"Talent1", 2.8f, true, motions::BegTrick},
-    ClipSpec{"Talent2", 2.8f, true, motions::BowAndBark},
-    ClipSpec{"Talent3", 3.0f, true, motions::Pirouette},
-    ClipSpec{"Talent4", 3.4f, true, motions::PlayDead},
-    ClipSpec{"Talent5", 2.2f, true, motions::Backflip},
-    ClipSpec{"Spa1-3", 0.9f, false, motions::CurlUp, true},
-    ClipSpec{"Spa4", 0.5f, false, motions::SitBack, true},
-    ClipSpec{"Spa5", 1.0f, false, motions::LieOnSide, true},
-    ClipSpec{"FoodTruck", 2.4f, true, motions::FoodTruck},
-    ClipSpec{"Sit1", 0.5f, false, motions::SitDown, true},
-    ClipSpec{"LieDown1", 0.8f, false, motions::LieDown, true},
+constexpr std::array kStateClips = {
+    StateClip{"Idle", 4.0f, true, motions::Idle},
+    StateClip{"Run", 0.34f, true, motions::Run},
+    StateClip{"Circle", 2.6f, true, motions::Circle},
+    StateClip{"Down", 2.6f, true, motions::Down},
+    StateClip{"Roll", 3.0f, true, motions::Roll},
+    StateClip{"Shake", 2.8f, true, motions::Shake},
+    StateClip{"Stand", 2.8f, true, motions::HindLegWalk},
+    StateClip{"Obstacle1", 1.6f, true, motions::Hurdle},
+    StateClip{"Obstacle2", 2.0f, true, motions::Weave},
+    StateClip{"Obstacle3", 1.8f, true, motions::Tunnel},
+    StateClip{"Obstacle4", 2.4f, true, motions::Climb},
+    StateClip{"Obstacle5", 1.9f, true, motions::TireLeap},
+    StateClip{"Frisbee", 2.6f, true, motions::Frisbee},
+    StateClip{"Pool1", 1.4f, true, motions::Paddle},
+    StateClip{"Pool2", 2.0f, true, motions::BriskPaddle},
+    StateClip{"Pool3", 2.6f, true, motions::Dunk},
+    StateClip{"Pool4", 3.6f, true, motions::SwimCircle},
+    StateClip{"Pool5", 2.4f, true, motions::DolphinLeap},
+    StateClip{"Talent1", 2.8f, true, motions::BegTrick},
+    StateClip{"Talent2", 2.8f, true, motions::BowAndBark},
+    StateClip{"Talent3", 3.0f, true, motions::Pirouette},
+    StateClip{"Talent4", 3.4f, true, motions::PlayDead},
+    StateClip{"Talent5", 2.2f, true, motions::Backflip},
+    StateClip{"Spa1-3", 0.9f, false, motions::CurlUp, true},
+    StateClip{"Spa4", 0.5f, false, motions::SitBack, true},
+    StateClip{"Spa5", 1.0f, false, motions::LieOnSide, true},
+    StateClip{"FoodTruck", 2.4f, true, motions::FoodTruck},
+    StateClip{"Sit1", 0.5f, false, motions::SitDown, true},
+    StateClip{"LieDown1", 0.8f, false, motions::LieDown, true},
 };
 
-struct HoldSpec {
+struct HoldClip {
   std::string_view state;  // the settling state it follows
   float seconds;
   MotionFn motion;
 };
-constexpr std::array kHolds = {
-    HoldSpec{"Spa1-3", 5.0f, motions::CurledNap},
-    HoldSpec{"Spa4", 4.0f, motions::Pampered},
-    HoldSpec{"Spa5", 4.4f, motions::Massage},
-    HoldSpec{"Sit1", 4.0f, motions::SitWait},
-    HoldSpec{"LieDown1", 5.0f, motions::LieWait},
+constexpr std::array kHoldClips = {
+    HoldClip{"Spa1-3", 5.0f, motions::CurledNap},
+    HoldClip{"Spa4", 4.0f, motions::Pampered},
+    HoldClip{"Spa5", 4.4f, motions::Massage},
+    HoldClip{"Sit1", 4.0f, motions::SitWait},
+    HoldClip{"LieDown1", 5.0f, motions::LieWait},
 };
 
-constexpr std::array<std::string_view, kSpecs.size()> kNames = [] {
-  std::array<std::string_view, kSpecs.size()> names{};
-  for (size_t i = 0; i < kSpecs.size(); ++i) names[i] = kSpecs[i].state;
+constexpr std::array<std::string_view, kStateClips.size()> kNames = [] {
+  std::array<std::string_view, kStateClips.size()> names{};
+  for (size_t i = 0; i < kStateClips.size(); ++i) names[i] = kStateClips[i].state;
   return names;
 }();
 
@@ -94,9 +94,9 @@ std::span<const std::string_view> DogStateNames() { return kNames; }
 
 std::shared_ptr<AnimationClip> BuildDogClip(eDogSize size, std::string_view state) {
   DogClassRig rig = MakeDogClassRig(size);
-  for (const ClipSpec& s : kSpecs)
+  for (const StateClip& s : kStateClips)
     if (s.state == state) return Bake(std::string(state), rig, s.motion, s.seconds, s.loop, nullptr);
-  for (const HoldSpec& h : kHolds)
+  for (const HoldClip& h : kHoldClips)
     if (HoldName(h.state) == state) return Bake(std::string(state), rig, h.motion, h.seconds, true, nullptr);
   return nullptr;
 }
@@ -104,21 +104,21 @@ std::shared_ptr<AnimationClip> BuildDogClip(eDogSize size, std::string_view stat
 std::shared_ptr<const AnimatorController> BuildDogController(eDogSize size, const DogCourses& courses) {
   DogClassRig rig = MakeDogClassRig(size);
   auto controller = std::make_shared<AnimatorController>();
-  for (const ClipSpec& s : kSpecs) {
+  for (const StateClip& s : kStateClips) {
     auto course = courses.find(s.state);
     const DogCourse* c = course == courses.end() ? nullptr : &course->second;
     auto& state = controller->AddState(std::string(s.state), Bake(std::string(s.state), rig, s.motion, s.seconds,
                                                                   s.loop || c, c));
     if (s.settles) state.Then(HoldName(s.state), 1, 0);
   }
-  for (const HoldSpec& h : kHolds)
+  for (const HoldClip& h : kHoldClips)
     controller->AddState(HoldName(h.state), Bake(HoldName(h.state), rig, h.motion, h.seconds, true, nullptr));
   controller->SetEntry("Idle");
   return controller;
 }
 
 float FrisbeeSeconds(eDogSize size) {
-  for (const ClipSpec& s : kSpecs)
+  for (const StateClip& s : kStateClips)
     if (s.state == "Frisbee") return s.seconds * MakeDogClassRig(size).tempo;
   return 0;
 }
