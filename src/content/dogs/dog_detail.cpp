@@ -1,0 +1,72 @@
+#include "content/dogs/dog_detail.h"
+
+#include "content/dogs/dog_rig.h"
+#include "engine/core/runtime.h"
+#include "engine/core/screen.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/scene_object.h"
+
+namespace dogpark::content {
+namespace {
+
+// The drawn parts in the order of renderers_.
+constexpr std::string_view kDrawn[] = {dog_path::Torso, dog_path::Head,  dog_path::Eyes,  dog_path::EarL,
+                                       dog_path::EarR,  dog_path::Tail,  dog_path::LegFL, dog_path::LegFR,
+                                       dog_path::LegBL, dog_path::LegBR};
+
+std::array<std::shared_ptr<const engine::Mesh>, 10> InOrder(const DogMeshes& m) {
+  return {m.torso, m.head, m.eyes, m.earL, m.earR, m.tail, m.legFront, m.legFront, m.legBack, m.legBack};
+}
+
+// Pixels per world unit under the main camera, worked out once a frame for every dog: the
+// camera search walks the whole scene.
+struct DogScreenScale {
+  int64_t frame = -1;
+  float pixelsPerUnit = 0;
+
+  float Get() {
+    engine::Runtime& rt = engine::Runtime::Current();
+    if (frame != rt.Time().frameCount) {
+      frame = rt.Time().frameCount;
+      engine::Camera* camera = engine::Camera::Main();
+      pixelsPerUnit = camera && camera->orthographicSize > 0
+                          ? float(rt.Service<engine::Screen>().Height()) / (2 * camera->orthographicSize)
+                          : 0;
+    }
+    return pixelsPerUnit;
+  }
+};
+
+}  // namespace
+
+DogLevelOfDetail::DogLevelOfDetail(std::shared_ptr<const DogParts> parts) : parts_(std::move(parts)) {
+  const DogLook& look = parts_->look;
+  length_ = look.scale * (look.bodyLength + 1.6f * look.headSize + look.muzzleLength);
+  WantUpdate();
+}
+
+void DogLevelOfDetail::Awake() {
+  for (size_t i = 0; i < renderers_.size(); ++i)
+    if (engine::SceneObject* o = Owner().Find(kDrawn[i])) renderers_[i] = o->Get<engine::MeshRenderer>();
+}
+
+void DogLevelOfDetail::Use(DogDetail detail) {
+  current_ = detail;
+  auto meshes = InOrder(detail == DogDetail::Far ? parts_->far : parts_->near);
+  for (size_t i = 0; i < renderers_.size(); ++i)
+    if (engine::MeshRenderer* r = renderers_[i].Get()) r->mesh = meshes[i];
+}
+
+float DogLevelOfDetail::PixelLength() const {
+  return length_ * engine::Runtime::Current().Service<DogScreenScale>().Get();
+}
+
+void DogLevelOfDetail::Update() {
+  float pixels = PixelLength();
+  if (pixels <= 0) return;
+  if (current_ == DogDetail::Near && pixels < kFarBelowPixels) Use(DogDetail::Far);
+  else if (current_ == DogDetail::Far && pixels > kNearAbovePixels) Use(DogDetail::Near);
+}
+
+}  // namespace dogpark::content
