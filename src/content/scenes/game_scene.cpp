@@ -1,4 +1,5 @@
 // The game scene: the park's camera and the game root. The park itself joins as it is built.
+#include "content/dogs/dog_templates.h"
 #include "content/scenes/scenes.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/runtime.h"
@@ -36,8 +37,10 @@ void BuildGameScene(engine::Scene&) {
 void RegisterScenes(engine::Runtime& runtime) {
   runtime.RegisterScene(BootSceneName, BuildBootScene);
   runtime.RegisterScene(SceneLoaderAsync::GameSceneName, BuildGameScene);
-  // The camera's audio listener, the one template of the game group at the first start.
-  runtime.Service<engine::AssetStore>().RegisterPrefab("Prefab/Game/TestListener.prefab", [](engine::SceneObject&) {});
+  engine::AssetStore& store = runtime.Service<engine::AssetStore>();
+  // The camera's audio listener.
+  store.RegisterPrefab("Prefab/Game/TestListener.prefab", [](engine::SceneObject&) {});
+  RegisterDogTemplates(store);
 }
 
 }  // namespace dogpark::content
