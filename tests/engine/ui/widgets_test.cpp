@@ -42,7 +42,7 @@ TEST_F(UiTest, APressedButtonSinksItsFaceWithoutMovingIt) {
   UiRect up = b.face->Rect().ScreenRect();
   Down(Centre(), 1);
   UiRect down = b.face->Rect().ScreenRect();
-  EXPECT_LT(down.Max().y, up.Max().y - 5);  // drawn lower
+  EXPECT_LT(down.Max().y, up.Max().y - 5);                // drawn lower
   EXPECT_EQ(b.face->Rect().AnchoredPosition(), resting);  // but not moved
   Up(Centre(), 1);
   EXPECT_EQ(b.face->Rect().ScreenRect(), up);
@@ -56,7 +56,8 @@ TEST_F(UiTest, TogglesInAGroupAreExclusive) {
   for (int i = 0; i < 3; ++i) {
     UiImage& box = Box("Toggle" + std::to_string(i), {60, 60}, {float(i - 1) * 100, 0}, &groupObject);
     auto& t = box.Owner().Add<Toggle>();
-    t.onValueChanged.AddListener([&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
+    t.onValueChanged.AddListener(
+        [&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
     t.SetGroup(&group);
     toggles.push_back(&t);
   }
@@ -73,6 +74,27 @@ TEST_F(UiTest, TogglesInAGroupAreExclusive) {
   Tap(Centre());
   EXPECT_FALSE(group.AnyTogglesOn());
   EXPECT_EQ(changes, (std::vector<std::string>{"1-"}));
+}
+
+// Builders add the toggle first and hand it its check mark afterwards: the mark must still
+// follow the state from the first frame on.
+TEST_F(UiTest, AToggleShowsItsCheckMarkOnlyWhileOnWhenGivenItAfterBeingAdded) {
+  std::vector<Graphic*> marks;
+  std::vector<Toggle*> toggles;
+  for (int i = 0; i < 2; ++i) {
+    UiImage& box = Box("Toggle" + std::to_string(i), {60, 60}, {float(i) * 100 - 50, 0});
+    auto& t = box.Owner().Add<Toggle>();
+    UiImage& mark = Box("Mark", {40, 40}, {0, 0}, &box.Owner());
+    t.graphic = &mark;
+    marks.push_back(&mark);
+    toggles.push_back(&t);
+  }
+  toggles[1]->SetIsOnWithoutNotify(true);
+  Frame();
+  EXPECT_FALSE(marks[0]->Enabled());
+  EXPECT_TRUE(marks[1]->Enabled());
+  Tap(Centre() + glm::vec2(-50, 0));
+  EXPECT_TRUE(marks[0]->Enabled());
 }
 
 TEST_F(UiTest, ASliderFollowsADragAlongItsTrack) {
