@@ -64,7 +64,7 @@ std::shared_ptr<Mesh> HeadMesh() {
 std::shared_ptr<Mesh> EarMesh() {
   auto m = std::make_shared<Mesh>();
   // A soft flap that hangs from its top.
-  Add(*m, Sphere{{0.2f, 0.44f, 0.12f}, 8, 5}, kCoatDark, Place({0, -0.32f, 0}));
+  Add(*m, Sphere{{0.24f, 0.5f, 0.13f}, 8, 5}, kCoatDark, Place({0, -0.36f, 0}));
   return m;
 }
 
@@ -94,8 +94,9 @@ SceneObject& BuildDog(SceneObject& parent) {
   SceneObject& body = Part("Body", dog, {0, kHipHeight, 0}, TorsoMesh());
   SceneObject& head = Part("Head", body, {kBodyLength / 2 + 0.45f, 0.8f, 0}, HeadMesh());
   auto ear = EarMesh();
-  Part("EarL", head, {0.02f, 0.42f, 0.52f}, ear).GetTransform().SetLocalEuler({18, 0, 0});
-  Part("EarR", head, {0.02f, 0.42f, -0.52f}, ear).GetTransform().SetLocalEuler({-18, 0, 0});
+  // Hung just outside the skull, so they flop clear of it.
+  Part("EarL", head, {-0.05f, 0.48f, 0.66f}, ear).GetTransform().SetLocalEuler({18, 0, 0});
+  Part("EarR", head, {-0.05f, 0.48f, -0.66f}, ear).GetTransform().SetLocalEuler({-18, 0, 0});
   Part("Tail", body, {-kBodyLength / 2 - 0.05f, 0.25f, 0}, TailMesh());
   // The far legs a shade darker, so the four read apart.
   auto nearLeg = LegMesh(kCoat), farLeg = LegMesh(Shade(kCoat, -0.1f));

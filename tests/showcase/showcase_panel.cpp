@@ -31,7 +31,7 @@ const glm::vec4 kSoftInk = Shade(kInk, 1.7f);
 // Canvas units at the 1080 x 1920 reference.
 constexpr glm::vec2 kReference{1080, 1920};
 constexpr float kMargin = 32;
-constexpr float kPanelHeight = 980;
+constexpr float kPanelHeight = 1008;
 constexpr float kBandHeight = 124;
 constexpr float kPad = 30;
 constexpr float kCardRadius = 30;
@@ -42,6 +42,13 @@ struct Pace {
   float speed;
 };
 constexpr Pace kPaces[3] = {{"Amble", 0.6f}, {"Trot", 1.0f}, {"Dash", 1.7f}};
+
+constexpr float kStartCoins = 12480, kCoinsPerClick = 250;
+// Whole coins with thousands apart: 12,480.
+std::string CoinText(float coins) {
+  int n = int(coins + 0.5f);
+  return n >= 1000 ? fmt::format("{0},{1:03}", n / 1000, n % 1000) : std::to_string(n);
+}
 
 RectTransform& Place(RectTransform& r, glm::vec2 anchor, glm::vec2 pivot, glm::vec2 at, glm::vec2 size) {
   r.SetAnchors(anchor, anchor);
@@ -73,6 +80,7 @@ class PanelBuilder {
 
   void Build() {
     SceneObject& canvas = MakeCanvas("CanvasShowcase", kReference, 0);
+    Counters(canvas);
     glm::vec2 size(kReference.x - 2 * kMargin, kPanelHeight);
     UiImage& shadow = MakeShadow("Shadow", canvas, size, 56, 36, {0, 0}, 0.35f);
     Place(shadow.Rect(), {0.5f, 0}, {0.5f, 0}, {0, kMargin - 36 - 14}, size + glm::vec2(72));
@@ -104,6 +112,39 @@ class PanelBuilder {
     t.shrinkToFit = true;
     t.minSize = 28;
     return t;
+  }
+
+  // A pill at a top corner: an icon over its outer end and a number.
+  Text& Counter(SceneObject& canvas, const std::string& name, float side, const std::string& value) {
+    constexpr glm::vec2 kSize{300, 84};
+    glm::vec2 corner(side < 0 ? 0.0f : 1.0f, 1);
+    UiImage& pill = MakeRounded(name, canvas, kSize, {kPaper.r, kPaper.g, kPaper.b, 0.94f}, 42);
+    Place(pill.Rect(), corner, corner, {-side * (kMargin + 24), -kMargin - 10}, kSize);
+    pill.raycastTarget = false;
+    Text& number = Label(pill.Owner(), "TextValue", value, 46, kInk, TextAlign::MiddleCenter);
+    // Centred in what the icon leaves of the pill.
+    Fill(number.Rect(), side < 0 ? glm::vec2(64, 0) : glm::vec2(16, 0),
+         side < 0 ? glm::vec2(-16, 0) : glm::vec2(-64, 0));
+    return number;
+  }
+
+  void Counters(SceneObject& canvas) {
+    Text& coins = Counter(canvas, "CoinCounter", -1, CoinText(kStartCoins));
+    UiImage& coin = MakeRounded("IconCoin", *coins.Owner().Parent(), {96, 96}, Shade(kCoin, 0.8f), 48);
+    AtLeft(coin.Rect(), -24, {96, 96});
+    UiImage& face = MakeRounded("Face", coin.Owner(), {84, 84}, kCoin, 42);
+    Place(face.Rect(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 5}, {84, 84});
+    UiImage& rim = MakeRounded("Rim", face.Owner(), {52, 52}, Shade(kCoin, 0.88f), 26);
+    rim.raycastTarget = face.raycastTarget = coin.raycastTarget = false;
+    coins_ = &coins;
+
+    Text& gems = Counter(canvas, "GemCounter", 1, "35");
+    UiImage& gem = MakeRounded("IconGem", *gems.Owner().Parent(), {74, 74}, kGem, 18);
+    AtRight(gem.Rect(), -14, {74, 74});
+    gem.GetTransform().SetLocalEuler({0, 0, 45});
+    UiImage& shine = MakeRounded("Shine", gem.Owner(), {30, 18}, {1, 1, 1, 0.6f}, 9);
+    Place(shine.Rect(), {0.5f, 0.5f}, {0.5f, 0.5f}, {-10, 14}, {30, 18});
+    shine.raycastTarget = gem.raycastTarget = false;
   }
 
   SceneObject& Card(SceneObject& parent, const std::string& name, float height) {
@@ -207,7 +248,8 @@ class PanelBuilder {
   }
 
   void DogList(SceneObject& body) {
-    SceneObject& card = Card(body, "CardDogs", 222);
+    // Tall enough for two rows and the top of a third, which shows that the list scrolls.
+    SceneObject& card = Card(body, "CardDogs", 250);
     ScrollRect& list = MakeScrollList("ScrollDogs", card, {10, 10}, 10, 10);
     Fill(list.Owner().Get<RectTransform>()[0], {8, 8}, {-8, -8});
     struct Breed {
@@ -245,16 +287,16 @@ class PanelBuilder {
   void ActionRow(SceneObject& body) {
     SceneObject& card = Card(body, "RowAction", 144);
     auto& sprites = Runtime::Current().Service<ShapeSprites>();
-    UiImage& back = MakeImage("RingBack", card, {118, 118}, kTrack);
-    back.sprite = sprites.Ring(128, 24);
-    AtLeft(back.Rect(), 22, {118, 118});
-    UiImage& ring = MakeImage("ImageRing", back.Owner(), {118, 118}, kGem);
-    ring.sprite = sprites.Ring(128, 24);
+    UiImage& back = MakeImage("RingBack", card, {124, 124}, kTrack);
+    back.sprite = sprites.Ring(128, 18);
+    AtLeft(back.Rect(), 20, {124, 124});
+    UiImage& ring = MakeImage("ImageRing", back.Owner(), {124, 124}, kGem);
+    ring.sprite = sprites.Ring(128, 18);
     ring.type = UiImage::Type::Filled;
     ring.fillMethod = UiImage::FillMethod::Radial360;
     ring.fillAmount = 0.68f;
     show_.ring = &ring;
-    Text& percent = Label(back.Owner(), "TextPercent", "68%", 32, kInk, TextAlign::MiddleCenter);
+    Text& percent = Label(back.Owner(), "TextPercent", "68%", 30, kInk, TextAlign::MiddleCenter);
     Fill(percent.Rect());
 
     show_.status = &Label(card, "TextStatus", "Tap the button!", 38, kInk);
@@ -278,10 +320,23 @@ class PanelBuilder {
         },
         &ring);
 
-    Ref<Text> status(show_.status);
+    Ref<Text> status(show_.status), coins(coins_);
     auto clicks = std::make_shared<int>(0);
-    button.button->onClick.AddListener([status, clicks, print = options_.print] {
+    auto shown = std::make_shared<float>(kStartCoins);
+    button.button->onClick.AddListener([status, coins, clicks, shown, print = options_.print] {
       ++*clicks;
+      // Each click pays, and the counter counts up to it.
+      if (Text* c = coins.Get()) {
+        float target = kStartCoins + kCoinsPerClick * float(*clicks);
+        Ref<Text> counter(c);
+        Tween::To([shown] { return *shown; },
+                  [shown, counter](float v) {
+                    *shown = v;
+                    if (Text* t = counter.Get()) t->text = CoinText(v);
+                  },
+                  target, 0.6f)
+            .SetTarget(c);
+      }
       if (Text* t = status.Get()) {
         t->text =
             *clicks == 1 ? "Clicked ButtonShowcase!" : fmt::format("Clicked ButtonShowcase ×{0}", *clicks);
@@ -295,6 +350,7 @@ class PanelBuilder {
   }
 
   Showcase& show_;
+  Text* coins_ = nullptr;
   std::shared_ptr<Font> font_;
   ShowcaseOptions options_;
 };

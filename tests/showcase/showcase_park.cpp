@@ -67,6 +67,15 @@ std::shared_ptr<Mesh> PathRingMesh() {
   return m;
 }
 
+// A straight path along z, from its start at z = 0, with kerbs like the ring's.
+std::shared_ptr<Mesh> PathMesh(float length) {
+  auto m = std::make_shared<Mesh>();
+  Add(*m, RoundedBox{{2.1f, 0.1f, length}, 0.04f, 1}, kPath, Place({0, 0, length / 2}));
+  for (float side : {-1.17f, 1.17f})
+    Add(*m, RoundedBox{{0.35f, 0.2f, length}, 0.1f, 1}, Shade(kPath, -0.12f), Place({side, 0, length / 2}));
+  return m;
+}
+
 std::shared_ptr<Mesh> FountainMesh() {
   auto m = std::make_shared<Mesh>();
   const glm::vec2 basin[] = {{0, 0},
@@ -88,6 +97,13 @@ std::shared_ptr<Mesh> FountainMesh() {
   const glm::vec2 bowl[] = {{0, 0}, {0.35f, 0}, {1.0f, 0.32f}, {1.02f, 0.42f}, {0.9f, 0.44f}, {0, 0.36f}};
   Add(*m, Lathe{bowl, 20, 40}, kStone, Place({0, kSprayHeight - 0.4f, 0}));
   Add(*m, Disc{0.86f, 20}, Shade(kWater, 0.2f), Place({0, kSprayHeight - 0.05f, 0}));
+  return m;
+}
+
+// The jet's core: a slim column of water over the bowl, seen through.
+std::shared_ptr<Mesh> JetMesh() {
+  auto m = std::make_shared<Mesh>();
+  Add(*m, Capsule{0.11f, 1.9f, 10, 2}, Paint(Shade(kWater, 0.3f), Shade(kWater, 0.75f)));
   return m;
 }
 
@@ -163,7 +179,18 @@ void BuildPark(SceneObject& root) {
   for (glm::vec2 ab : {glm::vec2{-7.5f, -5.5f}, {7.2f, -7}, {-2, -9.5f}, {8, 5}, {-8.5f, 6}, {3, 12}})
     Put(root, "Tuft", tuft, Ground(ab.x, ab.y) + glm::vec3(0, 0.01f, 0)).castShadow = false;
   Put(root, "PathRing", PathRingMesh(), {0, 0, 0}).castShadow = false;
+  // Two paths lead away, towards the viewer and off to the back left, so the round is part
+  // of a larger park.
+  auto path = PathMesh(40);
+  for (glm::vec2 way : {glm::vec2{0, -1}, glm::normalize(glm::vec2{-1, 1.2f})}) {
+    glm::vec3 dir = Ground(way.x, way.y);
+    float yaw = glm::degrees(std::atan2(dir.x, dir.z));
+    Put(root, "Path", path, dir * (kWalkRadius + 1.2f) + glm::vec3(0, 0.005f, 0), yaw).castShadow = false;
+  }
   Put(root, "Fountain", FountainMesh(), {0, 0, 0});
+  MeshRenderer& jet = Put(root, "FountainJet", JetMesh(), {0, kSprayHeight - 0.1f, 0});
+  jet.tint.a = 0.7f;
+  jet.castShadow = false;
 
   auto round = RoundTreeMesh(), pine = PineMesh();
   Put(root, "TreeRound", round, Ground(-7.8f, 2.5f), 20);
@@ -181,8 +208,8 @@ void BuildPark(SceneObject& root) {
   auto lamp = LampMesh();
   Put(root, "Lamp", lamp, Ground(-7.2f, 4.4f));
   Put(root, "Lamp", lamp, Ground(6.4f, 4.8f));
-  Put(root, "Hedge", HedgeMesh(5), Ground(-8, 7.5f), -40);
-  Put(root, "Hedge", HedgeMesh(4), Ground(8.6f, 2), 30);
+  Put(root, "Hedge", HedgeMesh(5), Ground(-9.5f, 8), -40);
+  Put(root, "Hedge", HedgeMesh(4), Ground(7.5f, 9.5f), 10);
 }
 
 ParticleSystem& BuildFountainSpray(SceneObject& root) {
@@ -191,18 +218,19 @@ ParticleSystem& BuildFountainSpray(SceneObject& root) {
   ParticleSystem& p = o.Add<ParticleSystem>();
   p.looping = true;
   p.duration = 2;
-  p.rateOverTime = 70;
-  p.maxParticles = 160;
-  p.lifetime = {0.85f, 1.15f};
-  p.startSpeed = {5.2f, 6.4f};
-  p.startSize = {0.16f, 0.3f};
-  p.coneAngle = 16;
-  p.radius = 0.12f;
-  p.gravity = {0, -13, 0};
+  // A jet that climbs about two units and falls back into the pool, well inside its rim.
+  p.rateOverTime = 90;
+  p.maxParticles = 220;
+  p.lifetime = {1.05f, 1.25f};
+  p.startSpeed = {7, 8.4f};
+  p.startSize = {0.14f, 0.26f};
+  p.coneAngle = 11;
+  p.radius = 0.08f;
+  p.gravity = {0, -16, 0};
   p.space = ParticleSystem::Space::World;
-  p.startColorA = glm::vec4(1, 1, 1, 0.9f);
-  p.startColorB = ToFloat(Shade(kWater, 0.45f));
-  p.sizeOverLife.keys = {{0, 0.6f}, {0.2f, 1}, {0.85f, 0.9f}, {1, 0}};
+  p.startColorA = glm::vec4(0.92f, 0.98f, 1, 0.9f);
+  p.startColorB = ToFloat(Shade(kWater, 0.3f));
+  p.sizeOverLife.keys = {{0, 0.7f}, {0.25f, 1}, {0.9f, 0.8f}, {1, 0}};
   return p;
 }
 

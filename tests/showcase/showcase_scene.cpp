@@ -26,7 +26,7 @@ namespace {
 // Close enough that the dog is a hundred pixels long, yet the whole round fits across.
 constexpr float kLensSize = 15;
 // The fountain sits this far up the screen (0 bottom, 1 top), above the panel.
-constexpr float kFountainOnScreen = 0.745f;
+constexpr float kFountainOnScreen = 0.69f;
 constexpr float kSignHeight = 6.4f;
 // The star of the show is drawn a little larger than a park dog.
 constexpr float kDogScale = 1.3f;
@@ -52,7 +52,7 @@ WorldText& MakeSign(SceneObject& park) {
   sign.font = AssetStore::As<Font>(
       Runtime::Current().Service<AssetStore>().LoadNow("TMFont/Quicksand-Bold SDF.asset"));
   sign.text = "Dog Park";
-  sign.size = 2.2f;
+  sign.size = 2.0f;
   sign.color = ToFloat(palette::kCoin);
   sign.outlineColor = ToFloat(palette::kInk);
   sign.outlineWidth = 0.1f;
@@ -95,10 +95,10 @@ void MakeSparkles(SceneObject& park) {
   ParticleSystem& p = o.Add<ParticleSystem>();
   p.shape = ParticleSystem::Shape::Sphere;
   p.radius = 4.2f;
-  p.rateOverTime = 9;
+  p.rateOverTime = 14;
   p.lifetime = {0.9f, 1.4f};
   p.startSpeed = {0.2f, 0.6f};
-  p.startSize = {0.35f, 0.7f};
+  p.startSize = {0.7f, 1.2f};
   p.startColorA = glm::vec4(1, 0.97f, 0.8f, 1);
   p.startColorB = ToFloat(palette::kCoin);
   p.sizeOverLife.keys = {{0, 0}, {0.3f, 1}, {1, 0}};
