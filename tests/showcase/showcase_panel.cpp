@@ -31,7 +31,7 @@ const glm::vec4 kSoftInk = Shade(kInk, 1.7f);
 // Canvas units at the 1080 x 1920 reference.
 constexpr glm::vec2 kReference{1080, 1920};
 constexpr float kMargin = 32;
-constexpr float kPanelHeight = 1008;
+constexpr float kPanelHeight = 1030;
 constexpr float kBandHeight = 124;
 constexpr float kPad = 30;
 constexpr float kCardRadius = 30;
@@ -249,7 +249,7 @@ class PanelBuilder {
 
   void DogList(SceneObject& body) {
     // Tall enough for two rows and the top of a third, which shows that the list scrolls.
-    SceneObject& card = Card(body, "CardDogs", 250);
+    SceneObject& card = Card(body, "CardDogs", 272);
     ScrollRect& list = MakeScrollList("ScrollDogs", card, {10, 10}, 10, 10);
     Fill(list.Owner().Get<RectTransform>()[0], {8, 8}, {-8, -8});
     struct Breed {
