@@ -51,6 +51,9 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Options& options, std::st
   VideoRequest request{options.width, options.height, options.offscreen, options.title};
   p->video_ = Video::Open(request, error);
   if (!p->video_) return nullptr;
+  // Before anything else can fail: a refusal below (a locked data folder) unloads the
+  // drivers the window brought in, and their leaks would go unnamed.
+  PinLoadedLibraries();
 
   std::string folder = options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder;
   if (folder.empty()) {
@@ -65,7 +68,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Options& options, std::st
   p->device_ = std::make_unique<SdlDevice>(DeviceOptions{folder, options.language, options.editor}, *p->files_);
   p->audio_ = CreateAudioDevice(options.sound);
   p->renderer_ = std::make_unique<GlRenderer>();
-  PinLoadedLibraries();
+  PinLoadedLibraries();  // and the sound drivers
   InstallQuitSignals();
   p->UpdateScreen();
   engine::Log::Info("Dog Park {0}: data in {1}, assets in {2}, language {3}", AppVersion, folder, p->assetRoot_,

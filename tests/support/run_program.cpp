@@ -79,9 +79,12 @@ pid_t Spawn(const ProgramRun& run, int keepFd) {
   pid_t pid = fork();
   if (pid != 0) return pid;
   int null = open("/dev/null", O_RDWR);
+  auto fileOr = [null](const std::string& path) {
+    return path.empty() ? null : open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  };
   dup2(null, 0);
-  dup2(null, 1);
-  dup2(null, 2);
+  dup2(fileOr(run.outputFile), 1);
+  dup2(fileOr(run.errorFile), 2);
   (void)keepFd;
   for (const auto& name : run.unsetEnv) unsetenv(name.c_str());
   for (const auto& [name, value] : run.setEnv) setenv(name.c_str(), value.c_str(), 1);

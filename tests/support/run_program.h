@@ -20,11 +20,15 @@ struct ProgramRun {
   double terminateAfterSeconds = 0;  // 0: let it end by itself
   int terminateSignal = 15;          // SIGTERM
   double timeoutSeconds = 60;
+  // For a BackgroundProgram: files that take its standard output and error as they come
+  // (empty: thrown away), for a test that watches what it says while it runs.
+  std::string outputFile, errorFile;
 };
 
 ProgramResult RunProgram(const ProgramRun& run);
 
-// A program left running with its output thrown away; Stop signals it and returns its status.
+// A program left running, its output thrown away or written to the run's files; Stop signals
+// it and returns its status.
 class BackgroundProgram {
  public:
   explicit BackgroundProgram(const ProgramRun& run);

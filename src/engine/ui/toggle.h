@@ -27,6 +27,8 @@ class Toggle : public Selectable, public IPointerClickHandler {
 
   void OnPointerClick(PointerEventData& e) override;
   void OnEnable() override;
+  // The graphic is usually handed over after the toggle was added (and enabled).
+  void Start() override { ShowGraphic(); }
   void OnDestroy() override;
 
  private:

@@ -75,6 +75,27 @@ TEST_F(UiTest, TogglesInAGroupAreExclusive) {
   EXPECT_EQ(changes, (std::vector<std::string>{"1-"}));
 }
 
+// Builders add the toggle first and hand it its check mark afterwards: the mark must still
+// follow the state from the first frame on.
+TEST_F(UiTest, AToggleShowsItsCheckMarkOnlyWhileOnWhenGivenItAfterBeingAdded) {
+  std::vector<Graphic*> marks;
+  std::vector<Toggle*> toggles;
+  for (int i = 0; i < 2; ++i) {
+    UiImage& box = Box("Toggle" + std::to_string(i), {60, 60}, {float(i) * 100 - 50, 0});
+    auto& t = box.Owner().Add<Toggle>();
+    UiImage& mark = Box("Mark", {40, 40}, {0, 0}, &box.Owner());
+    t.graphic = &mark;
+    marks.push_back(&mark);
+    toggles.push_back(&t);
+  }
+  toggles[1]->SetIsOnWithoutNotify(true);
+  Frame();
+  EXPECT_FALSE(marks[0]->Enabled());
+  EXPECT_TRUE(marks[1]->Enabled());
+  Tap(Centre() + glm::vec2(-50, 0));
+  EXPECT_TRUE(marks[0]->Enabled());
+}
+
 TEST_F(UiTest, ASliderFollowsADragAlongItsTrack) {
   Slider& s = MakeSlider("Slider", *canvasObject, {240, 40}, ColorFromHex(0x56C15B), ColorFromHex(0xDDDDDD),
                          glm::vec4(1));
