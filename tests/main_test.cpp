@@ -1,8 +1,8 @@
 // The player's program, run as a player would run it.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <signal.h>
+#include <filesystem>
 
 #include "support/run_program.h"
 #include "support/temp_folder.h"

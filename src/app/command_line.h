@@ -24,7 +24,8 @@ struct ParseResult {
   CommandLine options;
 };
 
-ParseResult ParseCommandLine(const std::vector<std::string>& arguments, const std::string& program = "dogpark");
+ParseResult ParseCommandLine(const std::vector<std::string>& arguments,
+                             const std::string& program = "dogpark");
 
 // "540x960" -> width and height; false for anything else or sizes outside 64..8192.
 bool ParseSize(const std::string& text, int& width, int& height);

@@ -89,7 +89,8 @@ BigNumber BigNumber::FromDouble(double value) {
 BigNumber BigNumber::Fraction(int64_t numerator, int64_t denominator) {
   if (denominator == 0) throw std::domain_error("BigNumber division by zero");
   BigNumber b;
-  b.impl_->q = mpq_class(mpz_class(std::to_string(numerator), 10), mpz_class(std::to_string(denominator), 10));
+  b.impl_->q =
+      mpq_class(mpz_class(std::to_string(numerator), 10), mpz_class(std::to_string(denominator), 10));
   b.impl_->q.canonicalize();
   return b;
 }

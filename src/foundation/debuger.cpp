@@ -12,9 +12,10 @@ void Debuger::Start() {
   if (!canCheat || !AddMoneyCheatButton) return;
   engine::Ref<Debuger> self(this);
   engine::Ref<engine::SceneObject> button(AddMoneyCheatButton);
-  engine::EnsureEventTrigger(*AddMoneyCheatButton).onPointerClick.AddListener([self, button](engine::PointerEventData&) {
-    if (self) self->CheatAddMoney(button.Get());
-  });
+  engine::EnsureEventTrigger(*AddMoneyCheatButton)
+      .onPointerClick.AddListener([self, button](engine::PointerEventData&) {
+        if (self) self->CheatAddMoney(button.Get());
+      });
 }
 
 void Debuger::CheatAddMoney(engine::SceneObject*) {

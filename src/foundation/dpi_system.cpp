@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "data/settings/player_prefs_system.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
-#include "data/settings/player_prefs_system.h"
 
 namespace dogpark {
 namespace {

@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/device/devices.h"
+#include "engine/ui/event_system.h"
 #include "foundation/audio/music_system.h"
 #include "foundation/boot/pre_load_system.h"
 #include "foundation/dpi_system.h"
@@ -20,7 +21,6 @@
 #include "meta/offers/sponsor_system.h"
 #include "services/ads_system.h"
 #include "services/notification_system.h"
-#include "engine/ui/event_system.h"
 
 namespace dogpark {
 

@@ -103,7 +103,7 @@ struct GpuTexture {
 
 // A run of consecutive items drawn as one instanced call.
 struct Run {
-  uint32_t item;          // the first item, for its mesh, texture and shader
+  uint32_t item;  // the first item, for its mesh, texture and shader
   uint32_t firstInstance;
   uint32_t count;
 };
@@ -111,7 +111,8 @@ struct Run {
 void PushInstance(std::vector<float>& out, const DrawItem& d) {
   const float* m = &d.model[0][0];
   out.insert(out.end(), m, m + 16);
-  for (const glm::vec4* v : {&d.tint, &d.params, &d.secondColor}) out.insert(out.end(), {v->x, v->y, v->z, v->w});
+  for (const glm::vec4* v : {&d.tint, &d.params, &d.secondColor})
+    out.insert(out.end(), {v->x, v->y, v->z, v->w});
 }
 
 }  // namespace
@@ -140,7 +141,7 @@ struct GlRenderer::Impl {
   std::vector<float> instances;
 
   void Init() {
-    const char* names[6] = {"#define LIT\n", "#define UNLIT\n", "#define SPRITE\n",
+    const char* names[6] = {"#define LIT\n", "#define UNLIT\n",  "#define SPRITE\n",
                             "#define SDF\n", "#define RADIAL\n", "#define PARTICLE\n"};
     static_assert(int(WorldShader::Lit) == 0 && int(WorldShader::Particle) == 5);
     for (int i = 0; i < 6; ++i) world[i].Load(Link(names[i], shaders::kWorldVertex, shaders::kWorldFragment));
@@ -244,10 +245,10 @@ struct GlRenderer::Impl {
     if (g.version != mesh.Version()) {
       glBindVertexArray(g.vao);
       glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-      glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh.vertices.size() * sizeof(engine::Vertex)), mesh.vertices.data(),
-                   GL_STATIC_DRAW);
-      glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices.size() * sizeof(uint32_t)), mesh.indices.data(),
-                   GL_STATIC_DRAW);
+      glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh.vertices.size() * sizeof(engine::Vertex)),
+                   mesh.vertices.data(), GL_STATIC_DRAW);
+      glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices.size() * sizeof(uint32_t)),
+                   mesh.indices.data(), GL_STATIC_DRAW);
       g.version = mesh.Version();
       g.indexCount = GLsizei(mesh.indices.size());
     }
@@ -328,7 +329,8 @@ struct GlRenderer::Impl {
     shadowSize = want;
     glGenTextures(1, &shadowTexture);
     glBindTexture(GL_TEXTURE_2D, shadowTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, want, want, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, want, want, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                 nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -416,7 +418,8 @@ struct GlRenderer::Impl {
     opaqueRuns = Runs(list, engine::OpaqueOrder(list, false));
     transparentRuns = Runs(list, engine::TransparentOrder(list));
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances.size() * sizeof(float)), instances.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances.size() * sizeof(float)), instances.data(),
+                 GL_STREAM_DRAW);
 
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
@@ -520,7 +523,8 @@ struct GlRenderer::Impl {
       if (b.indexCount == 0 || b.firstIndex + b.indexCount > list.overlayIndices.size()) continue;
       if (b.clip) {
         glEnable(GL_SCISSOR_TEST);
-        glm::ivec4 r(glm::floor(b.clipRect.x), glm::floor(b.clipRect.y), glm::ceil(b.clipRect.z), glm::ceil(b.clipRect.w));
+        glm::ivec4 r(glm::floor(b.clipRect.x), glm::floor(b.clipRect.y), glm::ceil(b.clipRect.z),
+                     glm::ceil(b.clipRect.w));
         glScissor(r.x, r.y, std::max(r.z, 0), std::max(r.w, 0));
       } else {
         glDisable(GL_SCISSOR_TEST);

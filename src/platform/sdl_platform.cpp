@@ -65,14 +65,15 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Options& options, std::st
   p->settings_ = FileSettingsStore::Open(folder, error, p->files_);
   if (!p->settings_) return nullptr;
 
-  p->device_ = std::make_unique<SdlDevice>(DeviceOptions{folder, options.language, options.editor}, *p->files_);
+  p->device_ =
+      std::make_unique<SdlDevice>(DeviceOptions{folder, options.language, options.editor}, *p->files_);
   p->audio_ = CreateAudioDevice(options.sound);
   p->renderer_ = std::make_unique<GlRenderer>();
   PinLoadedLibraries();  // and the sound drivers
   InstallQuitSignals();
   p->UpdateScreen();
-  engine::Log::Info("Dog Park {0}: data in {1}, assets in {2}, language {3}", AppVersion, folder, p->assetRoot_,
-                    p->device_->Language());
+  engine::Log::Info("Dog Park {0}: data in {1}, assets in {2}, language {3}", AppVersion, folder,
+                    p->assetRoot_, p->device_->Language());
   return p;
 }
 
@@ -115,14 +116,21 @@ bool SdlPlatform::PumpEvents() {
   while (SDL_PollEvent(&e)) {
     if (runtime_ && input_.Translate(e, metrics, runtime_->Service<engine::Input>())) continue;
     switch (e.type) {
-      case SDL_QUIT: quit_ = true; break;
+      case SDL_QUIT:
+        quit_ = true;
+        break;
       case SDL_WINDOWEVENT:
         OnWindowEvent(e.window.event);
         metrics = {video_->WindowPoints(), video_->DrawablePixels()};
         break;
-      case SDL_APP_WILLENTERBACKGROUND: SetBackground(true); break;
-      case SDL_APP_DIDENTERFOREGROUND: SetBackground(false); break;
-      default: break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        SetBackground(true);
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        SetBackground(false);
+        break;
+      default:
+        break;
     }
   }
   if (QuitSignalled()) quit_ = true;
@@ -131,18 +139,27 @@ bool SdlPlatform::PumpEvents() {
 
 void SdlPlatform::OnWindowEvent(int event) {
   switch (event) {
-    case SDL_WINDOWEVENT_MINIMIZED: SetBackground(true); break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      SetBackground(true);
+      break;
     case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_MAXIMIZED: SetBackground(false); break;
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      SetBackground(false);
+      break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       if (runtime_ && !background_) runtime_->SendFocus(true);
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
       if (runtime_ && !background_) runtime_->SendFocus(false);
       break;
-    case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateScreen(); break;
-    case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
-    default: break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      UpdateScreen();
+      break;
+    case SDL_WINDOWEVENT_CLOSE:
+      quit_ = true;
+      break;
+    default:
+      break;
   }
 }
 

@@ -24,8 +24,10 @@ void RequestAd(AdsClient& client, const std::string& sender) {
   AdsSystem::Instance().Network().LoadAd(client.AdUnitID, [self, sender](bool loaded, std::string message) {
     AdsClient* alive = self.Get();
     if (!alive) return;
-    if (loaded) alive->OnLoaded(sender, message);
-    else alive->OnFailedToLoad(sender, message);
+    if (loaded)
+      alive->OnLoaded(sender, message);
+    else
+      alive->OnFailedToLoad(sender, message);
   });
 }
 
@@ -155,8 +157,9 @@ std::shared_ptr<AdsRewardVideoCallBack> AdsSystem::NewAdsRewardVideoCallBack() {
 
 void AdsSystem::ShowRewardVideo(const std::shared_ptr<AdsRewardVideoCallBack>& record) {
   if (!record || !record->CloseEvent) return;
-  engine::Log::Info("ShowRewardVideo: {0} completes at once",
-                    record->adsClient ? record->adsClient->AdUnitID : std::string("an offer before the start-up"));
+  engine::Log::Info(
+      "ShowRewardVideo: {0} completes at once",
+      record->adsClient ? record->adsClient->AdUnitID : std::string("an offer before the start-up"));
   record->CloseEvent();
 }
 

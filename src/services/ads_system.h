@@ -49,7 +49,8 @@ class IAdNetwork {
   virtual ~IAdNetwork() = default;
   virtual void Initialize(std::function<void(InitializationStatus)> completed) = 0;
   // One ad request for the unit: loaded, or failed with the network's message.
-  virtual void LoadAd(const std::string& adUnitID, std::function<void(bool loaded, std::string message)> done) = 0;
+  virtual void LoadAd(const std::string& adUnitID,
+                      std::function<void(bool loaded, std::string message)> done) = 0;
 };
 
 // The machine's own network: one adapter, ready; every load succeeds; each answer comes on
@@ -57,7 +58,8 @@ class IAdNetwork {
 class LocalAdNetwork : public IAdNetwork {
  public:
   void Initialize(std::function<void(InitializationStatus)> completed) override;
-  void LoadAd(const std::string& adUnitID, std::function<void(bool loaded, std::string message)> done) override;
+  void LoadAd(const std::string& adUnitID,
+              std::function<void(bool loaded, std::string message)> done) override;
 };
 
 class AdsClient;

@@ -34,7 +34,8 @@ void AnalyticsSystem::Init() {
   AnalyticsState& state = State();
   if (state.isInit) return;
   engine::Devices& devices = engine::Runtime::Current().Service<engine::Devices>();
-  AppendLocalRecord(FileName, "user", devices.HasDevice() ? devices.Device().DeviceId() : std::string("unknown"));
+  AppendLocalRecord(FileName, "user",
+                    devices.HasDevice() ? devices.Device().DeviceId() : std::string("unknown"));
   state.isInit = true;
 }
 
@@ -57,7 +58,9 @@ void AnalyticsSystem::RateUs(int times) { Custom(fmt::format("RateUs_{0}", times
 void AnalyticsSystem::UnlockGate(const std::string& id) {
   Custom(fmt::format("UnlockGate_{0}_Renovate_{1}", id, RenovateTimes()));
 }
-void AnalyticsSystem::WatchAds_Sponsor(bool money) { Custom(fmt::format("WatchAds_Sponsor_{0}", SponsorKind(money))); }
+void AnalyticsSystem::WatchAds_Sponsor(bool money) {
+  Custom(fmt::format("WatchAds_Sponsor_{0}", SponsorKind(money)));
+}
 void AnalyticsSystem::FinishAds_Sponsor(bool money) {
   Custom(fmt::format("FinishAds_Sponsor_{0}", SponsorKind(money)));
 }
@@ -71,7 +74,9 @@ void AnalyticsSystem::WatchAds_X2() { Custom("WatchAds_X2"); }
 void AnalyticsSystem::FinishAds_X2() { Custom("FinishAds_X2"); }
 void AnalyticsSystem::WatchAds_Offline2X() { Custom("WatchAds_Offline2X"); }
 void AnalyticsSystem::FinishAds_Offline2X() { Custom("FinishAds_Offline2X"); }
-void AnalyticsSystem::ExchangeToMoney(const std::string& id) { Custom(fmt::format("ExchangeToMoney_{0}", id)); }
+void AnalyticsSystem::ExchangeToMoney(const std::string& id) {
+  Custom(fmt::format("ExchangeToMoney_{0}", id));
+}
 void AnalyticsSystem::Offline3X() { Custom("Offline3X"); }
 void AnalyticsSystem::BuyCoach(const std::string& id) { Custom(fmt::format("BuyCoach_{0}", id)); }
 void AnalyticsSystem::BuyReward(const std::string& id, int level) {
@@ -81,7 +86,9 @@ void AnalyticsSystem::BuyReward(const std::string& id, int level) {
 void AnalyticsSystem::UnlockTrainingAppEvent(const std::string& id) { AppEvent(UnlockTrainingName(id)); }
 
 void AnalyticsSystem::Renovate(const std::string&) { Custom(fmt::format("Renovate_{0}", RenovateTimes())); }
-void AnalyticsSystem::RenovateAppEvent(const std::string&) { AppEvent(fmt::format("Renovate_{0}", RenovateTimes())); }
+void AnalyticsSystem::RenovateAppEvent(const std::string&) {
+  AppEvent(fmt::format("Renovate_{0}", RenovateTimes()));
+}
 
 engine::Task<bool> AnalyticsSystem::AppEventInit() {
   AnalyticsState& state = State();

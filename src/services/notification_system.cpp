@@ -69,8 +69,8 @@ void LocalNotificationCenter::Schedule(const ScheduledNotification& notification
   std::erase_if(scheduled_, [&](const ScheduledNotification& n) { return n.Id == notification.Id; });
   scheduled_.push_back(notification);
   engine::Log::Info("Notification {0} at {1}: {2} / {3} (profile {4}, badge {5})", notification.Id,
-                    LocalText(notification.FireTime), notification.Title, notification.Text, notification.Profile,
-                    notification.Badge);
+                    LocalText(notification.FireTime), notification.Title, notification.Text,
+                    notification.Profile, notification.Badge);
   Write();
 }
 
@@ -107,7 +107,9 @@ void LocalNotificationCenter::Write() const {
 // ---- the service
 
 bool NotificationSystem::IsInit() { return State().isInit; }
-std::shared_ptr<LocalizationTable> NotificationSystem::LocalizationTable() { return State().localizationTable; }
+std::shared_ptr<LocalizationTable> NotificationSystem::LocalizationTable() {
+  return State().localizationTable;
+}
 std::string NotificationSystem::Title() { return State().title; }
 LocalNotificationCenter& NotificationSystem::Center() { return State().center; }
 
@@ -120,7 +122,8 @@ engine::Task<void> NotificationSystem::Init() {
 
 engine::Task<void> NotificationSystem::DoPush() {
   if (!IsInit()) co_return;
-  engine::Task<std::shared_ptr<dogpark::LocalizationTable>> load = ResourceStation::LoadJson<dogpark::LocalizationTable>();
+  engine::Task<std::shared_ptr<dogpark::LocalizationTable>> load =
+      ResourceStation::LoadJson<dogpark::LocalizationTable>();
   State().localizationTable = co_await load;
   State().title = Text("AppName");
 

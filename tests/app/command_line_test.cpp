@@ -6,7 +6,8 @@ using app::ParseCommandLine;
 using app::ParseResult;
 
 TEST(CommandLine, GoodOptionsAreTaken) {
-  auto r = ParseCommandLine({"--data", "/tmp/d", "--size", "720x1280", "--lang", "zh-TW", "--editor", "--seed", "9"});
+  auto r = ParseCommandLine(
+      {"--data", "/tmp/d", "--size", "720x1280", "--lang", "zh-TW", "--editor", "--seed", "9"});
   ASSERT_EQ(r.outcome, ParseResult::Run) << r.output;
   EXPECT_EQ(r.options.dataFolder, "/tmp/d");
   EXPECT_EQ(r.options.width, 720);
@@ -23,8 +24,8 @@ TEST(CommandLine, GoodOptionsAreTaken) {
 
 TEST(CommandLine, ABadOptionPrintsTheUsageAndExitsWithTwo) {
   const std::vector<std::vector<std::string>> bad = {
-      {"--bogus"}, {"--size", "540"}, {"--size", "0x960"}, {"--size", "540x960x1"},
-      {"--lang", "de"}, {"--seed", "many"}, {"--data"}, {"stray"},
+      {"--bogus"},      {"--size", "540"},  {"--size", "0x960"}, {"--size", "540x960x1"},
+      {"--lang", "de"}, {"--seed", "many"}, {"--data"},          {"stray"},
   };
   for (const auto& args : bad) {
     auto r = ParseCommandLine(args);
@@ -43,8 +44,8 @@ TEST(CommandLine, SizesAreWidthByHeight) {
     bool ok;
     int w, h;
   } cases[] = {{"540x960", true, 540, 960}, {"1080x1920", true, 1080, 1920}, {"64x64", true, 64, 64},
-               {"63x960", false, 0, 0},     {"540X960", false, 0, 0},       {"x960", false, 0, 0},
-               {"540x", false, 0, 0},       {"-540x960", false, 0, 0},      {" 540x960", false, 0, 0}};
+               {"63x960", false, 0, 0},     {"540X960", false, 0, 0},        {"x960", false, 0, 0},
+               {"540x", false, 0, 0},       {"-540x960", false, 0, 0},       {" 540x960", false, 0, 0}};
   for (const Case& c : cases) {
     int w = 0, h = 0;
     EXPECT_EQ(app::ParseSize(c.text, w, h), c.ok) << c.text;

@@ -4,13 +4,13 @@
 // test registers and preloads as the boot would.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
-#include <unistd.h>
 
 #include "data/state/player_data_system.h"
 #include "engine/assets/asset_store.h"

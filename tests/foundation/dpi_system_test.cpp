@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "engine/core/screen.h"
 #include "data/settings/player_prefs_system.h"
+#include "engine/core/screen.h"
 #include "foundation/log_capture.h"
 
 using namespace dogpark;

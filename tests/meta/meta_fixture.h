@@ -45,7 +45,8 @@ struct MetaRun : GameStateFixture {
   PlayerDataSystem& game = Game();
 
   explicit MetaRun(int profitHour = 4, int profitMaxHour = 12) {
-    Tables({{"ValueTable", ValueTableText(profitHour, profitMaxHour)}, {"MarketingAdsTable", kMarketingAdsTable}});
+    Tables({{"ValueTable", ValueTableText(profitHour, profitMaxHour)},
+            {"MarketingAdsTable", kMarketingAdsTable}});
     rt.Step(Frame);  // so that a countdown started between frames sees a frame's time
   }
   engine::DateTime Now() { return rt.WallClock().Now(); }

@@ -136,7 +136,8 @@ TEST_F(GlRendererTest, OverlayDrawsOverTheWorldInBatchOrderWithClipping) {
       list.overlayVertices.push_back({{b.x, a.y}, {1, 0}, c});
       list.overlayVertices.push_back({{b.x, b.y}, {1, 1}, c});
       list.overlayVertices.push_back({{a.x, b.y}, {0, 1}, c});
-      list.overlayIndices.insert(list.overlayIndices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+      list.overlayIndices.insert(list.overlayIndices.end(),
+                                 {base, base + 1, base + 2, base, base + 2, base + 3});
     };
     quad({0, 0}, {540, 960}, {0, 0, 128, 128});  // half-transparent blue everywhere, premultiplied
     quad({100, 800}, {300, 900}, {255, 255, 255, 255});
@@ -245,7 +246,8 @@ TEST_F(GlRendererTest, BenchCrowd) {
         int w, h;
         std::vector<uint8_t> px;
         renderer->ReadPixels(w, h, px);  // waits for the frame to finish
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
       }
       std::sort(ms.begin(), ms.end());
       const DrawStats& s = rt->Service<Graphics>().LastStats();
@@ -254,15 +256,18 @@ TEST_F(GlRendererTest, BenchCrowd) {
       int w, h;
       std::vector<uint8_t> px;
       renderer->ReadPixels(w, h, px);
-      double readMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+      double readMs =
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
       rt->Service<Graphics>().SetDrawEnabled(false);
       t0 = std::chrono::steady_clock::now();
       rt->Step(1.0f / 60);
-      double listMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+      double listMs =
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
       rt->Service<Graphics>().SetDrawEnabled(true);
-      std::printf("shadows %d samples %d: median %.2f ms (read-back %.2f, list %.2f), %d triangles, %d shadow "
-                  "triangles, %d calls\n",
-                  shadows, samples, ms[ms.size() / 2], readMs, listMs, s.triangles, s.shadowTriangles, s.drawCalls);
+      std::printf(
+          "shadows %d samples %d: median %.2f ms (read-back %.2f, list %.2f), %d triangles, %d shadow "
+          "triangles, %d calls\n",
+          shadows, samples, ms[ms.size() / 2], readMs, listMs, s.triangles, s.shadowTriangles, s.drawCalls);
     }
 }
 

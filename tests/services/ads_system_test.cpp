@@ -89,8 +89,10 @@ TEST(AdsSystem, AFailedLoadIsRetriedFiveSecondsLaterUntilOneLoads) {
     ads.SetNetwork(std::move(network));
     ads.Initialize();
     run.Frames(300);  // 30 s
-    EXPECT_EQ(Starting(run.logs.errors, "OnFailedToLoad ( InterstitialAd(local-interstitial), no fill )"), c.errors);
-    EXPECT_EQ(Starting(run.logs.lines, "OnLoaded ( InterstitialAd(local-interstitial), ok ), 2024-05-01T"), c.loaded);
+    EXPECT_EQ(Starting(run.logs.errors, "OnFailedToLoad ( InterstitialAd(local-interstitial), no fill )"),
+              c.errors);
+    EXPECT_EQ(Starting(run.logs.lines, "OnLoaded ( InterstitialAd(local-interstitial), ok ), 2024-05-01T"),
+              c.loaded);
     ASSERT_EQ(planned.requestedAt.size(), c.requests) << "nothing after a load succeeds";
     for (size_t i = 1; i < planned.requestedAt.size(); ++i)
       EXPECT_NEAR(planned.requestedAt[i] - planned.requestedAt[i - 1], 5.1, 0.1001)

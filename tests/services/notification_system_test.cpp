@@ -40,7 +40,9 @@ struct PushRun : MetaRun {
   const std::vector<ScheduledNotification>& Scheduled() { return NotificationSystem::Center().Scheduled(); }
 };
 
-bool In(const std::string& text, const Texts& keys) { return std::find(keys.begin(), keys.end(), text) != keys.end(); }
+bool In(const std::string& text, const Texts& keys) {
+  return std::find(keys.begin(), keys.end(), text) != keys.end();
+}
 
 }  // namespace
 

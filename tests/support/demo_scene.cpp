@@ -33,8 +33,8 @@ const glm::vec3 kRight = glm::normalize(glm::vec3(-0.6428f, 0, 0.7660f));
 const glm::vec3 kInto = glm::normalize(glm::vec3(-0.7660f, 0, -0.6428f));
 glm::vec3 Ground(glm::vec2 ab) { return kRight * ab.x + kInto * ab.y; }
 
-SceneObject& Put(SceneObject& parent, const char* name, std::shared_ptr<Mesh> mesh, glm::vec3 at, float yaw = 0,
-                 float scale = 1) {
+SceneObject& Put(SceneObject& parent, const char* name, std::shared_ptr<Mesh> mesh, glm::vec3 at,
+                 float yaw = 0, float scale = 1) {
   SceneObject& o = SceneObject::Create(name, &parent);
   o.GetTransform().SetLocalPosition(at);
   o.GetTransform().SetLocalEuler({0, yaw, 0});
@@ -138,7 +138,8 @@ std::shared_ptr<Mesh> DogMesh() {
   Add(*m, Sphere{glm::vec3(0.13f), 6, 3}, kInk, Place({1.98f, 2.18f, 0}));
   for (float z : {-0.26f, 0.26f}) {
     Add(*m, Sphere{glm::vec3(0.1f), 6, 3}, kInk, Place({1.55f, 2.5f, z}));
-    Add(*m, Sphere{{0.16f, 0.42f, 0.26f}, 6, 3}, dark, Place({0.9f, 2.55f, z * 2.3f}, {z > 0 ? 25.f : -25.f, 0, 0}));
+    Add(*m, Sphere{{0.16f, 0.42f, 0.26f}, 6, 3}, dark,
+        Place({0.9f, 2.55f, z * 2.3f}, {z > 0 ? 25.f : -25.f, 0, 0}));
   }
   Add(*m, Torus{0.42f, 0.09f, 10, 5}, Rgb(0xF2705E), Place({0.8f, 1.72f, 0}, {0, 0, 70}));
   return m;
@@ -240,10 +241,18 @@ void BuildCrowd(SceneObject& root, int triangles) {
       glm::vec3 at = Ground(ab);
       std::shared_ptr<Mesh> mesh;
       switch ((row * 7 + col * 3) % 5) {
-        case 0: mesh = house; break;
-        case 1: mesh = roundTree; break;
-        case 2: mesh = dog; break;
-        default: mesh = tree; break;
+        case 0:
+          mesh = house;
+          break;
+        case 1:
+          mesh = roundTree;
+          break;
+        case 2:
+          mesh = dog;
+          break;
+        default:
+          mesh = tree;
+          break;
       }
       Put(root, "Crowd", mesh, at, float(row * 37 + col * 53));
       made += int(mesh->TriangleCount());

@@ -1,8 +1,8 @@
 #include "support/gl_overlay_renderer.h"
 
+#include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
-#include <GLES3/gl3.h>
 
 #include <algorithm>
 #include <map>
@@ -171,7 +171,8 @@ engine::DrawStats GlOverlayRenderer::Render(const engine::DrawList& list) {
     } else {
       glDisable(GL_SCISSOR_TEST);
     }
-    glDrawElements(GL_TRIANGLES, GLsizei(b.indexCount), GL_UNSIGNED_INT, (void*)(uintptr_t(b.firstIndex) * 4));
+    glDrawElements(GL_TRIANGLES, GLsizei(b.indexCount), GL_UNSIGNED_INT,
+                   (void*)(uintptr_t(b.firstIndex) * 4));
     ++stats.drawCalls;
     stats.triangles += int(b.indexCount / 3);
   }

@@ -120,7 +120,7 @@ VirtualDisplay::VirtualDisplay() {
   // Xvfb picks a free display itself and writes its number to the descriptor.
   ProgramRun run;
   run.arguments = {"/usr/bin/Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1080x1920x24",
-                   "-nolisten", "tcp"};
+                   "-nolisten",     "tcp"};
   pid_ = Spawn(run, fds[1]);
   close(fds[1]);
   std::string number;

@@ -57,6 +57,8 @@ class VirtualDisplay {
 };
 
 // The build folder's programs.
-inline std::string BuiltProgram(const std::string& name) { return std::string(DOGPARK_BINARY_DIR) + "/" + name; }
+inline std::string BuiltProgram(const std::string& name) {
+  return std::string(DOGPARK_BINARY_DIR) + "/" + name;
+}
 
 }  // namespace testing_support

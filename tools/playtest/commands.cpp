@@ -25,8 +25,8 @@ struct Refusal {
   std::string error;
 };
 
-constexpr int TapFrames = 1;     // a press lasts one frame before the release
-constexpr int DragFrames = 20;   // a third of a second
+constexpr int TapFrames = 1;    // a press lasts one frame before the release
+constexpr int DragFrames = 20;  // a third of a second
 constexpr int PinchFrames = 20;
 constexpr int MousePointer = 0;
 constexpr int FirstFinger = 1, SecondFinger = 2;
@@ -221,10 +221,9 @@ void NotYet(Session&, const Command& c, Json&) {
 
 const std::map<std::string, Handler>& Handlers() {
   static const std::map<std::string, Handler> handlers{
-      {"wait", Wait},   {"tap", Tap},         {"hold", Hold},        {"drag", Drag},   {"wheel", Wheel},
-      {"pinch", Pinch}, {"back", Back},       {"focus", Focus},      {"away", Away},   {"shot", Shot},
-      {"state", State}, {"bench", Bench},     {"tutorial", NotYet},  {"autoplay", NotYet},
-      {"monkey", NotYet},
+      {"wait", Wait},   {"tap", Tap},     {"hold", Hold},       {"drag", Drag},       {"wheel", Wheel},
+      {"pinch", Pinch}, {"back", Back},   {"focus", Focus},     {"away", Away},       {"shot", Shot},
+      {"state", State}, {"bench", Bench}, {"tutorial", NotYet}, {"autoplay", NotYet}, {"monkey", NotYet},
   };
   return handlers;
 }

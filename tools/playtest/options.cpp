@@ -28,7 +28,8 @@ OptionsResult ParseOptions(const std::vector<std::string>& arguments) {
       throw CLI::ValidationError("--size", "expects WxH, such as 540x960, got " + size);
     if (!now.empty()) {
       o.now = engine::DateTime::ParseIso(now);
-      if (!o.now) throw CLI::ValidationError("--now", "expects a time such as 2030-01-01T12:00:00Z, got " + now);
+      if (!o.now)
+        throw CLI::ValidationError("--now", "expects a time such as 2030-01-01T12:00:00Z, got " + now);
     }
   } catch (const CLI::CallForHelp&) {
     result.run = false;

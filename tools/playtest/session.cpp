@@ -82,7 +82,9 @@ Session::~Session() {
 int Session::ScreenWidth() const { return runtime_->Service<engine::Screen>().Width(); }
 int Session::ScreenHeight() const { return runtime_->Service<engine::Screen>().Height(); }
 
-int Session::FramesOf(double seconds) { return seconds <= 0 ? 0 : int(std::lround(seconds * StepsPerSecond)); }
+int Session::FramesOf(double seconds) {
+  return seconds <= 0 ? 0 : int(std::lround(seconds * StepsPerSecond));
+}
 
 void Session::SyncClock() {
   // Counted in whole frames from the start, so that no rounding builds up over a long run.

@@ -24,7 +24,8 @@ bool Related(const engine::SceneObject* a, const engine::SceneObject* b) {
   return a == b || a->IsChildOf(b) || b->IsChildOf(a);
 }
 
-void Walk(engine::SceneObject& o, const std::vector<std::string>& names, std::vector<engine::SceneObject*>& out) {
+void Walk(engine::SceneObject& o, const std::vector<std::string>& names,
+          std::vector<engine::SceneObject*>& out) {
   if (o.Name() == names.back()) {
     // Matches the earlier names against the ancestors, nearest first.
     size_t want = names.size() - 1;
@@ -72,7 +73,8 @@ std::optional<Target> ParseTarget(const std::string& text, std::string& error) {
   return t;
 }
 
-std::vector<engine::SceneObject*> FindByNames(engine::Runtime& runtime, const std::vector<std::string>& names) {
+std::vector<engine::SceneObject*> FindByNames(engine::Runtime& runtime,
+                                              const std::vector<std::string>& names) {
   std::vector<engine::SceneObject*> out;
   if (names.empty()) return out;
   for (engine::SceneObject* root : runtime.AllRoots()) Walk(*root, names, out);
@@ -119,7 +121,8 @@ std::optional<Located> Locate(engine::Runtime& runtime, const Target& target, st
       why = "cannot be seen: there is no camera";
     } else if (at->x < 0 || at->y < 0 || at->x >= float(screen.Width()) || at->y >= float(screen.Height())) {
       glm::vec2 tl = ToTopLeft(*at, screen.Height());
-      why = "is off screen, at " + std::to_string(int(std::lround(tl.x))) + "," + std::to_string(int(std::lround(tl.y)));
+      why = "is off screen, at " + std::to_string(int(std::lround(tl.x))) + "," +
+            std::to_string(int(std::lround(tl.y)));
     } else {
       auto hits = runtime.Service<engine::EventSystem>().RaycastAll(*at);
       if (hits.empty())

@@ -19,23 +19,24 @@ namespace playtest {
 
 struct Target {
   bool isPoint = false;
-  glm::vec2 point{0};               // pixels from the top left
-  std::vector<std::string> names;   // outer to inner
-  std::string text;                 // as written, for messages
+  glm::vec2 point{0};              // pixels from the top left
+  std::vector<std::string> names;  // outer to inner
+  std::string text;                // as written, for messages
 };
 
 std::optional<Target> ParseTarget(const std::string& text, std::string& error);
 
 // Every object whose name is the last name and whose ancestors carry the earlier names in
 // order (not necessarily directly), in hierarchy order, inactive ones included.
-std::vector<engine::SceneObject*> FindByNames(engine::Runtime& runtime, const std::vector<std::string>& names);
+std::vector<engine::SceneObject*> FindByNames(engine::Runtime& runtime,
+                                              const std::vector<std::string>& names);
 
 // Where an object shows on screen, in engine pixels (origin bottom left): the centre of its
 // collider, or its position, seen through the main camera. None without a camera.
 std::optional<glm::vec2> ScreenPositionOf(engine::SceneObject& object);
 
 struct Located {
-  glm::vec2 screen{0};  // engine pixels, origin bottom left
+  glm::vec2 screen{0};                    // engine pixels, origin bottom left
   engine::SceneObject* object = nullptr;  // null for a point
 };
 

@@ -63,10 +63,8 @@ struct HoldClip {
   MotionFn motion;
 };
 constexpr std::array kHoldClips = {
-    HoldClip{"Spa1-3", 5.0f, motions::CurledNap},
-    HoldClip{"Spa4", 4.0f, motions::Pampered},
-    HoldClip{"Spa5", 4.4f, motions::Massage},
-    HoldClip{"Sit1", 4.0f, motions::SitWait},
+    HoldClip{"Spa1-3", 5.0f, motions::CurledNap}, HoldClip{"Spa4", 4.0f, motions::Pampered},
+    HoldClip{"Spa5", 4.4f, motions::Massage},     HoldClip{"Sit1", 4.0f, motions::SitWait},
     HoldClip{"LieDown1", 5.0f, motions::LieWait},
 };
 
@@ -83,7 +81,8 @@ std::shared_ptr<AnimationClip> Bake(std::string name, const DogClassRig& rig, Mo
   float period = seconds * rig.tempo;
   float length = course ? course->lengthSeconds : period;
   auto clip = std::make_shared<AnimationClip>(std::move(name), length, loop);
-  BakeDogMotion(*clip, [&](float t) { return motion(rig, t, period); }, period);
+  BakeDogMotion(
+      *clip, [&](float t) { return motion(rig, t, period); }, period);
   if (course && course->carry) course->carry(*clip, rig.size);
   return clip;
 }
@@ -107,8 +106,8 @@ std::shared_ptr<const AnimatorController> BuildDogController(eDogSize size, cons
   for (const StateClip& s : kStateClips) {
     auto course = courses.find(s.state);
     const DogCourse* c = course == courses.end() ? nullptr : &course->second;
-    auto& state = controller->AddState(std::string(s.state), Bake(std::string(s.state), rig, s.motion, s.seconds,
-                                                                  s.loop || c, c));
+    auto& state = controller->AddState(std::string(s.state),
+                                       Bake(std::string(s.state), rig, s.motion, s.seconds, s.loop || c, c));
     if (s.settles) state.Then(HoldName(s.state), 1, 0);
   }
   for (const HoldClip& h : kHoldClips)

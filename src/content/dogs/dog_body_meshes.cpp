@@ -18,17 +18,36 @@ namespace {
 // The torso's outline from rump (u = 0) to chest (u = 1), as a fraction of its fullest ring:
 // a tucked waist and a deeper chest read as a dog rather than a sausage.
 constexpr std::array<glm::vec2, 7> kTorsoOutline = {{
-    {0.00f, 0.00f}, {0.06f, 0.6f}, {0.26f, 0.88f}, {0.64f, 1.00f}, {0.86f, 0.95f}, {0.96f, 0.62f}, {1.00f, 0.00f},
+    {0.00f, 0.00f},
+    {0.06f, 0.6f},
+    {0.26f, 0.88f},
+    {0.64f, 1.00f},
+    {0.86f, 0.95f},
+    {0.96f, 0.62f},
+    {1.00f, 0.00f},
 }};
 
 // Spots of a dalmatian, as (along the body, around it in degrees from the top).
 constexpr std::array<glm::vec2, 14> kSpotPlaces = {{
-    {0.22f, 20}, {0.35f, 75}, {0.5f, -10}, {0.62f, -70}, {0.78f, 40}, {0.3f, -55}, {0.45f, 120},
-    {0.7f, 100}, {0.58f, 55}, {0.15f, -100}, {0.85f, -30}, {0.4f, 35}, {0.1f, 60}, {0.52f, 85},
+    {0.22f, 20},
+    {0.35f, 75},
+    {0.5f, -10},
+    {0.62f, -70},
+    {0.78f, 40},
+    {0.3f, -55},
+    {0.45f, 120},
+    {0.7f, 100},
+    {0.58f, 55},
+    {0.15f, -100},
+    {0.85f, -30},
+    {0.4f, 35},
+    {0.1f, 60},
+    {0.52f, 85},
 }};
 
 // Patches, as (along, around, size relative to the body's depth).
-constexpr std::array<glm::vec3, 3> kPatchPlaces = {{{0.3f, 50, 0.62f}, {0.66f, -50, 0.55f}, {0.2f, -130, 0.45f}}};
+constexpr std::array<glm::vec3, 3> kPatchPlaces = {
+    {{0.3f, 50, 0.62f}, {0.66f, -50, 0.55f}, {0.2f, -130, 0.45f}}};
 
 // A point on the torso's surface at u along its length and `around` degrees from the top
 // (positive towards the dog's left), with the outward direction there.
@@ -84,22 +103,25 @@ std::shared_ptr<Mesh> BuildTorsoMesh(const DogLook& look, DogDetail detail) {
       float size = 0.1f * H * (1.0f + 0.3f * std::sin(spot.x * 17));
       // A flat disc just proud of the coat.
       Add(*mesh, Disc{size, Pick(detail, 6, 4)}, look.marking,
-          Place(at.position + at.normal * 0.012f, EulerFacing(at.normal)) * Place({0, 0, 0}, {90, 0, 0}, {1, 1, 0.8f}));
+          Place(at.position + at.normal * 0.012f, EulerFacing(at.normal)) *
+              Place({0, 0, 0}, {90, 0, 0}, {1, 1, 0.8f}));
     }
 
   // A ruff of fur over the chest and neck.
   if (look.fluff > 0) {
     glm::u8vec4 fur = look.Has(kChestBlaze) ? look.light : Shade(look.coat, 0.08f);
     float f = 0.8f + 0.5f * look.fluff;
-    Add(*mesh, Sphere{glm::vec3(0.16f * L + 0.1f, 0.44f * H, 0.5f * W) * f, Pick(detail, 7, 5), Pick(detail, 3, 2)}, fur,
-        Place(rig.neck + glm::vec3(-0.06f, -0.2f * H, 0), {0, 0, -30}));
+    Add(*mesh,
+        Sphere{glm::vec3(0.16f * L + 0.1f, 0.44f * H, 0.5f * W) * f, Pick(detail, 7, 5), Pick(detail, 3, 2)},
+        fur, Place(rig.neck + glm::vec3(-0.06f, -0.2f * H, 0), {0, 0, -30}));
   }
 
   // The collar rings the chest just under the chin, leaning back with the neck. An open
   // band: its inside is always hidden in the body.
   const float collarU = 0.84f;
   SurfacePoint top = TorsoSurface(look, collarU, 0), side = TorsoSurface(look, collarU, 90);
-  const float ry = top.position.y - cy + 0.04f + 0.1f * look.fluff, rz = side.position.z + 0.04f + 0.1f * look.fluff;
+  const float ry = top.position.y - cy + 0.04f + 0.1f * look.fluff,
+              rz = side.position.z + 0.04f + 0.1f * look.fluff;
   const float band = 0.13f + 0.08f * look.headSize;
   const float lip = 0.035f;
   // A unit ring, stretched to the chest's depth and width.
@@ -110,8 +132,8 @@ std::shared_ptr<Mesh> BuildTorsoMesh(const DogLook& look, DogDetail detail) {
   // The tag hangs at the front, below the chin (too small to see from afar).
   glm::vec3 tagAt = glm::vec3(collar * glm::vec4(1.05f, band / 2, 0, 1)) + glm::vec3(0, -0.06f, 0);
   if (detail == DogDetail::Near)
-    Add(*mesh, Sphere{glm::vec3(0.075f, 0.085f, 0.04f) * (0.6f + 0.6f * look.headSize), 5, 2}, palette::kTagGold,
-        Place(tagAt, {0, 90, 0}));
+    Add(*mesh, Sphere{glm::vec3(0.075f, 0.085f, 0.04f) * (0.6f + 0.6f * look.headSize), 5, 2},
+        palette::kTagGold, Place(tagAt, {0, 90, 0}));
 
   ScaleMesh(*mesh, look.scale);
   return mesh;
@@ -167,19 +189,21 @@ std::shared_ptr<Mesh> BuildTailMesh(const DogLook& look, DogDetail detail) {
       break;
     }
     case TailShape::Plume: {
-      std::vector<glm::vec2> p = {{0.08f, 0.0f}, {0.1f, 0.2f * k}, {0.15f, 0.42f * k}, {0.12f, 0.62f * k},
-                                  {0, 0.78f * k}};
+      std::vector<glm::vec2> p = {
+          {0.08f, 0.0f}, {0.1f, 0.2f * k}, {0.15f, 0.42f * k}, {0.12f, 0.62f * k}, {0, 0.78f * k}};
       Add(*mesh, Lathe{p, Pick(detail, 7, 5)}, fur, Place({0, 0, 0}, {0, 0, 78}));
       tipFrom = 0.55f * k;
       break;
     }
     case TailShape::Curled:
       // A ring standing along the back, its lower side on the rump.
-      Add(*mesh, Torus{0.16f * k, 0.085f * k + 0.02f, Pick(detail, 7, 5), Pick(detail, 4, 3)}, fur, Place({0.04f, 0.2f * k, 0}, {90, 0, 0}));
+      Add(*mesh, Torus{0.16f * k, 0.085f * k + 0.02f, Pick(detail, 7, 5), Pick(detail, 4, 3)}, fur,
+          Place({0.04f, 0.2f * k, 0}, {90, 0, 0}));
       break;
     case TailShape::Stub:
-      Add(*mesh, Sphere{glm::vec3(0.11f, 0.1f, 0.1f) * (0.5f + 0.5f * k), Pick(detail, 6, 4), Pick(detail, 3, 2)}, fur,
-          Place({-0.02f, 0.03f, 0}));
+      Add(*mesh,
+          Sphere{glm::vec3(0.11f, 0.1f, 0.1f) * (0.5f + 0.5f * k), Pick(detail, 6, 4), Pick(detail, 3, 2)},
+          fur, Place({-0.02f, 0.03f, 0}));
       break;
   }
   if (look.Has(kTailTip))
@@ -197,7 +221,8 @@ std::shared_ptr<Mesh> BuildTailMesh(const DogLook& look, DogDetail detail) {
   if (look.topKnot) {
     // A pompom at the tip of a straight tail.
     glm::vec3 tip = glm::vec3(-std::sin(glm::radians(38.f)), std::cos(glm::radians(38.f)), 0) * (0.7f * k);
-    Add(*mesh, Sphere{glm::vec3(0.17f), Pick(detail, 5, 4), Pick(detail, 3, 2)}, Shade(look.coat, 0.1f), Place(tip));
+    Add(*mesh, Sphere{glm::vec3(0.17f), Pick(detail, 5, 4), Pick(detail, 3, 2)}, Shade(look.coat, 0.1f),
+        Place(tip));
   }
   ScaleMesh(*mesh, look.scale);
   return mesh;

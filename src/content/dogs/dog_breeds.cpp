@@ -10,9 +10,12 @@ using engine::Rgb;
 
 float DogSizeScale(eDogSize size) {
   switch (size) {
-    case eDogSize::S: return 0.95f;
-    case eDogSize::M: return 1.15f;
-    case eDogSize::L: return 1.2f;
+    case eDogSize::S:
+      return 0.95f;
+    case eDogSize::M:
+      return 1.15f;
+    case eDogSize::L:
+      return 1.2f;
   }
   return 1;
 }

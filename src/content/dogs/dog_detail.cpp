@@ -11,8 +11,8 @@ namespace dogpark::content {
 namespace {
 
 // The drawn parts in the order of renderers_.
-constexpr std::string_view kDrawn[] = {dog_path::Torso, dog_path::Head,  dog_path::Eyes,  dog_path::EarL,
-                                       dog_path::EarR,  dog_path::Tail,  dog_path::LegFL, dog_path::LegFR,
+constexpr std::string_view kDrawn[] = {dog_path::Torso, dog_path::Head, dog_path::Eyes,  dog_path::EarL,
+                                       dog_path::EarR,  dog_path::Tail, dog_path::LegFL, dog_path::LegFR,
                                        dog_path::LegBL, dog_path::LegBR};
 
 std::array<std::shared_ptr<const engine::Mesh>, 10> InOrder(const DogMeshes& m) {
@@ -65,8 +65,10 @@ float DogLevelOfDetail::PixelLength() const {
 void DogLevelOfDetail::Update() {
   float pixels = PixelLength();
   if (pixels <= 0) return;
-  if (current_ == DogDetail::Near && pixels < kFarBelowPixels) Use(DogDetail::Far);
-  else if (current_ == DogDetail::Far && pixels > kNearAbovePixels) Use(DogDetail::Near);
+  if (current_ == DogDetail::Near && pixels < kFarBelowPixels)
+    Use(DogDetail::Far);
+  else if (current_ == DogDetail::Far && pixels > kNearAbovePixels)
+    Use(DogDetail::Near);
 }
 
 }  // namespace dogpark::content

@@ -61,18 +61,20 @@ std::shared_ptr<Mesh> BuildHeadMesh(const DogLook& look, DogDetail detail) {
   });
 
   if (look.topKnot)
-    Add(*mesh, Sphere{glm::vec3(0.6f, 0.5f, 0.6f) * r, Pick(detail, 7, 5), Pick(detail, 3, 2)}, Shade(look.coat, 0.1f),
-        Place(hc + glm::vec3(-0.12f, 0.72f, 0) * r));
+    Add(*mesh, Sphere{glm::vec3(0.6f, 0.5f, 0.6f) * r, Pick(detail, 7, 5), Pick(detail, 3, 2)},
+        Shade(look.coat, 0.1f), Place(hc + glm::vec3(-0.12f, 0.72f, 0) * r));
   // A very fluffy dog wears its ruff up to the cheeks.
   if (look.fluff > 0.8f)
     for (bool left : {true, false})
-      Add(*mesh, Sphere{glm::vec3(0.45f, 0.42f, 0.4f) * r, Pick(detail, 6, 4), Pick(detail, 3, 2)}, look.Has(kChestBlaze) ? look.light : look.coat,
+      Add(*mesh, Sphere{glm::vec3(0.45f, 0.42f, 0.4f) * r, Pick(detail, 6, 4), Pick(detail, 3, 2)},
+          look.Has(kChestBlaze) ? look.light : look.coat,
           Place(hc + Side(glm::vec3(-0.1f, -0.36f, 0.72f), left) * r));
 
   const Muzzle muzzle = MuzzleOf(look, rig);
   glm::u8vec4 muzzleColour = look.Has(kMask) ? look.marking : look.Has(kLightMuzzle) ? look.light : look.coat;
   size_t muzzleFrom = mesh->vertices.size();
-  Add(*mesh, Sphere{muzzle.radii, Pick(detail, 7, 5), Pick(detail, 3, 2)}, muzzleColour, Place(muzzle.centre));
+  Add(*mesh, Sphere{muzzle.radii, Pick(detail, 7, 5), Pick(detail, 3, 2)}, muzzleColour,
+      Place(muzzle.centre));
   if (look.Has(kFaceBlaze) && !look.Has(kLightMuzzle))
     PaintVertices(*mesh, muzzleFrom, [&](glm::vec3 p) -> std::optional<glm::u8vec4> {
       if (p.y > muzzle.centre.y) return look.light;
@@ -85,17 +87,20 @@ std::shared_ptr<Mesh> BuildHeadMesh(const DogLook& look, DogDetail detail) {
       Place({muzzle.tip - 0.035f * n, muzzle.centre.y + 0.62f * muzzle.radii.y, 0}));
   if (look.tongue)
     Add(*mesh, Sphere{glm::vec3(0.085f, 0.03f, 0.07f) * n, Pick(detail, 5, 3), 2}, palette::kTongue,
-        Place({muzzle.tip - 0.45f * muzzle.radii.x, muzzle.centre.y - 0.9f * muzzle.radii.y, 0}, {0, 0, -12}));
+        Place({muzzle.tip - 0.45f * muzzle.radii.x, muzzle.centre.y - 0.9f * muzzle.radii.y, 0},
+              {0, 0, -12}));
 
   glm::vec3 skull = SkullRadii(look);
   if (look.Has(kEyebrows))
     for (bool left : {true, false}) {
       glm::vec3 dir = Side(EyeDirection() + glm::vec3(-0.05f, 0.42f, -0.08f), left);
       SurfacePoint at = OnEllipsoid(hc, skull, dir);
-      Add(*mesh, Sphere{glm::vec3(0.075f, 0.055f, 0.075f) * r, Pick(detail, 4, 3), 2}, look.light, Place(at.position));
+      Add(*mesh, Sphere{glm::vec3(0.075f, 0.055f, 0.075f) * r, Pick(detail, 4, 3), 2}, look.light,
+          Place(at.position));
     }
   if (look.Has(kSpots))
-    for (glm::vec3 dir : {glm::vec3(-0.2f, 0.8f, 0.4f), glm::vec3(0.1f, 0.5f, -0.75f), glm::vec3(-0.5f, 0.3f, 0.7f)}) {
+    for (glm::vec3 dir :
+         {glm::vec3(-0.2f, 0.8f, 0.4f), glm::vec3(0.1f, 0.5f, -0.75f), glm::vec3(-0.5f, 0.3f, 0.7f)}) {
       SurfacePoint at = OnEllipsoid(hc, skull, dir);
       Add(*mesh, Disc{0.1f * r, Pick(detail, 6, 4)}, look.marking,
           Place(at.position + at.normal * 0.01f, EulerFacing(at.normal)) * Place({0, 0, 0}, {90, 0, 0}));
@@ -115,7 +120,8 @@ std::shared_ptr<Mesh> BuildEyesMesh(const DogLook& look, DogDetail detail) {
     SurfacePoint at = OnEllipsoid(rig.headCentre, SkullRadii(look), Side(EyeDirection(), left));
     glm::vec3 c = rig.headCentre + (at.position - rig.headCentre) * 0.95f - rig.eyes;
     glm::vec3 facing = EulerFacing(at.normal);
-    Add(*mesh, Sphere{glm::vec3(0.95f, 1.1f, 0.55f) * e, Pick(detail, 6, 5), Pick(detail, 3, 2)}, look.eye, Place(c, facing));
+    Add(*mesh, Sphere{glm::vec3(0.95f, 1.1f, 0.55f) * e, Pick(detail, 6, 5), Pick(detail, 3, 2)}, look.eye,
+        Place(c, facing));
     if (lightIris)
       Add(*mesh, Sphere{glm::vec3(0.5f, 0.6f, 0.3f) * e, Pick(detail, 5, 4), 2}, palette::kInk,
           Place(c + at.normal * (0.4f * e), facing));
@@ -130,8 +136,8 @@ std::shared_ptr<Mesh> BuildEyesMesh(const DogLook& look, DogDetail detail) {
 std::shared_ptr<Mesh> BuildEarMesh(const DogLook& look, bool left, DogDetail detail) {
   const float s = look.earSize * look.headSize / 0.56f;
   glm::u8vec4 colour = look.Has(kMask) || look.Has(kSpots) ? look.marking
-                       : look.Has(kDarkEars)                ? Shade(look.coat, -0.2f)
-                                                            : look.coat;
+                       : look.Has(kDarkEars)               ? Shade(look.coat, -0.2f)
+                                                           : look.coat;
   auto mesh = std::make_shared<Mesh>();
   switch (look.ears) {
     case EarShape::Floppy:

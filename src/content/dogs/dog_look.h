@@ -52,16 +52,16 @@ struct DogLook {
   float scale = 1;  // the whole dog
 
   // Proportions (medium dog units, before scale).
-  float bodyLength = 1.7f;    // torso from chest to rump
-  float bodyHeight = 0.78f;   // torso depth
+  float bodyLength = 1.7f;   // torso from chest to rump
+  float bodyHeight = 0.78f;  // torso depth
   float bodyWidth = 0.72f;
-  float legLength = 0.72f;    // ground to the hip and shoulder joints
+  float legLength = 0.72f;  // ground to the hip and shoulder joints
   float legThickness = 0.13f;
-  float headSize = 0.56f;     // head radius: big, so the dog reads at 35 pixels
+  float headSize = 0.56f;  // head radius: big, so the dog reads at 35 pixels
   float muzzleLength = 0.34f;
-  float muzzleWidth = 1;      // relative
-  float backSlope = 0;        // degrees the back falls towards the tail (shepherd)
-  float neckLength = 1;       // relative distance from the chest to the head
+  float muzzleWidth = 1;  // relative
+  float backSlope = 0;    // degrees the back falls towards the tail (shepherd)
+  float neckLength = 1;   // relative distance from the chest to the head
 
   EarShape ears = EarShape::Floppy;
   float earSize = 1;

@@ -19,8 +19,8 @@ SceneObject& Joint(SceneObject& parent, std::string_view name, glm::vec3 at) {
   return o;
 }
 
-SceneObject& Part(SceneObject& parent, std::string_view name, glm::vec3 at, std::shared_ptr<const engine::Mesh> mesh,
-                  bool castShadow = true) {
+SceneObject& Part(SceneObject& parent, std::string_view name, glm::vec3 at,
+                  std::shared_ptr<const engine::Mesh> mesh, bool castShadow = true) {
   SceneObject& o = Joint(parent, name, at);
   o.Add<MeshRenderer>(std::move(mesh)).castShadow = castShadow;
   return o;

@@ -42,19 +42,19 @@ DogPose Sequence(std::initializer_list<Key> keys, float t);
 
 // Key poses of a size class.
 DogPose Standing();
-DogPose Sit(const DogClassRig& rig);        // on its haunches, front legs straight
-DogPose Lie(const DogClassRig& rig);        // on its belly, front paws forward
-DogPose OnSide(const DogClassRig& rig);     // flat on its right side
-DogPose Tipped(const DogClassRig& rig);     // on its side with the legs still tucked: rolls
-                                            // pass through it so no paw sweeps the ground
-DogPose OnBack(const DogClassRig& rig);     // belly up, paws in the air
-DogPose OnHindLegs(const DogClassRig& rig); // standing up, front paws tucked
-DogPose Beg(const DogClassRig& rig);        // sitting up on its haunches, paws up
-DogPose Bow(const DogClassRig& rig);        // chest down, rear up
+DogPose Sit(const DogClassRig& rig);         // on its haunches, front legs straight
+DogPose Lie(const DogClassRig& rig);         // on its belly, front paws forward
+DogPose OnSide(const DogClassRig& rig);      // flat on its right side
+DogPose Tipped(const DogClassRig& rig);      // on its side with the legs still tucked: rolls
+                                             // pass through it so no paw sweeps the ground
+DogPose OnBack(const DogClassRig& rig);      // belly up, paws in the air
+DogPose OnHindLegs(const DogClassRig& rig);  // standing up, front paws tucked
+DogPose Beg(const DogClassRig& rig);         // sitting up on its haunches, paws up
+DogPose Bow(const DogClassRig& rig);         // chest down, rear up
 // The chest lowered by pitch (negative degrees), forelegs reaching forward to the ground.
 DogPose Lean(const DogClassRig& rig, float pitch);
 DogPose Crouch(const DogClassRig& rig, float fold);  // low, legs spread to keep paws down
-DogPose Swim(const DogClassRig& rig);       // body at the water line, legs below
+DogPose Swim(const DogClassRig& rig);                // body at the water line, legs below
 
 // Overlays that add to a pose.
 // A trot: diagonal legs swing together, the body bounces twice a stride, ears flop.

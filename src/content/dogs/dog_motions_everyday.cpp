@@ -60,7 +60,8 @@ DogPose FoodTruck(const DogClassRig& rig, float t, float length) {
   chew[J::HeadNod] = 8;
   chew[J::TailLift] = 24;
   // Head down into the bowl, up to chew and look at the truck, and down again.
-  DogPose p = Sequence({{0, eat}, {0.58f * length, eat}, {0.68f * length, chew}, {0.9f * length, chew}, {length, eat}}, t);
+  DogPose p = Sequence(
+      {{0, eat}, {0.58f * length, eat}, {0.68f * length, chew}, {0.9f * length, chew}, {length, eat}}, t);
   float down = 1 - Bump(u, 0.58f, 1.0f) * 1.0f;
   p[J::HeadNod] += 5 * Wave(t, length / 10) * std::clamp(down, 0.0f, 1.0f);
   p[J::HeadNod] += 4 * Wave(t, length / 12) * Bump(u, 0.66f, 0.92f);
@@ -85,7 +86,8 @@ DogPose SitWait(const DogClassRig& rig, float t, float length) {
 
 DogPose LieDown(const DogClassRig& rig, float t, float length) {
   // Down through a sit, as dogs do.
-  return Sequence({{0, Standing()}, {0.45f * length, Mix(Sit(rig), Lie(rig), 0.4f)}, {length, LieWait(rig, 0, 1)}}, t);
+  return Sequence(
+      {{0, Standing()}, {0.45f * length, Mix(Sit(rig), Lie(rig), 0.4f)}, {length, LieWait(rig, 0, 1)}}, t);
 }
 
 DogPose LieWait(const DogClassRig& rig, float t, float length) {

@@ -109,7 +109,8 @@ DogPose HindLegWalk(const DogClassRig& rig, float t, float length) {
   // Up on its hind legs, hopping and pawing the air, then down.
   float u = t / length;
   DogPose up = OnHindLegs(rig);
-  DogPose p = Sequence({{0, Standing()}, {0.18f * length, up}, {0.8f * length, up}, {0.96f * length, Standing()}}, t);
+  DogPose p =
+      Sequence({{0, Standing()}, {0.18f * length, up}, {0.8f * length, up}, {0.96f * length, Standing()}}, t);
   float on = Bump(u, 0.12f, 0.86f);
   float hop = std::abs(Wave(t, length / 5));
   p[J::Y] += 0.1f * rig.scale * on * hop;

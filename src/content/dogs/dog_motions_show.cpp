@@ -30,8 +30,12 @@ DogPose BegTrick(const DogClassRig& rig, float t, float length) {
   // Sits up and begs, paws bobbing, head tilting one way and the other.
   float u = t / length;
   DogPose beg = Beg(rig);
-  DogPose p = Sequence({{0, Standing()}, {0.12f * length, Sit(rig)}, {0.22f * length, beg},
-                        {0.8f * length, beg}, {0.9f * length, Sit(rig)}, {length, Standing()}},
+  DogPose p = Sequence({{0, Standing()},
+                        {0.12f * length, Sit(rig)},
+                        {0.22f * length, beg},
+                        {0.8f * length, beg},
+                        {0.9f * length, Sit(rig)},
+                        {length, Standing()}},
                        t);
   float on = Bump(u, 0.18f, 0.84f);
   p[J::LegFL] += 16 * on * Wave(t, length / 8);
@@ -46,8 +50,14 @@ DogPose BowAndBark(const DogClassRig& rig, float t, float length) {
   // A play bow with two barks, a hop up, and a bow again.
   float u = t / length;
   DogPose bow = Bow(rig);
-  DogPose p = Sequence({{0, Standing()}, {0.14f * length, bow}, {0.44f * length, bow}, {0.52f * length, Standing()},
-                        {0.64f * length, Standing()}, {0.74f * length, bow}, {0.9f * length, bow}, {length, Standing()}},
+  DogPose p = Sequence({{0, Standing()},
+                        {0.14f * length, bow},
+                        {0.44f * length, bow},
+                        {0.52f * length, Standing()},
+                        {0.64f * length, Standing()},
+                        {0.74f * length, bow},
+                        {0.9f * length, bow},
+                        {length, Standing()}},
                        t);
   for (float bark : {0.22f, 0.34f, 0.8f}) {
     float b = Bump(u, bark, bark + 0.07f);
@@ -66,7 +76,8 @@ DogPose Pirouette(const DogClassRig& rig, float t, float length) {
   DogPose up = OnHindLegs(rig);
   up[J::LegFL] = up[J::LegFR] = 10;
   up[J::SplayF] = 26;
-  DogPose p = Sequence({{0, Standing()}, {0.15f * length, up}, {0.82f * length, up}, {0.96f * length, Standing()}}, t);
+  DogPose p = Sequence(
+      {{0, Standing()}, {0.15f * length, up}, {0.82f * length, up}, {0.96f * length, Standing()}}, t);
   float turn = 360 * Ramp(u, 0.2f, 0.78f);
   p[J::Yaw] += turn;
   // Turn about the hind feet, not the middle of the body: the class's hips stay put.
@@ -95,8 +106,13 @@ DogPose PlayDead(const DogClassRig& rig, float t, float length) {
   jolt[J::TorsoRoll] = 12;
   jolt[J::HeadNod] = 22;
   jolt[J::Pitch] = 8;
-  DogPose p = Sequence({{0, Standing()}, {0.1f * length, jolt}, {0.22f * length, Tipped(rig)}, {0.32f * length, dead},
-                        {0.74f * length, dead}, {0.84f * length, Tipped(rig)}, {0.97f * length, Standing()}},
+  DogPose p = Sequence({{0, Standing()},
+                        {0.1f * length, jolt},
+                        {0.22f * length, Tipped(rig)},
+                        {0.32f * length, dead},
+                        {0.74f * length, dead},
+                        {0.84f * length, Tipped(rig)},
+                        {0.97f * length, Standing()}},
                        t);
   p[J::Y] += 0.14f * rig.scale * (Bump(u, 0.16f, 0.38f) + Bump(u, 0.7f, 0.9f));
   float twitch = Bump(u, 0.55f, 0.62f);
@@ -163,8 +179,11 @@ DogPose LieOnSide(const DogClassRig& rig, float t, float length) {
   // The legs gather under the body before it tips over onto them.
   DogPose gathered = Lie(rig);
   gathered[J::SplayB] = 0;
-  return Sequence({{0, Standing()}, {0.4f * length, Lie(rig)}, {0.55f * length, gathered},
-                   {0.8f * length, Tipped(rig)}, {length, Massage(rig, 0, 1)}},
+  return Sequence({{0, Standing()},
+                   {0.4f * length, Lie(rig)},
+                   {0.55f * length, gathered},
+                   {0.8f * length, Tipped(rig)},
+                   {length, Massage(rig, 0, 1)}},
                   t);
 }
 

@@ -90,7 +90,8 @@ DogPose Frisbee(const DogClassRig& rig, float t, float length) {
   DogPose ready = Crouch(rig, 18);
   ready[J::Pitch] = -8;
   ready[J::HeadNod] = 24;
-  DogPose p = Sequence({{0, Standing()}, {0.1f * length, ready}, {0.28f * length, ready}, {0.38f * length, Standing()}}, t);
+  DogPose p = Sequence(
+      {{0, Standing()}, {0.1f * length, ready}, {0.28f * length, ready}, {0.38f * length, Standing()}}, t);
   Wag(p, t, 18 / length, 36 * Bump(u, 0.0f, 0.34f));
   float leap = Arc(u, 0.33f, 0.62f);
   float flying = Bump(u, 0.3f, 0.65f);

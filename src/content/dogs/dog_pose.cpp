@@ -36,37 +36,64 @@ std::vector<Output> OutputsOf(DogJoint j) {
   using P = AnimProperty;
   namespace d = dog_path;
   switch (j) {
-    case DogJoint::X: return {{d::Motion, P::LocalPositionX}};
-    case DogJoint::Y: return {{d::Motion, P::LocalPositionY}};
-    case DogJoint::Z: return {{d::Motion, P::LocalPositionZ}};
-    case DogJoint::Yaw: return {{d::Motion, P::LocalEulerY}};
-    case DogJoint::Roll: return {{d::Motion, P::LocalEulerX}};
+    case DogJoint::X:
+      return {{d::Motion, P::LocalPositionX}};
+    case DogJoint::Y:
+      return {{d::Motion, P::LocalPositionY}};
+    case DogJoint::Z:
+      return {{d::Motion, P::LocalPositionZ}};
+    case DogJoint::Yaw:
+      return {{d::Motion, P::LocalEulerY}};
+    case DogJoint::Roll:
+      return {{d::Motion, P::LocalEulerX}};
     // The three links of the fold turn by +a, -2a, +a: the body drops straight down and
     // comes out level, whatever its height.
-    case DogJoint::Fold: return {{d::Motion, P::LocalEulerZ}, {d::Knee, P::LocalEulerZ, -2}, {d::Level, P::LocalEulerZ}};
-    case DogJoint::Pitch: return {{d::Hips, P::LocalEulerZ}};
-    case DogJoint::TorsoRoll: return {{d::Torso, P::LocalEulerX}};
-    case DogJoint::TorsoTwist: return {{d::Torso, P::LocalEulerY}};
-    case DogJoint::TorsoPitch: return {{d::Torso, P::LocalEulerZ}};
-    case DogJoint::HeadTilt: return {{d::Head, P::LocalEulerX}};
-    case DogJoint::HeadTurn: return {{d::Head, P::LocalEulerY}};
-    case DogJoint::HeadNod: return {{d::Head, P::LocalEulerZ}};
+    case DogJoint::Fold:
+      return {{d::Motion, P::LocalEulerZ}, {d::Knee, P::LocalEulerZ, -2}, {d::Level, P::LocalEulerZ}};
+    case DogJoint::Pitch:
+      return {{d::Hips, P::LocalEulerZ}};
+    case DogJoint::TorsoRoll:
+      return {{d::Torso, P::LocalEulerX}};
+    case DogJoint::TorsoTwist:
+      return {{d::Torso, P::LocalEulerY}};
+    case DogJoint::TorsoPitch:
+      return {{d::Torso, P::LocalEulerZ}};
+    case DogJoint::HeadTilt:
+      return {{d::Head, P::LocalEulerX}};
+    case DogJoint::HeadTurn:
+      return {{d::Head, P::LocalEulerY}};
+    case DogJoint::HeadNod:
+      return {{d::Head, P::LocalEulerZ}};
     // The left ear hangs on +z: swinging it out turns it the negative way about x.
-    case DogJoint::EarL: return {{d::EarL, P::LocalEulerX, -1}};
-    case DogJoint::EarR: return {{d::EarR, P::LocalEulerX}};
-    case DogJoint::TailWag: return {{d::Tail, P::LocalEulerY}};
+    case DogJoint::EarL:
+      return {{d::EarL, P::LocalEulerX, -1}};
+    case DogJoint::EarR:
+      return {{d::EarR, P::LocalEulerX}};
+    case DogJoint::TailWag:
+      return {{d::Tail, P::LocalEulerY}};
     // The tail points back (-x): lifting it turns it the negative way about z.
-    case DogJoint::TailLift: return {{d::Tail, P::LocalEulerZ, -1}};
-    case DogJoint::LegFL: return {{d::LegFL, P::LocalEulerZ}};
-    case DogJoint::LegFR: return {{d::LegFR, P::LocalEulerZ}};
-    case DogJoint::LegBL: return {{d::LegBL, P::LocalEulerZ}};
-    case DogJoint::LegBR: return {{d::LegBR, P::LocalEulerZ}};
-    case DogJoint::SplayF: return {{d::LegFL, P::LocalEulerX, -1}, {d::LegFR, P::LocalEulerX}};
-    case DogJoint::SplayB: return {{d::LegBL, P::LocalEulerX, -1}, {d::LegBR, P::LocalEulerX}};
-    case DogJoint::Blink: return {{d::Eyes, P::LocalScaleY, -kBlinkDepth, 1}};
-    case DogJoint::Bowl: return {{d::Bowl, P::Active}};
-    case DogJoint::Ripple: return {{d::Ripple, P::Active}};
-    case DogJoint::Count: break;
+    case DogJoint::TailLift:
+      return {{d::Tail, P::LocalEulerZ, -1}};
+    case DogJoint::LegFL:
+      return {{d::LegFL, P::LocalEulerZ}};
+    case DogJoint::LegFR:
+      return {{d::LegFR, P::LocalEulerZ}};
+    case DogJoint::LegBL:
+      return {{d::LegBL, P::LocalEulerZ}};
+    case DogJoint::LegBR:
+      return {{d::LegBR, P::LocalEulerZ}};
+    case DogJoint::SplayF:
+      return {{d::LegFL, P::LocalEulerX, -1}, {d::LegFR, P::LocalEulerX}};
+    case DogJoint::SplayB:
+      return {{d::LegBL, P::LocalEulerX, -1}, {d::LegBR, P::LocalEulerX}};
+    case DogJoint::Blink:
+      return {{d::Eyes, P::LocalScaleY, -kBlinkDepth, 1}};
+    case DogJoint::Bowl:
+      return {{d::Bowl, P::Active}};
+    case DogJoint::Ripple:
+      return {{d::Ripple, P::Active}};
+    case DogJoint::Count:
+      break;
   }
   return {};
 }
@@ -104,10 +131,12 @@ DogClassRig MakeDogClassRig(eDogSize size) {
   c.scale = DogSizeScale(size);
   c.hip = Average<float>(size, [](const DogBreed& b) { return MakeDogRig(b.look).hip; });
   c.shoulderToHip = Average<float>(size, [](const DogBreed& b) { return MakeDogRig(b.look).shoulderToHip; });
-  c.halfLength = Average<float>(size, [](const DogBreed& b) { return 0.5f * b.look.bodyLength * b.look.scale; });
-  c.halfDepth =
-      Average<float>(size, [](const DogBreed& b) { return kTorsoFullness * b.look.bodyHeight * b.look.scale; });
-  c.centreHeight = Average<float>(size, [](const DogBreed& b) { return TorsoCentreHeight(b.look) * b.look.scale; });
+  c.halfLength =
+      Average<float>(size, [](const DogBreed& b) { return 0.5f * b.look.bodyLength * b.look.scale; });
+  c.halfDepth = Average<float>(
+      size, [](const DogBreed& b) { return kTorsoFullness * b.look.bodyHeight * b.look.scale; });
+  c.centreHeight =
+      Average<float>(size, [](const DogBreed& b) { return TorsoCentreHeight(b.look) * b.look.scale; });
   c.lieHeight = Average<float>(size, [](const DogBreed& b) { return MakeDogRig(b.look).lieHeight; });
   c.backHeight = Average<float>(size, [](const DogBreed& b) { return MakeDogRig(b.look).backHeight; });
   c.sideHeight = Average<float>(size, [](const DogBreed& b) { return MakeDogRig(b.look).sideHeight; });

@@ -26,26 +26,33 @@ class AnimationClip;
 namespace dogpark::content {
 
 enum class DogJoint {
-  X, Y, Z,       // the body's hop, in place (Motion's position)
-  Yaw,           // spin about the vertical; + turns the nose to the dog's right
-  Roll,          // roll about the long axis; + tips the back towards the dog's left
-  Fold,          // lowers the body to cos(fold) of its standing height; at 90 the torso's
-                 // origin is at Motion itself, lifted only by Y
-  Pitch,         // + rears up about the hind hips
-  TorsoRoll,     // lean or shake about the body's centre
-  TorsoTwist,    // + turns the chest to the dog's right
-  TorsoPitch,    // + nose up, about the body's centre (flips)
-  HeadTilt,      // + tips the crown to the dog's left
-  HeadTurn,      // + looks to the dog's right
-  HeadNod,       // + looks up
-  EarL, EarR,    // + swings a hanging ear out from the head
-  TailWag,       // side to side
-  TailLift,      // + up
-  LegFL, LegFR, LegBL, LegBR,  // + swings the paw forward
-  SplayF, SplayB,              // + spreads the paws of a pair apart
-  Blink,         // 0 open, 1 shut
-  Bowl,          // above 0.5: the food bowl shows
-  Ripple,        // above 0.5: the water ring shows
+  X,
+  Y,
+  Z,           // the body's hop, in place (Motion's position)
+  Yaw,         // spin about the vertical; + turns the nose to the dog's right
+  Roll,        // roll about the long axis; + tips the back towards the dog's left
+  Fold,        // lowers the body to cos(fold) of its standing height; at 90 the torso's
+               // origin is at Motion itself, lifted only by Y
+  Pitch,       // + rears up about the hind hips
+  TorsoRoll,   // lean or shake about the body's centre
+  TorsoTwist,  // + turns the chest to the dog's right
+  TorsoPitch,  // + nose up, about the body's centre (flips)
+  HeadTilt,    // + tips the crown to the dog's left
+  HeadTurn,    // + looks to the dog's right
+  HeadNod,     // + looks up
+  EarL,
+  EarR,      // + swings a hanging ear out from the head
+  TailWag,   // side to side
+  TailLift,  // + up
+  LegFL,
+  LegFR,
+  LegBL,
+  LegBR,  // + swings the paw forward
+  SplayF,
+  SplayB,  // + spreads the paws of a pair apart
+  Blink,   // 0 open, 1 shut
+  Bowl,    // above 0.5: the food bowl shows
+  Ripple,  // above 0.5: the water ring shows
   Count,
 };
 inline constexpr int kDogJointCount = static_cast<int>(DogJoint::Count);
@@ -63,16 +70,16 @@ DogPose Mix(const DogPose& a, const DogPose& b, float w);
 // world units (see DogRig).
 struct DogClassRig {
   eDogSize size = eDogSize::M;
-  float scale = 1;          // the class's scale: hops and leaps grow with it
-  float hip = 0;            // leg length
+  float scale = 1;  // the class's scale: hops and leaps grow with it
+  float hip = 0;    // leg length
   float shoulderToHip = 0;
-  float halfLength = 0;     // the torso's half length and half depth
+  float halfLength = 0;  // the torso's half length and half depth
   float halfDepth = 0;
-  float centreHeight = 0;   // the torso's centre above its origin
+  float centreHeight = 0;  // the torso's centre above its origin
   float lieHeight = 0, backHeight = 0, sideHeight = 0;
-  glm::vec3 neck{0};        // in the torso's frame
-  glm::vec3 mouth{0};       // in the head's frame
-  float tempo = 1;          // small dogs step quicker: clip lengths are multiplied by this
+  glm::vec3 neck{0};   // in the torso's frame
+  glm::vec3 mouth{0};  // in the head's frame
+  float tempo = 1;     // small dogs step quicker: clip lengths are multiplied by this
 };
 DogClassRig MakeDogClassRig(eDogSize size);
 

@@ -8,11 +8,16 @@ namespace dogpark::content {
 
 glm::vec3 EarDirection(EarShape shape) {
   switch (shape) {
-    case EarShape::Pointy: return {-0.12f, 0.8f, 0.58f};
-    case EarShape::Bat: return {-0.1f, 0.7f, 0.7f};
-    case EarShape::Folded: return {-0.05f, 0.72f, 0.7f};
-    case EarShape::Floppy: return {-0.12f, 0.58f, 0.82f};
-    case EarShape::LongHanging: return {-0.16f, 0.5f, 0.86f};
+    case EarShape::Pointy:
+      return {-0.12f, 0.8f, 0.58f};
+    case EarShape::Bat:
+      return {-0.1f, 0.7f, 0.7f};
+    case EarShape::Folded:
+      return {-0.05f, 0.72f, 0.7f};
+    case EarShape::Floppy:
+      return {-0.12f, 0.58f, 0.82f};
+    case EarShape::LongHanging:
+      return {-0.16f, 0.5f, 0.86f};
   }
   return {0, 1, 0};
 }

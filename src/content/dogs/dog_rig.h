@@ -53,18 +53,18 @@ inline constexpr std::string_view LegBR = "Body/Motion/Knee/Level/Hips/Torso/Leg
 
 // Joint placement in world units. The dog faces +x, its left side is +z.
 struct DogRig {
-  float hip = 0;           // height of the leg joints and the torso's origin
-  float shoulderToHip = 0; // from the hind hips to the shoulders, along x
-  float lieHeight = 0;     // torso origin height with the belly on the ground
-  float backHeight = 0;    // the same lying on the back
-  float sideHeight = 0;    // the same lying on a side
-  float legSide = 0;       // z of the left legs (right: minus)
-  glm::vec3 neck{0};       // the head's joint, in the torso's frame
-  glm::vec3 tailBase{0};   // in the torso's frame
-  glm::vec3 earL{0};       // ear joints, in the head's frame (right: z negated)
-  glm::vec3 eyes{0};       // the eyes' centre height and depth, in the head's frame
-  glm::vec3 mouth{0};      // the front of the mouth (a caught disk, the food), in the head's frame
-  glm::vec3 headCentre{0}; // the skull's centre, in the head's frame
+  float hip = 0;            // height of the leg joints and the torso's origin
+  float shoulderToHip = 0;  // from the hind hips to the shoulders, along x
+  float lieHeight = 0;      // torso origin height with the belly on the ground
+  float backHeight = 0;     // the same lying on the back
+  float sideHeight = 0;     // the same lying on a side
+  float legSide = 0;        // z of the left legs (right: minus)
+  glm::vec3 neck{0};        // the head's joint, in the torso's frame
+  glm::vec3 tailBase{0};    // in the torso's frame
+  glm::vec3 earL{0};        // ear joints, in the head's frame (right: z negated)
+  glm::vec3 eyes{0};        // the eyes' centre height and depth, in the head's frame
+  glm::vec3 mouth{0};       // the front of the mouth (a caught disk, the food), in the head's frame
+  glm::vec3 headCentre{0};  // the skull's centre, in the head's frame
   float headRadius = 0;
 };
 

@@ -12,7 +12,9 @@
 
 namespace dogpark::content {
 
-std::string DogTemplateAddress(std::string_view asset) { return "Prefab/Game/Dog/" + std::string(asset) + ".prefab"; }
+std::string DogTemplateAddress(std::string_view asset) {
+  return "Prefab/Game/Dog/" + std::string(asset) + ".prefab";
+}
 
 void RegisterDogTemplates(engine::AssetStore& store, const DogCourses& courses) {
   std::array<std::shared_ptr<const engine::AnimatorController>, 3> controllers;

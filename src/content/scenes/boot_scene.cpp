@@ -68,7 +68,8 @@ void BuildPicture(engine::SceneObject& root, engine::AssetStore& store) {
   try {
     const auto& decode = store.GetImageDecoder();
     if (!decode) throw std::runtime_error("no image decoder");
-    engine::Image picture = decode(store.ReadFile(PictureAddress), ".svg", int(Reference.x), int(Reference.y));
+    engine::Image picture =
+        decode(store.ReadFile(PictureAddress), ".svg", int(Reference.x), int(Reference.y));
     raw.texture = engine::TextureFromImage(picture, PictureAddress);
   } catch (const std::exception& e) {
     // The sky colour alone still makes a calm screen.
@@ -107,7 +108,8 @@ void BuildBootScene(engine::Scene&) {
 
   auto& screen = loader.Add<LoadingScreen>();
   // The bar: a rounded track near the bottom.
-  engine::UiImage& fill = engine::MakeBar("ImageProgress", loader, {640, 44}, Coin, {Paper.r, Paper.g, Paper.b, 0.85f});
+  engine::UiImage& fill =
+      engine::MakeBar("ImageProgress", loader, {640, 44}, Coin, {Paper.r, Paper.g, Paper.b, 0.85f});
   engine::SceneObject& bar = *fill.Owner().Parent();
   auto& barRect = *bar.Get<engine::RectTransform>();
   barRect.SetAnchors({0.5f, 0}, {0.5f, 0});

@@ -6,8 +6,8 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/virtual_camera.h"
-#include "foundation/game_system.h"
 #include "foundation/boot/scene_loader_async.h"
+#include "foundation/game_system.h"
 
 namespace dogpark::content {
 namespace {

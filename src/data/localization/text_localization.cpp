@@ -17,7 +17,8 @@ constexpr const char* TtfExtension = ".ttf";
 constexpr const char* AssetExtension = ".asset";
 
 engine::Task<void> LabelFont(engine::Ref<engine::Text> text, std::string fontName) {
-  std::shared_ptr<engine::Font> font = co_await ResourceStation::LoadAsset<engine::Font>(eBundle::Font, fontName, TtfExtension);
+  std::shared_ptr<engine::Font> font =
+      co_await ResourceStation::LoadAsset<engine::Font>(eBundle::Font, fontName, TtfExtension);
   if (text && font) text->font = font;
 }
 

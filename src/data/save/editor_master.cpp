@@ -14,7 +14,8 @@ std::string SlotName(const std::string& fileName) { return fileName.substr(0, fi
 
 }  // namespace
 
-std::unique_ptr<PlayerData> EditorMaster::ReadSlot(const std::string& path, const char* line, std::string& why) {
+std::unique_ptr<PlayerData> EditorMaster::ReadSlot(const std::string& path, const char* line,
+                                                   std::string& why) {
   std::string text;
   try {
     text = ReadTextFile(path);
@@ -31,7 +32,9 @@ std::unique_ptr<PlayerData> EditorMaster::ReadSlot(const std::string& path, cons
 EditorMaster::EditorMaster()
     : pathFile1_(DataFolder() + "/" + FileName1), pathFile2_(DataFolder() + "/" + FileName2) {}
 
-const std::string& EditorMaster::UsePath() const { return PlayerPrefsSystem::IsLoadBackupData() ? pathFile2_ : pathFile1_; }
+const std::string& EditorMaster::UsePath() const {
+  return PlayerPrefsSystem::IsLoadBackupData() ? pathFile2_ : pathFile1_;
+}
 const std::string& EditorMaster::UsePathBackup() const {
   return PlayerPrefsSystem::IsLoadBackupData() ? pathFile1_ : pathFile2_;
 }
@@ -51,7 +54,8 @@ std::unique_ptr<PlayerData> EditorMaster::LoadFile(const std::string& primary, c
                                   backup, backupWhy));
 }
 
-bool EditorMaster::SaveFile(const PlayerData& playerData, const std::string& primary, const std::string& backup) {
+bool EditorMaster::SaveFile(const PlayerData& playerData, const std::string& primary,
+                            const std::string& backup) {
   try {
     std::string text = WriteText(playerData);
     WriteTextFile(primary, text);

@@ -19,7 +19,9 @@ class EditorMaster : public SLMaster {
   const std::string& UsePathBackup() const;
 
   std::unique_ptr<PlayerData> Load() override { return LoadFile(UsePath(), UsePathBackup()); }
-  bool Save(const PlayerData& playerData) override { return SaveFile(playerData, UsePath(), UsePathBackup()); }
+  bool Save(const PlayerData& playerData) override {
+    return SaveFile(playerData, UsePath(), UsePathBackup());
+  }
   void DeleteSave() override;
   std::vector<SlotText> SlotTexts() override;
 

@@ -44,7 +44,7 @@ enum class eVipDogAttribute : int32_t { None = 0, STR = 1, SPD = 2, VIT = 3, AGI
 
 // The doubled-profit boost and the gem reward that six takes of it earn.
 struct Profit2XValueState {
-  engine::DateTime Profit2XEndTime;  // end of the boost
+  engine::DateTime Profit2XEndTime;   // end of the boost
   int32_t WatchProfit2XAdsTimes = 0;  // takes counted towards the gem reward
   eProfit2XGemState Profit2XGemState = eProfit2XGemState::Processing;
   engine::DateTime GetGemEndTime;  // end of the gem reward's cool-down
@@ -63,8 +63,8 @@ struct Profit2XValueState {
 };
 
 struct MarketingValueState {
-  int32_t CountLevel = 1;          // marketing level; its decimal text keys the marketing table
-  std::string NowMarketing;        // id of the running or last campaign
+  int32_t CountLevel = 1;             // marketing level; its decimal text keys the marketing table
+  std::string NowMarketing;           // id of the running or last campaign
   engine::DateTime MarketingEndTime;  // end of that campaign; the minimum when none ran
 
   template <typename Self, typename V>
@@ -90,9 +90,9 @@ struct GateValueState {
 
 struct TrainingValueState {
   bool IsUnlock = false;
-  int32_t RewardLevel = 1;  // pay level
-  int32_t SpaceLevel = 1;   // places
-  int32_t TimeLevel = 1;    // cycle-speed level
+  int32_t RewardLevel = 1;     // pay level
+  int32_t SpaceLevel = 1;      // places
+  int32_t TimeLevel = 1;       // cycle-speed level
   std::string MoneyPer = "0";  // income per minute as last computed: whole-number money text
 
   template <typename Self, typename V>
@@ -135,8 +135,8 @@ struct VipDogValueState {
   int32_t Level_SPD = 0;
   int32_t Level_VIT = 0;
   int32_t Level_AGI = 0;
-  bool IsTraining = false;            // an attribute training runs
-  engine::DateTime TrainingEndTime;   // its end; the minimum when none ran
+  bool IsTraining = false;                                // an attribute training runs
+  engine::DateTime TrainingEndTime;                       // its end; the minimum when none ran
   eVipDogAttribute TrainingAdd = eVipDogAttribute::None;  // the attribute being trained
 
   template <typename Self, typename V>
@@ -154,10 +154,10 @@ struct VipDogValueState {
 };
 
 struct PlayerData {
-  std::string AppVersion;                 // stamped at each save on pause or quit; nothing reads it
-  engine::DateTime CloseAppTime;          // last save on pause or quit; offline earnings count from it
+  std::string AppVersion;         // stamped at each save on pause or quit; nothing reads it
+  engine::DateTime CloseAppTime;  // last save on pause or quit; offline earnings count from it
   eFeatureTip FeatureTip = eFeatureTip::None;
-  std::string Money = "200";              // money text; the wallet copies its balance in
+  std::string Money = "200";  // money text; the wallet copies its balance in
   int32_t Gem = 0;
   dogpark::Profit2XValueState Profit2XValueState;
   int32_t RenovateTimes = 0;
@@ -168,7 +168,7 @@ struct PlayerData {
   OrderedMap<TrainingForeverValueState> TrainingForeverValueStates;
   OrderedMap<int64_t> AchievementRecords;  // "{title}_{content}" -> count
   OrderedMap<AchievementState> AchievementNowStates;
-  std::vector<std::string> HaveDogs;       // dog kinds already announced, each once
+  std::vector<std::string> HaveDogs;  // dog kinds already announced, each once
   OrderedMap<VipDogValueState> VipDogValueStates;
 
   // A new game; CloseAppTime is now.

@@ -23,7 +23,9 @@ struct AnyVisitor {
   void Money(const char*, T&) {}
 };
 template <typename T>
-concept SavedRecord = requires(T& record, AnyVisitor& visitor) { T::Fields(record, visitor); };
+concept SavedRecord = requires(T& record, AnyVisitor& visitor) {
+  T::Fields(record, visitor);
+};
 
 // ---------------------------------------------------------------- writing
 
@@ -44,8 +46,8 @@ class Writer {
   Json Value(int64_t number) const { return number; }
   Json Value(engine::DateTime time) const { return WriteDateTime(time, offset_); }
   template <typename E>
-    requires std::is_enum_v<E>
-  Json Value(E value) const {
+  requires std::is_enum_v<E> Json Value(E value)
+  const {
     // Always the number, never the name.
     return static_cast<int64_t>(static_cast<std::underlying_type_t<E>>(value));
   }
@@ -118,16 +120,23 @@ class Reader {
   }
 
   void Read(const Json& value, std::string& out, const std::string& path) const {
-    if (value.is_null()) out.clear();
-    else if (value.is_string()) out = value.get<std::string>();
-    else Fail(path, "is not text");
+    if (value.is_null())
+      out.clear();
+    else if (value.is_string())
+      out = value.get<std::string>();
+    else
+      Fail(path, "is not text");
   }
   void Read(const Json& value, bool& out, const std::string& path) const {
     if (!value.is_boolean()) Fail(path, "is not true or false");
     out = value.get<bool>();
   }
-  void Read(const Json& value, int32_t& out, const std::string& path) const { out = Integer<int32_t>(value, path); }
-  void Read(const Json& value, int64_t& out, const std::string& path) const { out = Integer<int64_t>(value, path); }
+  void Read(const Json& value, int32_t& out, const std::string& path) const {
+    out = Integer<int32_t>(value, path);
+  }
+  void Read(const Json& value, int64_t& out, const std::string& path) const {
+    out = Integer<int64_t>(value, path);
+  }
   void Read(const Json& value, engine::DateTime& out, const std::string& path) const {
     std::optional<engine::DateTime> time;
     if (value.is_string()) time = ReadDateTime(value.get_ref<const std::string&>(), offset_);
@@ -135,7 +144,7 @@ class Reader {
     out = *time;
   }
   template <typename E>
-    requires std::is_enum_v<E>
+  requires std::is_enum_v<E>
   void Read(const Json& value, E& out, const std::string& path) const {
     out = static_cast<E>(Integer<std::underlying_type_t<E>>(value, path));
   }
@@ -176,7 +185,8 @@ class Reader {
              n <= static_cast<int64_t>(std::numeric_limits<I>::max());
     }
     if (!fits) Fail(path, fmt::format("{0} is out of range", value.dump()));
-    return value.is_number_unsigned() ? static_cast<I>(value.get<uint64_t>()) : static_cast<I>(value.get<int64_t>());
+    return value.is_number_unsigned() ? static_cast<I>(value.get<uint64_t>())
+                                      : static_cast<I>(value.get<int64_t>());
   }
 
   const Json& object_;

@@ -22,7 +22,9 @@ bool StoreSlot(engine::ISettingsStore& store, const std::string& key, const std:
 }  // namespace
 
 std::string RootMaster::UseKey() const { return PlayerPrefsSystem::IsLoadBackupData() ? SaveKey2 : SaveKey1; }
-std::string RootMaster::UseKeyBackup() const { return PlayerPrefsSystem::IsLoadBackupData() ? SaveKey1 : SaveKey2; }
+std::string RootMaster::UseKeyBackup() const {
+  return PlayerPrefsSystem::IsLoadBackupData() ? SaveKey1 : SaveKey2;
+}
 
 std::unique_ptr<PlayerData> RootMaster::LoadRoot(const std::string& primary, const std::string& backup) {
   engine::ISettingsStore& store = Store();
@@ -46,7 +48,8 @@ std::unique_ptr<PlayerData> RootMaster::LoadRoot(const std::string& primary, con
                                   backup, backupWhy));
 }
 
-bool RootMaster::SaveRoot(const PlayerData& playerData, const std::string& primary, const std::string& backup) {
+bool RootMaster::SaveRoot(const PlayerData& playerData, const std::string& primary,
+                          const std::string& backup) {
   engine::ISettingsStore& store = Store();
   std::string text;
   try {

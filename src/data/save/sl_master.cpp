@@ -21,7 +21,8 @@ int LocalOffset() { return engine::Runtime::Current().WallClock().LocalOffsetMin
 std::string FileStamp() {
   engine::Clock& clock = engine::Runtime::Current().WallClock();
   std::string t = WriteDateTime(clock.Now(), clock.LocalOffsetMinutes());
-  return t.substr(0, 4) + t.substr(5, 2) + t.substr(8, 2) + "-" + t.substr(11, 2) + t.substr(14, 2) + t.substr(17, 2);
+  return t.substr(0, 4) + t.substr(5, 2) + t.substr(8, 2) + "-" + t.substr(11, 2) + t.substr(14, 2) +
+         t.substr(17, 2);
 }
 }  // namespace
 
@@ -45,9 +46,13 @@ std::unique_ptr<PlayerData> SLMaster::TryRead(const std::string& text, std::stri
   }
 }
 
-std::string SLMaster::WriteText(const PlayerData& playerData) { return WritePlayerData(playerData, LocalOffset()); }
+std::string SLMaster::WriteText(const PlayerData& playerData) {
+  return WritePlayerData(playerData, LocalOffset());
+}
 
-std::string SLMaster::DataFolder() { return engine::Runtime::Current().Service<engine::Devices>().Device().DataFolder(); }
+std::string SLMaster::DataFolder() {
+  return engine::Runtime::Current().Service<engine::Devices>().Device().DataFolder();
+}
 
 void SLMaster::FlipPrimary() { PlayerPrefsSystem::IsLoadBackupData(!PlayerPrefsSystem::IsLoadBackupData()); }
 
@@ -59,7 +64,8 @@ std::vector<std::string> SLMaster::CopyDamagedAside() {
     if (slot.text.empty()) continue;
     std::string path = fmt::format("{0}/{1}.damaged-{2}.txt", folder, slot.name, stamp);
     // Two copies within one second keep both.
-    for (int n = 2; FileExists(path); ++n) path = fmt::format("{0}/{1}.damaged-{2}-{3}.txt", folder, slot.name, stamp, n);
+    for (int n = 2; FileExists(path); ++n)
+      path = fmt::format("{0}/{1}.damaged-{2}-{3}.txt", folder, slot.name, stamp, n);
     WriteTextFile(path, slot.text);
     engine::Log::Warning("The unreadable save {0} is kept as {1}", slot.name, path);
     written.push_back(path);

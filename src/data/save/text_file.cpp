@@ -31,7 +31,8 @@ void WriteTextFile(const std::string& path, const std::string& text) {
   const std::string temporary = path + ".tmp";
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) throw std::runtime_error(fmt::format("{0}: cannot be written: {1}", temporary, std::strerror(errno)));
+    if (!out)
+      throw std::runtime_error(fmt::format("{0}: cannot be written: {1}", temporary, std::strerror(errno)));
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
     out.flush();
     if (!out) {

@@ -54,7 +54,9 @@ eLanguage PlayerPrefsSystem::NowLanguage() {
   engine::Log::Warning("NowLanguage \"{0}\" is no language; ZH_TW is used", name);
   return eLanguage::ZH_TW;
 }
-void PlayerPrefsSystem::NowLanguage(eLanguage value) { Store().SetString(KeyNowLanguage, LanguageName(value)); }
+void PlayerPrefsSystem::NowLanguage(eLanguage value) {
+  Store().SetString(KeyNowLanguage, LanguageName(value));
+}
 
 bool PlayerPrefsSystem::IsLoading() { return Flags().loading; }
 void PlayerPrefsSystem::IsLoading(bool value) { Flags().loading = value; }
@@ -74,8 +76,8 @@ void PlayerPrefsSystem::SwitchLanguage() {
 
 void PlayerPrefsSystem::DeleteAll() {
   engine::ISettingsStore& store = Store();
-  for (const char* key : {KeyIsMuteBGM, KeyIsMuteSound, KeyIsCloseVibration, KeyIsLoadBackupData, KeyNowLanguage,
-                          KeyShowRateUs, KeyClickedRateUs})
+  for (const char* key : {KeyIsMuteBGM, KeyIsMuteSound, KeyIsCloseVibration, KeyIsLoadBackupData,
+                          KeyNowLanguage, KeyShowRateUs, KeyClickedRateUs})
     store.DeleteKey(key);
   IsDelete(true);
   engine::Log::Info("All device settings deleted");

@@ -15,7 +15,8 @@ template <DesignTable T>
 std::shared_ptr<T> CachedTable() {
   engine::Task<std::shared_ptr<T>> load = ResourceStation::LoadJson<T>();
   if (!load.IsDone())
-    throw std::logic_error(fmt::format("{0} is not loaded yet: the start-up preload comes first", T::ClassName));
+    throw std::logic_error(
+        fmt::format("{0} is not loaded yet: the start-up preload comes first", T::ClassName));
   return load.Result();
 }
 

@@ -27,8 +27,8 @@ class IRenovationState {
 
 // Lives with the run (a Runtime service).
 struct MetaLink {
-  const ICoolDownState* Profit2XSystem = nullptr;  // not owned
-  std::type_index Profit2XType = typeid(void);     // the doubled-profit system's class
+  const ICoolDownState* Profit2XSystem = nullptr;    // not owned
+  std::type_index Profit2XType = typeid(void);       // the doubled-profit system's class
   const IRenovationState* RenovateSystem = nullptr;  // not owned
 
   static MetaLink& Current();

@@ -58,7 +58,8 @@ void PlayerDataSystem::Delete() {
 }
 
 dogpark::PlayerData& PlayerDataSystem::PlayerData() {
-  if (!playerData_) throw std::logic_error("the saved game is not loaded: PlayerDataSystem::Init comes first");
+  if (!playerData_)
+    throw std::logic_error("the saved game is not loaded: PlayerDataSystem::Init comes first");
   return *playerData_;
 }
 
@@ -67,7 +68,9 @@ dogpark::PlayerData& PlayerDataSystem::PlayerData() {
 std::string PlayerDataSystem::GetAppVersion() { return PlayerData().AppVersion; }
 void PlayerDataSystem::SetAppVersion(const std::string& appVertion) { PlayerData().AppVersion = appVertion; }
 engine::DateTime PlayerDataSystem::GetCloseAppTime() { return PlayerData().CloseAppTime; }
-void PlayerDataSystem::SetCloseAppTime(engine::DateTime closeAppTime) { PlayerData().CloseAppTime = closeAppTime; }
+void PlayerDataSystem::SetCloseAppTime(engine::DateTime closeAppTime) {
+  PlayerData().CloseAppTime = closeAppTime;
+}
 eFeatureTip PlayerDataSystem::GetFeatureTip() { return PlayerData().FeatureTip; }
 void PlayerDataSystem::SetFeatureTip(eFeatureTip featureTip) { PlayerData().FeatureTip = featureTip; }
 BigNumber PlayerDataSystem::GetMoney() { return BigNumber::Parse(PlayerData().Money); }
@@ -83,14 +86,20 @@ void PlayerDataSystem::SetProfit2XValueState(const dogpark::Profit2XValueState& 
   PlayerData().Profit2XValueState = state;
 }
 engine::DateTime PlayerDataSystem::GetProfit2XEndTime() { return GetProfit2XValueState().Profit2XEndTime; }
-void PlayerDataSystem::SetProfit2XEndTime(engine::DateTime time) { GetProfit2XValueState().Profit2XEndTime = time; }
+void PlayerDataSystem::SetProfit2XEndTime(engine::DateTime time) {
+  GetProfit2XValueState().Profit2XEndTime = time;
+}
 int PlayerDataSystem::GetWatchProfit2XAdsTimes() { return GetProfit2XValueState().WatchProfit2XAdsTimes; }
 void PlayerDataSystem::AddWatchProfit2XAdsTimes() { ++GetProfit2XValueState().WatchProfit2XAdsTimes; }
 void PlayerDataSystem::ResetWatchProfit2XAdsTimes() { GetProfit2XValueState().WatchProfit2XAdsTimes = 0; }
 eProfit2XGemState PlayerDataSystem::GetProfit2XGemState() { return GetProfit2XValueState().Profit2XGemState; }
-void PlayerDataSystem::SetProfit2XGemState(eProfit2XGemState state) { GetProfit2XValueState().Profit2XGemState = state; }
+void PlayerDataSystem::SetProfit2XGemState(eProfit2XGemState state) {
+  GetProfit2XValueState().Profit2XGemState = state;
+}
 engine::DateTime PlayerDataSystem::GetGetGemEndTime() { return GetProfit2XValueState().GetGemEndTime; }
-void PlayerDataSystem::SetGetGemEndTime(engine::DateTime time) { GetProfit2XValueState().GetGemEndTime = time; }
+void PlayerDataSystem::SetGetGemEndTime(engine::DateTime time) {
+  GetProfit2XValueState().GetGemEndTime = time;
+}
 
 int PlayerDataSystem::GetRenovateTimes() { return PlayerData().RenovateTimes; }
 void PlayerDataSystem::AddRenovateTimes() { ++PlayerData().RenovateTimes; }
@@ -100,7 +109,9 @@ void PlayerDataSystem::SetMarketingValueState(const dogpark::MarketingValueState
   PlayerData().MarketingValueState = state;
 }
 void PlayerDataSystem::MarketingValueState_Count_AddOne() { ++GetMarketingValueState().CountLevel; }
-void PlayerDataSystem::SetAllMarketingValueDefault() { PlayerData().MarketingValueState = dogpark::MarketingValueState{}; }
+void PlayerDataSystem::SetAllMarketingValueDefault() {
+  PlayerData().MarketingValueState = dogpark::MarketingValueState{};
+}
 
 std::vector<std::string>& PlayerDataSystem::GetHaveDogs() { return PlayerData().HaveDogs; }
 void PlayerDataSystem::AddHaveDog(const std::string& id) {
@@ -127,7 +138,9 @@ void PlayerDataSystem::CheckPlayerAchievement() {
 // ---------------------------------------------------------------- gates
 
 void PlayerDataSystem::CheckGateValueState(const std::string& id) { PlayerData().GateValueStates[id]; }
-GateValueState& PlayerDataSystem::GetGateValueState(const std::string& id) { return PlayerData().GateValueStates[id]; }
+GateValueState& PlayerDataSystem::GetGateValueState(const std::string& id) {
+  return PlayerData().GateValueStates[id];
+}
 void PlayerDataSystem::SetGateValueState(const std::string& id, const GateValueState& state) {
   GetGateValueState(id) = state;
 }
@@ -141,7 +154,9 @@ void PlayerDataSystem::Recompute(const std::string& id) {
   SetTrainingMoneyPer(id);
 }
 
-void PlayerDataSystem::CheckTrainingValueState(const std::string& id) { PlayerData().TrainingValueStates[id]; }
+void PlayerDataSystem::CheckTrainingValueState(const std::string& id) {
+  PlayerData().TrainingValueStates[id];
+}
 TrainingValueState& PlayerDataSystem::GetTrainingValueState(const std::string& id) {
   return PlayerData().TrainingValueStates[id];
 }
@@ -172,7 +187,8 @@ void PlayerDataSystem::CheckTrainingForeverValueState(const std::string& id) {
 TrainingForeverValueState& PlayerDataSystem::GetTrainingForeverValueState(const std::string& id) {
   return PlayerData().TrainingForeverValueStates[id];
 }
-void PlayerDataSystem::SetTrainingForeverValueState(const std::string& id, const TrainingForeverValueState& state) {
+void PlayerDataSystem::SetTrainingForeverValueState(const std::string& id,
+                                                    const TrainingForeverValueState& state) {
   GetTrainingForeverValueState(id) = state;
   Recompute(id);
 }

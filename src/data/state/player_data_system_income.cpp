@@ -20,8 +20,8 @@ engine::Task<BigNumber> PlayerDataSystem::SetTrainingMoneyPer(std::string id) {
 
   BigNumber perMinute;
   if (state->IsUnlock)
-    perMinute = TrainingIncomePerMinute(tables, id, *state, GetTrainingForeverValueState(id), data.RenovateTimes,
-                                        MetaLink::Current().IsProfit2XActive());
+    perMinute = TrainingIncomePerMinute(tables, id, *state, GetTrainingForeverValueState(id),
+                                        data.RenovateTimes, MetaLink::Current().IsProfit2XActive());
   data.TrainingValueStates.find(id)->MoneyPer = perMinute.ToString();
   NotifyMoneyPer(id);
   NotifyAllMoneyPer();
@@ -50,7 +50,9 @@ engine::Task<BigNumber> PlayerDataSystem::GetTrainingMoneyPer() {
   co_return sum;
 }
 
-void PlayerDataSystem::RegisterMoneyPer(IMoneyPerObserver* moneyPerObserver) { MoneyPerObservers.Add(moneyPerObserver); }
+void PlayerDataSystem::RegisterMoneyPer(IMoneyPerObserver* moneyPerObserver) {
+  MoneyPerObservers.Add(moneyPerObserver);
+}
 void PlayerDataSystem::UnRegisterMoneyPer(IMoneyPerObserver* moneyPerObserver) {
   MoneyPerObservers.Remove(moneyPerObserver);
 }

@@ -13,11 +13,13 @@ engine::Task<TrainingIncomeTables> TrainingIncomeTables::Load() {
   TrainingIncomeTables tables;
   engine::Task<std::shared_ptr<TrainingTable>> training = ResourceStation::LoadJson<TrainingTable>();
   tables.Training = co_await training;
-  engine::Task<std::shared_ptr<TrainingRewardTable>> reward = ResourceStation::LoadJson<TrainingRewardTable>();
+  engine::Task<std::shared_ptr<TrainingRewardTable>> reward =
+      ResourceStation::LoadJson<TrainingRewardTable>();
   tables.Reward = co_await reward;
   engine::Task<std::shared_ptr<TrainingTimeTable>> time = ResourceStation::LoadJson<TrainingTimeTable>();
   tables.Time = co_await time;
-  engine::Task<std::shared_ptr<TrainingRewardRankTable>> rank = ResourceStation::LoadJson<TrainingRewardRankTable>();
+  engine::Task<std::shared_ptr<TrainingRewardRankTable>> rank =
+      ResourceStation::LoadJson<TrainingRewardRankTable>();
   tables.Rank = co_await rank;
   engine::Task<std::shared_ptr<TrainingValueTable>> value = ResourceStation::LoadJson<TrainingValueTable>();
   tables.Value = co_await value;
@@ -26,9 +28,10 @@ engine::Task<TrainingIncomeTables> TrainingIncomeTables::Load() {
   co_return tables;
 }
 
-BigNumber TrainingPayBeforeDoubling(const TrainingIncomeTables& tables, const std::string& id, int rewardLevel,
-                                    int renovateTimes, int foreverRewardLevel) {
-  BigNumber x = tables.Training->RewardBase(id) + tables.Training->RewardCoefficient(id) * BigNumber(rewardLevel - 1);
+BigNumber TrainingPayBeforeDoubling(const TrainingIncomeTables& tables, const std::string& id,
+                                    int rewardLevel, int renovateTimes, int foreverRewardLevel) {
+  BigNumber x =
+      tables.Training->RewardBase(id) + tables.Training->RewardCoefficient(id) * BigNumber(rewardLevel - 1);
   x *= tables.Reward->CoefficientAll(tables.Rank->GetLevels(rewardLevel), id);
   x *= BigNumber::FromFloat(tables.Renovate->TotalRate(renovateTimes));
   if (foreverRewardLevel >= 1) {
@@ -50,7 +53,8 @@ BigNumber TrainingIncomePerMinute(const TrainingIncomeTables& tables, const std:
   float cycle = seconds * coach;
   float perMinute = 60.0f / cycle;
   if (!std::isfinite(perMinute))
-    throw std::domain_error(fmt::format("training {0} has no cycle time at speed level {1}", id, state.TimeLevel));
+    throw std::domain_error(
+        fmt::format("training {0} has no cycle time at speed level {1}", id, state.TimeLevel));
   x *= BigNumber::FromFloat(perMinute);
   x *= BigNumber(state.SpaceLevel);
   x *= BigNumber(2);

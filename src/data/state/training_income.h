@@ -32,8 +32,8 @@ struct TrainingIncomeTables {
 //   (RewardBase + RewardCoefficient x (rewardLevel - 1)) x CoefficientAll(ranks reached)
 //   x TotalRate(renovateTimes) x (1 + ForeverAddPer_Reward / 100 x foreverRewardLevel)
 // the last factor only when foreverRewardLevel is 1 or more.
-BigNumber TrainingPayBeforeDoubling(const TrainingIncomeTables& tables, const std::string& id, int rewardLevel,
-                                    int renovateTimes, int foreverRewardLevel);
+BigNumber TrainingPayBeforeDoubling(const TrainingIncomeTables& tables, const std::string& id,
+                                    int rewardLevel, int renovateTimes, int foreverRewardLevel);
 
 // What an unlocked facility earns in a minute with every place training without pause:
 //   floor(pay x 60 / (cycle time x (0.5 with a coach, else 1)) x SpaceLevel x 2 x boost)

@@ -19,8 +19,9 @@ glm::quat FoodTruckTable::Rotate(const std::string& id) const {
 std::vector<std::string> FoodTruckTable::GetUnlockFoodTruckList() const {
   PlayerDataSystem& state = PlayerDataSystem::Instance();
   // Asking for a facility's state creates a locked one when it has none.
-  return GetUnlockFoodTruckList(state.GetRenovateTimes(),
-                                [&state](const std::string& id) { return state.GetTrainingValueState(id).IsUnlock; });
+  return GetUnlockFoodTruckList(state.GetRenovateTimes(), [&state](const std::string& id) {
+    return state.GetTrainingValueState(id).IsUnlock;
+  });
 }
 
 std::vector<std::string> FoodTruckTable::GetUnlockFoodTruckList(

@@ -13,7 +13,8 @@ namespace {
 // A whole count from a small difference, clamped to the 32-bit range.
 int32_t CountOf(const BigNumber& diff) {
   int64_t n = diff.ToInt64();
-  return static_cast<int32_t>(std::clamp<int64_t>(n, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(n, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 }  // namespace
 
@@ -108,9 +109,13 @@ void ValueSystem::ReadyGemTween(int32_t diff) {
   GemTweenRoutine = engine::Runtime::Current().StartRoutine(GemTween(spaceCount, step, remainder));
 }
 
-bool ValueSystem::CanPayGems(uint32_t cost) const { return cost != 0 && static_cast<int64_t>(gem) >= int64_t{cost}; }
+bool ValueSystem::CanPayGems(uint32_t cost) const {
+  return cost != 0 && static_cast<int64_t>(gem) >= int64_t{cost};
+}
 
-bool ValueSystem::RenovationEmptiedMoney() const { return MetaLink::Current().DoingRenovate() && money.IsZero(); }
+bool ValueSystem::RenovationEmptiedMoney() const {
+  return MetaLink::Current().DoingRenovate() && money.IsZero();
+}
 
 engine::Routine ValueSystem::MoneyTween(int spaceCount, BigNumber step, BigNumber remainder) {
   for (int i = 0; i < spaceCount; ++i) {
@@ -138,7 +143,7 @@ engine::Routine ValueSystem::GemTween(int spaceCount, int32_t step, int32_t rema
 engine::Task<BigNumber> ValueSystem::ProfitOfExchange(uint32_t minute) {
   engine::Task<BigNumber> total = PlayerDataSystem::Instance().GetTrainingMoneyPer();
   BigNumber perMinute = co_await total;
-  co_return perMinute * BigNumber(minute);
+  co_return perMinute* BigNumber(minute);
 }
 
 engine::Task<void> ValueSystem::ExchangeToMoney(uint32_t gemCost, uint32_t minute) {

@@ -20,7 +20,8 @@ SceneObject& Prefab::Instantiate(SceneObject* parent) const {
   return root;
 }
 
-void AssetStore::RegisterPrefab(const std::string& address, Prefab::Builder builder, bool activeOnInstantiate) {
+void AssetStore::RegisterPrefab(const std::string& address, Prefab::Builder builder,
+                                bool activeOnInstantiate) {
   auto p = std::make_shared<Prefab>();
   p->address = address;
   std::string file = fs::path(address).stem().string();
@@ -60,7 +61,8 @@ bool AssetStore::Exists(const std::string& address) const {
 }
 
 std::string AssetStore::ReadFile(const std::string& address) const {
-  if (address.find("..") != std::string::npos) throw std::runtime_error(address + ": outside the asset folder");
+  if (address.find("..") != std::string::npos)
+    throw std::runtime_error(address + ": outside the asset folder");
   fs::path file = fs::path(root_) / address;
   std::ifstream in(file, std::ios::binary);
   if (!in) throw std::runtime_error(address + ": no such asset");

@@ -44,8 +44,8 @@ struct Image;
 class AssetStore {
  public:
   // Decodes an image file (".svg" at the requested size, or ".png"); throws on failure.
-  using ImageDecoder = std::function<Image(const std::string& bytes, const std::string& extension,
-                                           int width, int height)>;
+  using ImageDecoder =
+      std::function<Image(const std::string& bytes, const std::string& extension, int width, int height)>;
   void SetImageDecoder(ImageDecoder decoder) { imageDecoder_ = std::move(decoder); }
   const ImageDecoder& GetImageDecoder() const { return imageDecoder_; }
   // Reads a file below the root; throws with the address when it cannot.
@@ -56,7 +56,9 @@ class AssetStore {
   // The folder that file addresses are relative to.
   void SetRoot(std::string folder) { root_ = std::move(folder); }
   const std::string& Root() const { return root_; }
-  void RegisterLoader(const std::string& extension, Loader loader) { loaders_[extension] = std::move(loader); }
+  void RegisterLoader(const std::string& extension, Loader loader) {
+    loaders_[extension] = std::move(loader);
+  }
   void RegisterPrefab(const std::string& address, Prefab::Builder builder, bool activeOnInstantiate = true);
   void RegisterAsset(const std::string& address, std::shared_ptr<Asset> asset);
 

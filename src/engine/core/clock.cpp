@@ -39,10 +39,10 @@ double DateTime::ToUnixSeconds() const {
   return static_cast<double>(Ticks - UnixEpochTicks) / TimeSpan::TicksPerSecond;
 }
 
-std::optional<DateTime> DateTime::FromCivil(int year, int month, int day, int hour, int minute,
-                                            int second, int offsetMinutes) {
-  if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 ||
-      hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
+std::optional<DateTime> DateTime::FromCivil(int year, int month, int day, int hour, int minute, int second,
+                                            int offsetMinutes) {
+  if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 || hour > 23 ||
+      minute < 0 || minute > 59 || second < 0 || second > 59)
     return std::nullopt;
   int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
   int64_t y;
@@ -99,8 +99,8 @@ std::string DateTime::ToIso(int offsetMinutes) const {
                          ? "Z"
                          : fmt::format("{}{:02}:{:02}", offsetMinutes < 0 ? '-' : '+',
                                        std::abs(offsetMinutes) / 60, std::abs(offsetMinutes) % 60);
-  return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}{}", y, m, d, rem / 3600, rem / 60 % 60,
-                     rem % 60, zone);
+  return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}{}", y, m, d, rem / 3600, rem / 60 % 60, rem % 60,
+                     zone);
 }
 
 DateTime Clock::Now() const {

@@ -28,8 +28,8 @@ struct DateTime {
   static DateTime FromUnixSeconds(double seconds);
   double ToUnixSeconds() const;
   // Civil fields in UTC, shifted by offsetMinutes.
-  static std::optional<DateTime> FromCivil(int year, int month, int day, int hour, int minute,
-                                           int second, int offsetMinutes = 0);
+  static std::optional<DateTime> FromCivil(int year, int month, int day, int hour, int minute, int second,
+                                           int offsetMinutes = 0);
   // Parses "YYYY-MM-DDTHH:MM:SS[.fff][Z|+HH:MM]"; no zone means offsetMinutes.
   static std::optional<DateTime> ParseIso(const std::string& text, int offsetMinutes = 0);
   std::string ToIso(int offsetMinutes = 0) const;

@@ -67,8 +67,10 @@ AnimationCurve AnimationCurve::Steps(std::initializer_list<glm::vec2> points) {
 void AnimationCurve::AddKey(Keyframe key) {
   auto it = std::lower_bound(keys_.begin(), keys_.end(), key.time,
                              [](const Keyframe& k, float t) { return k.time < t; });
-  if (it != keys_.end() && it->time == key.time) *it = key;
-  else keys_.insert(it, key);
+  if (it != keys_.end() && it->time == key.time)
+    *it = key;
+  else
+    keys_.insert(it, key);
 }
 
 float AnimationCurve::Evaluate(float time) const {

@@ -20,8 +20,8 @@ enum class WaitKind { NextFrame, Seconds, RealSeconds, Until, While, FixedStep, 
 
 struct RoutineWait {
   WaitKind kind = WaitKind::NextFrame;
-  float seconds = 0;                 // remaining, for Seconds and RealSeconds
-  std::function<bool()> predicate;   // Until, While
+  float seconds = 0;                // remaining, for Seconds and RealSeconds
+  std::function<bool()> predicate;  // Until, While
   std::shared_ptr<detail::TaskStateBase> task;
 };
 
@@ -31,9 +31,7 @@ class Routine {
     RoutineWait wait;
     std::exception_ptr error;
     bool done = false;
-    Routine get_return_object() {
-      return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
-    }
+    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_never initial_suspend() noexcept { return {}; }
     // Suspends at the end so the scheduler, which owns the frame, frees it.
     std::suspend_always final_suspend() noexcept {

@@ -77,9 +77,7 @@ void Runtime::Guard(const char* where, const std::function<void()>& fn) {
 
 // Work ends as soon as its owner is destroyed, not only once it is freed at the end of the
 // frame: a Ref to it already tests false.
-bool Runtime::OwnerDead(bool owned, const Ref<const Object>& owner) {
-  return owned && !owner;
-}
+bool Runtime::OwnerDead(bool owned, const Ref<const Object>& owner) { return owned && !owner; }
 
 // ---------------------------------------------------------------- the frame
 
@@ -144,8 +142,10 @@ Disposable Runtime::AddPhaseHook(Phase phase, std::function<void()> fn, int orde
   Hook h{order, hookSeq_++, std::move(fn), handle};
   int p = static_cast<int>(phase);
   // Added while its phase runs: joins after the pass, so no hook runs twice or is skipped.
-  if (runningHooks_[p]) pendingHooks_[p].push_back(std::move(h));
-  else InsertHook(hooks_[p], std::move(h));
+  if (runningHooks_[p])
+    pendingHooks_[p].push_back(std::move(h));
+  else
+    InsertHook(hooks_[p], std::move(h));
   return Disposable(handle);
 }
 
@@ -182,9 +182,7 @@ Disposable Runtime::AddWork(Work w) {
   return d;
 }
 
-static Ref<const Object> TokenOf(const Object* owner) {
-  return Ref<const Object>(owner);
-}
+static Ref<const Object> TokenOf(const Object* owner) { return Ref<const Object>(owner); }
 
 Disposable Runtime::Timer(float seconds, std::function<void()> fn, const Object* owner, bool realTime) {
   Work w{Work::Timer, std::move(fn), nullptr, TokenOf(owner), owner != nullptr};
@@ -296,13 +294,19 @@ void Runtime::RunRoutines(bool fixedStep, bool endOfFrame) {
     auto& w = r.frame.promise().wait;
     bool ready = false;
     switch (w.kind) {
-      case WaitKind::FixedStep: ready = fixedStep; break;
-      case WaitKind::EndOfFrame: ready = endOfFrame; break;
+      case WaitKind::FixedStep:
+        ready = fixedStep;
+        break;
+      case WaitKind::EndOfFrame:
+        ready = endOfFrame;
+        break;
       default:
         if (fixedStep || endOfFrame) break;
         if (r.startedFrame >= time_.frameCount) break;  // started this frame: next frame
         switch (w.kind) {
-          case WaitKind::NextFrame: ready = true; break;
+          case WaitKind::NextFrame:
+            ready = true;
+            break;
           case WaitKind::Seconds:
             w.seconds -= time_.deltaTime;
             ready = w.seconds <= 0;
@@ -311,10 +315,17 @@ void Runtime::RunRoutines(bool fixedStep, bool endOfFrame) {
             w.seconds -= time_.unscaledDeltaTime;
             ready = w.seconds <= 0;
             break;
-          case WaitKind::Until: ready = w.predicate && w.predicate(); break;
-          case WaitKind::While: ready = !w.predicate || !w.predicate(); break;
-          case WaitKind::Task: ready = !w.task || w.task->done; break;
-          default: break;
+          case WaitKind::Until:
+            ready = w.predicate && w.predicate();
+            break;
+          case WaitKind::While:
+            ready = !w.predicate || !w.predicate();
+            break;
+          case WaitKind::Task:
+            ready = !w.task || w.task->done;
+            break;
+          default:
+            break;
         }
     }
     if (!ready) continue;
@@ -425,8 +436,8 @@ void Runtime::LoadScene(const std::string& name) {
 }
 
 Task<void> Runtime::LoadSceneAsync(const std::string& name) {
-  if (!sceneBuilders_.count(name)) return Task<void>::FromException(
-      std::make_exception_ptr(std::runtime_error("no scene named " + name)));
+  if (!sceneBuilders_.count(name))
+    return Task<void>::FromException(std::make_exception_ptr(std::runtime_error("no scene named " + name)));
   TaskSource<void> source;
   NextFrame([this, name, source]() mutable {
     try {
@@ -458,14 +469,12 @@ std::vector<SceneObject*> Runtime::AllRoots() const {
 
 void Runtime::SendPause(bool paused) {
   paused_ = paused;
-  ForEachComponent([paused](Component& c) {
-    Guard("OnApplicationPause", [&] { c.OnApplicationPause(paused); });
-  });
+  ForEachComponent(
+      [paused](Component& c) { Guard("OnApplicationPause", [&] { c.OnApplicationPause(paused); }); });
 }
 void Runtime::SendFocus(bool focused) {
-  ForEachComponent([focused](Component& c) {
-    Guard("OnApplicationFocus", [&] { c.OnApplicationFocus(focused); });
-  });
+  ForEachComponent(
+      [focused](Component& c) { Guard("OnApplicationFocus", [&] { c.OnApplicationFocus(focused); }); });
 }
 void Runtime::SendQuit() {
   ForEachComponent([](Component& c) { Guard("OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });

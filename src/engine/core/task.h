@@ -73,14 +73,13 @@ class TaskSource {
  public:
   TaskSource() : state_(std::make_shared<detail::TaskState<T>>()) {}
   template <typename U = T>
-    requires(!std::is_void_v<U>)
-  void SetResult(U value) {
+  requires(!std::is_void_v<U>) void SetResult(U value) {
     if (state_->done) return;
     state_->value = std::move(value);
     state_->Complete();
   }
   template <typename U = T>
-    requires std::is_void_v<U>
+  requires std::is_void_v<U>
   void SetResult() {
     if (state_->done) return;
     state_->Complete();
@@ -137,15 +136,14 @@ class Task {
   explicit Task(std::shared_ptr<State> s) : state_(std::move(s)) {}
 
   template <typename U = T>
-    requires(!std::is_void_v<U>)
-  static Task FromResult(U value) {
+  requires(!std::is_void_v<U>) static Task FromResult(U value) {
     auto s = std::make_shared<State>();
     s->value = std::move(value);
     s->done = true;
     return Task(s);
   }
   template <typename U = T>
-    requires std::is_void_v<U>
+  requires std::is_void_v<U>
   static Task Completed() {
     auto s = std::make_shared<State>();
     s->done = true;
@@ -169,8 +167,10 @@ class Task {
   }
   // Calls fn on the main thread when the task is done (at once when it is).
   void Then(std::function<void()> fn) const {
-    if (state_->done) fn();
-    else state_->callbacks.push_back(std::move(fn));
+    if (state_->done)
+      fn();
+    else
+      state_->callbacks.push_back(std::move(fn));
   }
   // Marks a failure as seen, so dropping the task logs nothing.
   void MarkObserved() const {

@@ -61,10 +61,14 @@ class RotateTween : public TweenCore {
     if (!LinksAlive()) return;
     float p = Progress(At(t));
     glm::quat q;
-    if (relative) q = p == 0 ? startRotation_ : Transform::FromEuler(startEuler_ + endEuler * p);
-    else q = detail::Interpolate(startRotation_, endRotation_, p);
-    if (local) transform->SetLocalRotation(q);
-    else transform->SetRotation(q);
+    if (relative)
+      q = p == 0 ? startRotation_ : Transform::FromEuler(startEuler_ + endEuler * p);
+    else
+      q = detail::Interpolate(startRotation_, endRotation_, p);
+    if (local)
+      transform->SetLocalRotation(q);
+    else
+      transform->SetRotation(q);
   }
 
  private:
@@ -78,21 +82,21 @@ class RotateTween : public TweenCore {
 template <TweenValue T, typename Get, typename Set>
 TweenHandle TransformTween(Transform& transform, Get get, Set set, T end, float seconds) {
   Transform* t = &transform;
-  return Tween::To<T>([t, get] { return get(*t); }, [t, set](const T& v) { set(*t, v); }, end,
-                      seconds)
+  return Tween::To<T>([t, get] { return get(*t); }, [t, set](const T& v) { set(*t, v); }, end, seconds)
       .SetTarget(&transform.Owner());
 }
 
 template <int Axis>
 TweenHandle MoveAxis(Transform& transform, float end, float seconds, bool local) {
   return TransformTween<float>(
-      transform,
-      [local](Transform& t) { return (local ? t.LocalPosition() : t.Position())[Axis]; },
+      transform, [local](Transform& t) { return (local ? t.LocalPosition() : t.Position())[Axis]; },
       [local](Transform& t, float v) {
         glm::vec3 p = local ? t.LocalPosition() : t.Position();
         p[Axis] = v;
-        if (local) t.SetLocalPosition(p);
-        else t.SetPosition(p);
+        if (local)
+          t.SetLocalPosition(p);
+        else
+          t.SetPosition(p);
       },
       end, seconds);
 }
@@ -112,8 +116,8 @@ TweenHandle MakeRotate(Transform& transform, glm::vec3 euler, float seconds, boo
 // ---------------------------------------------------------------- makers
 
 template <TweenValue T>
-TweenHandle detail::MakeValueTween(std::function<T()> getter, std::function<void(const T&)> setter,
-                                   T end, float durationSeconds) {
+TweenHandle detail::MakeValueTween(std::function<T()> getter, std::function<void(const T&)> setter, T end,
+                                   float durationSeconds) {
   auto core = std::make_shared<ValueTween<T>>();
   core->getter = std::move(getter);
   core->setter = std::move(setter);
@@ -121,20 +125,20 @@ TweenHandle detail::MakeValueTween(std::function<T()> getter, std::function<void
   return Register(std::move(core), durationSeconds);
 }
 
-template TweenHandle detail::MakeValueTween<float>(std::function<float()>,
-                                                   std::function<void(const float&)>, float, float);
+template TweenHandle detail::MakeValueTween<float>(std::function<float()>, std::function<void(const float&)>,
+                                                   float, float);
 template TweenHandle detail::MakeValueTween<glm::vec2>(std::function<glm::vec2()>,
-                                                       std::function<void(const glm::vec2&)>,
-                                                       glm::vec2, float);
+                                                       std::function<void(const glm::vec2&)>, glm::vec2,
+                                                       float);
 template TweenHandle detail::MakeValueTween<glm::vec3>(std::function<glm::vec3()>,
-                                                       std::function<void(const glm::vec3&)>,
-                                                       glm::vec3, float);
+                                                       std::function<void(const glm::vec3&)>, glm::vec3,
+                                                       float);
 template TweenHandle detail::MakeValueTween<glm::vec4>(std::function<glm::vec4()>,
-                                                       std::function<void(const glm::vec4&)>,
-                                                       glm::vec4, float);
+                                                       std::function<void(const glm::vec4&)>, glm::vec4,
+                                                       float);
 template TweenHandle detail::MakeValueTween<glm::quat>(std::function<glm::quat()>,
-                                                       std::function<void(const glm::quat&)>,
-                                                       glm::quat, float);
+                                                       std::function<void(const glm::quat&)>, glm::quat,
+                                                       float);
 
 namespace Tween {
 
@@ -391,7 +395,8 @@ SequenceHandle& SequenceHandle::AppendCallback(std::function<void()> fn) {
 
 SequenceHandle& SequenceHandle::InsertCallback(float atSeconds, std::function<void()> fn) {
   std::shared_ptr<TweenCore> keep;
-  if (SequenceCore* seq = Editable(core_, keep)) seq->Place({std::max(0.0f, atSeconds), nullptr, std::move(fn)});
+  if (SequenceCore* seq = Editable(core_, keep))
+    seq->Place({std::max(0.0f, atSeconds), nullptr, std::move(fn)});
   return *this;
 }
 

@@ -52,9 +52,8 @@ enum class LoopType {
 // The value types a tween can animate: float, vectors (a colour is a vec4), and rotations
 // (slerped along the shorter arc).
 template <typename T>
-concept TweenValue = std::same_as<T, float> || std::same_as<T, glm::vec2> ||
-                     std::same_as<T, glm::vec3> || std::same_as<T, glm::vec4> ||
-                     std::same_as<T, glm::quat>;
+concept TweenValue = std::same_as<T, float> || std::same_as<T, glm::vec2> || std::same_as<T, glm::vec3> ||
+    std::same_as<T, glm::vec4> || std::same_as<T, glm::quat>;
 
 class TweenHandle {
  public:
@@ -150,8 +149,7 @@ namespace Tween {
 template <TweenValue T, typename Getter, typename Setter>
 TweenHandle To(Getter getter, Setter setter, T end, float durationSeconds) {
   return detail::MakeValueTween<T>(std::function<T()>(std::move(getter)),
-                                   std::function<void(const T&)>(std::move(setter)), end,
-                                   durationSeconds);
+                                   std::function<void(const T&)>(std::move(setter)), end, durationSeconds);
 }
 
 // World position, whole or one axis.

@@ -11,9 +11,7 @@ double TweenCore::FullDuration() const {
   return delay + duration * loops;
 }
 
-bool TweenCore::LinksAlive() const {
-  return (!hasTarget || target) && (!hasOwner || owner);
-}
+bool TweenCore::LinksAlive() const { return (!hasTarget || target) && (!hasOwner || owner); }
 
 void TweenCore::Fire(const std::function<void()>& fn) {
   if (!fn) return;

@@ -85,13 +85,17 @@ template <typename T>
 T Interpolate(const T& a, const T& b, float p) {
   if (p == 0) return a;
   if (p == 1) return b;
-  if constexpr (std::is_same_v<T, glm::quat>) return glm::slerp(a, b, p);
-  else return a * (1 - p) + b * p;
+  if constexpr (std::is_same_v<T, glm::quat>)
+    return glm::slerp(a, b, p);
+  else
+    return a * (1 - p) + b * p;
 }
 template <typename T>
 T Offset(const T& start, const T& by) {
-  if constexpr (std::is_same_v<T, glm::quat>) return start * by;
-  else return start + by;
+  if constexpr (std::is_same_v<T, glm::quat>)
+    return start * by;
+  else
+    return start + by;
 }
 
 template <TweenValue T>

@@ -30,9 +30,7 @@ void Tweens::Update() {
     }
     if (!t->playing) continue;
     // Made this frame: set at its start now, time counts from the next frame.
-    double dt = t->madeFrame == time.frameCount ? 0.0
-                : t->unscaled                    ? time.unscaledDeltaTime
-                                                 : time.deltaTime;
+    double dt = t->madeFrame == time.frameCount ? 0.0 : t->unscaled ? time.unscaledDeltaTime : time.deltaTime;
     try {
       t->Step(t->position + dt);
     } catch (const std::exception& e) {
@@ -73,10 +71,9 @@ size_t Tweens::Count() {
   Runtime* rt = Runtime::CurrentOrNull();
   Tweens* self = rt ? rt->FindService<Tweens>() : nullptr;
   if (!self) return 0;
-  return static_cast<size_t>(std::count_if(self->tweens_.begin(), self->tweens_.end(),
-                                           [](const std::shared_ptr<TweenCore>& t) {
-                                             return !t->killed && !t->nested;
-                                           }));
+  return static_cast<size_t>(
+      std::count_if(self->tweens_.begin(), self->tweens_.end(),
+                    [](const std::shared_ptr<TweenCore>& t) { return !t->killed && !t->nested; }));
 }
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 namespace engine {
 
 struct ScreenInfo {
-  int width = 540;   // pixels
+  int width = 540;  // pixels
   int height = 960;
   glm::vec4 safeArea{0, 0, 540, 960};  // x, y (from the bottom left), width, height
   float dpi = 160;

@@ -45,8 +45,10 @@ float AnimatedFloats::Get(std::string_view channel, float fallback) const {
 
 void AnimatedFloats::Set(std::string_view channel, float value) {
   int i = Find(channel);
-  if (i < 0) values_.emplace_back(std::string(channel), value);
-  else values_[i].second = value;
+  if (i < 0)
+    values_.emplace_back(std::string(channel), value);
+  else
+    values_[i].second = value;
 }
 
 void AnimatedFloats::Clear(std::string_view channel) {
@@ -91,8 +93,10 @@ void Animator::Rebind() {
     if (turned) tr.SetLocalEuler(t.restEuler);
     if (AnimatedFloats* f = t.floats.Get())
       for (size_t i = 0; i < t.floatNames.size(); ++i) {
-        if (std::isnan(t.floatRest[i])) f->Clear(t.floatNames[i]);
-        else f->Set(t.floatNames[i], t.floatRest[i]);
+        if (std::isnan(t.floatRest[i]))
+          f->Clear(t.floatNames[i]);
+        else
+          f->Set(t.floatNames[i], t.floatRest[i]);
       }
     if ((t.driven >> static_cast<int>(AnimProperty::Active)) & 1u) o->SetActive(t.restActive);
   }
@@ -142,7 +146,8 @@ void Animator::Enter(int layer, int state, float normalizedTime, float blendSeco
   auto orphan = [&run](const Playing& p) {
     for (const Channel& c : p.channels) {
       int key = c.Key();
-      if (std::none_of(run.orphans.begin(), run.orphans.end(), [key](const Channel& o) { return o.Key() == key; }))
+      if (std::none_of(run.orphans.begin(), run.orphans.end(),
+                       [key](const Channel& o) { return o.Key() == key; }))
         run.orphans.push_back(c);
     }
   };
@@ -381,9 +386,12 @@ void Animator::SampleInto(int layer, const Playing& p, std::vector<Sample>& out)
   if (!s || !s->clip) return;
   double length = s->clip->Length();
   double t = p.time;
-  if (length <= 0) t = 0;
-  else if (s->clip->Loops()) t = t - std::floor(t / length) * length;
-  else t = std::clamp(t, 0.0, length);
+  if (length <= 0)
+    t = 0;
+  else if (s->clip->Loops())
+    t = t - std::floor(t / length) * length;
+  else
+    t = std::clamp(t, 0.0, length);
   for (const Channel& c : p.channels) out.push_back({c.Key(), &c, c.curve->Evaluate(static_cast<float>(t))});
 }
 
@@ -433,7 +441,8 @@ void Animator::ResetToRest(const std::vector<Channel>& channels) {
     if (c.target >= static_cast<int>(targets_.size())) continue;
     float v = RestValue(c);
     if (std::isnan(v)) {
-      if (AnimatedFloats* f = targets_[c.target].floats.Get()) f->Clear(targets_[c.target].floatNames[c.floatIndex]);
+      if (AnimatedFloats* f = targets_[c.target].floats.Get())
+        f->Clear(targets_[c.target].floatNames[c.floatIndex]);
       continue;
     }
     rest.push_back({c.Key(), &c, v});

@@ -76,8 +76,7 @@ class Animator : public Component {
   // given; normalizedTime is a fraction of the clip (0 is its start).
   void Play(std::string_view state, int layer = 0, float normalizedTime = KeepTime);
   // As Play, blending from the current pose over blendSeconds.
-  void CrossFade(std::string_view state, float blendSeconds, int layer = 0,
-                 float normalizedTime = KeepTime);
+  void CrossFade(std::string_view state, float blendSeconds, int layer = 0, float normalizedTime = KeepTime);
 
   // The state playing or being faded into; "" without a controller.
   const std::string& CurrentStateName(int layer = 0) const;
@@ -124,8 +123,8 @@ class Animator : public Component {
     double time = 0;  // seconds into the state, over all loops
     int64_t enteredFrame = -1;
     bool resolved = false;
-    bool fresh = true;         // events at its start time are still due
-    double eventsDoneTo = 0;  // events up to this time have fired
+    bool fresh = true;              // events at its start time are still due
+    double eventsDoneTo = 0;        // events up to this time have fired
     std::vector<Channel> channels;  // sorted by key
   };
   struct LayerRun {
@@ -166,8 +165,7 @@ class Animator : public Component {
     std::function<void()> fn;
   };
   std::vector<Extra> extraEvents_;
-  std::vector<std::pair<std::function<void(const std::string&)>, std::shared_ptr<HandleState>>>
-      listeners_;
+  std::vector<std::pair<std::function<void(const std::string&)>, std::shared_ptr<HandleState>>> listeners_;
   std::vector<std::string> warned_;
   std::vector<Sample> entering_, leaving_, blended_;  // scratch, kept to spare allocations
 };

@@ -25,9 +25,15 @@ class Animator;
 
 // What a curve drives on the object at its path.
 enum class AnimProperty {
-  LocalPositionX, LocalPositionY, LocalPositionZ,
-  LocalEulerX, LocalEulerY, LocalEulerZ,  // degrees
-  LocalScaleX, LocalScaleY, LocalScaleZ,
+  LocalPositionX,
+  LocalPositionY,
+  LocalPositionZ,
+  LocalEulerX,
+  LocalEulerY,
+  LocalEulerZ,  // degrees
+  LocalScaleX,
+  LocalScaleY,
+  LocalScaleZ,
   Active,  // the active flag: on above 0.5
   Float,   // a named channel of the object's AnimatedFloats (a sprite's alpha)
 };
@@ -97,8 +103,8 @@ class AnimatorController {
   };
 
   // A state on a layer; the first state of a layer is its entry state.
-  AnimatorState& AddState(std::string name, std::shared_ptr<const AnimationClip> clip,
-                          float speed = 1, int layer = 0);
+  AnimatorState& AddState(std::string name, std::shared_ptr<const AnimationClip> clip, float speed = 1,
+                          int layer = 0);
   void SetEntry(std::string_view name, int layer = 0);
 
   int LayerCount() const { return static_cast<int>(layers_.size()); }

@@ -7,7 +7,8 @@
 namespace engine {
 namespace {
 
-PackedAtlas PackInto(int width, const std::vector<glm::ivec2>& sizes, const std::vector<size_t>& order, int pad) {
+PackedAtlas PackInto(int width, const std::vector<glm::ivec2>& sizes, const std::vector<size_t>& order,
+                     int pad) {
   PackedAtlas out;
   out.positions.resize(sizes.size());
   int x = pad, y = pad, shelf = 0, widest = 0;

@@ -12,9 +12,7 @@ constexpr glm::u8vec4 Rgb(uint32_t rgb, uint8_t alpha = 255) {
 }
 
 inline glm::vec4 ToFloat(glm::u8vec4 c) { return glm::vec4(c) / 255.0f; }
-inline glm::u8vec4 ToBytes(glm::vec4 c) {
-  return glm::u8vec4(glm::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
+inline glm::u8vec4 ToBytes(glm::vec4 c) { return glm::u8vec4(glm::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 // Lighter towards white (amount > 0) or darker towards black (amount < 0), alpha kept.
 inline glm::u8vec4 Shade(glm::u8vec4 c, float amount) {

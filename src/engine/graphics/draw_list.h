@@ -51,18 +51,19 @@ struct DrawItem {
 // Per shader: Sprite params = uv rect (u0, v0, u1, v1, v from the top); RadialFill
 // params = (fill amount 0..1, inner radius as a fraction of the outer, edge softness in
 // uv units or 0 for one pixel), tint = the filled arc, secondColor = the rest of the
-// ring, drawn on a unit quad (uv 0..1); SdfText as above; Particle: vertex colour x texture (premultiplied), additive when asked.
+// ring, drawn on a unit quad (uv 0..1); SdfText as above; Particle: vertex colour x texture (premultiplied),
+// additive when asked.
 
 enum class OverlayShader {
-  Color,    // vertex colour x texture (white when none)
-  Glyph,    // R8 coverage texture x vertex colour
-  Sdf,      // R8 distance field x vertex colour
+  Color,  // vertex colour x texture (white when none)
+  Glyph,  // R8 coverage texture x vertex colour
+  Sdf,    // R8 distance field x vertex colour
 };
 
 struct OverlayVertex {
-  glm::vec2 position{0};  // pixels, origin bottom left
-  glm::vec2 uv{0};        // v = 0 is the texture's top row (the first row of its pixels)
-  glm::u8vec4 color{255}; // premultiplied by its alpha, like the textures: blend one, one minus source alpha
+  glm::vec2 position{0};   // pixels, origin bottom left
+  glm::vec2 uv{0};         // v = 0 is the texture's top row (the first row of its pixels)
+  glm::u8vec4 color{255};  // premultiplied by its alpha, like the textures: blend one, one minus source alpha
 };
 
 struct OverlayBatch {
@@ -80,8 +81,8 @@ struct LightSettings {
   // show as painted in the sun and turn cool in the shade.
   glm::vec3 direction = glm::normalize(glm::vec3(-0.5f, -0.85f, 0.2f));  // towards the ground
   glm::vec3 color{0.66f, 0.6f, 0.5f};
-  glm::vec3 ambient{0.46f, 0.5f, 0.58f};         // from the sky, on faces turned up
-  glm::vec3 groundAmbient{0.5f, 0.52f, 0.42f};   // bounced from the grass, on faces turned down
+  glm::vec3 ambient{0.46f, 0.5f, 0.58f};        // from the sky, on faces turned up
+  glm::vec3 groundAmbient{0.5f, 0.52f, 0.42f};  // bounced from the grass, on faces turned down
   float shadowStrength = 0.62f;
   bool shadows = true;
   int shadowMapSize = 1024;  // texels a side; soft lookups hide the size

@@ -199,7 +199,8 @@ void WorldRenderer::OnDisable() {
 
 void InstallGraphics(Runtime& rt, AssetStore& store) {
   RegisterSpriteAtlasLoader(store);
-  rt.AddPhaseHook(Phase::Animation, [&rt] { rt.Service<Graphics>().Animate(rt.Time().deltaTime); }, 10);
+  rt.AddPhaseHook(
+      Phase::Animation, [&rt] { rt.Service<Graphics>().Animate(rt.Time().deltaTime); }, 10);
   rt.AddPhaseHook(Phase::Draw, [&rt] { rt.Service<Graphics>().DrawFrame(); });
 }
 

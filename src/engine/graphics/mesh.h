@@ -24,7 +24,12 @@ uint64_t NewGpuId();
 class Mesh {
  public:
   Mesh() : id_(NewGpuId()) {}
-  Mesh(const Mesh& o) : vertices(o.vertices), indices(o.indices), boundsMin(o.boundsMin), boundsMax(o.boundsMax), id_(NewGpuId()) {}
+  Mesh(const Mesh& o)
+      : vertices(o.vertices),
+        indices(o.indices),
+        boundsMin(o.boundsMin),
+        boundsMax(o.boundsMax),
+        id_(NewGpuId()) {}
   Mesh& operator=(const Mesh&) = delete;
   ~Mesh();
 

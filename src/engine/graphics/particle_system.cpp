@@ -54,7 +54,8 @@ void ParticleSystem::Play() {
   cycleTime_ = 0;
   emitCarry_ = 0;
   nextBurst_ = 0;
-  std::stable_sort(bursts.begin(), bursts.end(), [](const Burst& a, const Burst& b) { return a.time < b.time; });
+  std::stable_sort(bursts.begin(), bursts.end(),
+                   [](const Burst& a, const Burst& b) { return a.time < b.time; });
 }
 
 void ParticleSystem::Stop(bool clear) {
@@ -130,7 +131,8 @@ void ParticleSystem::Simulate(float dt) {
       emitCarry_ -= float(n);
       for (int i = 0; i < n; ++i) Spawn(toWorld);
       // A burst at the very end of a cycle still fires in that cycle.
-      while (nextBurst_ < bursts.size() && (bursts[nextBurst_].time < end || (end >= cycle && bursts[nextBurst_].time <= cycle))) {
+      while (nextBurst_ < bursts.size() &&
+             (bursts[nextBurst_].time < end || (end >= cycle && bursts[nextBurst_].time <= cycle))) {
         for (int i = 0; i < bursts[nextBurst_].count; ++i) Spawn(toWorld);
         ++nextBurst_;
       }
@@ -199,7 +201,8 @@ void ParticleSystem::Collect(const DrawView& view, std::vector<DrawItem>& out) {
     drawn.push_back({w, glm::dot(w - view.cameraPosition, view.cameraForward), half, p.rotation, c});
   }
   if (drawn.empty()) return;
-  std::stable_sort(drawn.begin(), drawn.end(), [](const Drawn& a, const Drawn& b) { return a.depth > b.depth; });
+  std::stable_sort(drawn.begin(), drawn.end(),
+                   [](const Drawn& a, const Drawn& b) { return a.depth > b.depth; });
 
   glm::vec4 uv = sprite ? sprite->uv : glm::vec4(0, 0, 1, 1);
   if (!mesh_) mesh_ = std::make_shared<Mesh>();

@@ -57,8 +57,8 @@ class ParticleSystem : public WorldRenderer {
   FloatRange lifetime{1};
   FloatRange startSpeed{5};
   FloatRange startSize{0.5f};
-  FloatRange startRotation{0};   // degrees, in the view plane
-  FloatRange angularSpeed{0};    // degrees per second
+  FloatRange startRotation{0};               // degrees, in the view plane
+  FloatRange angularSpeed{0};                // degrees per second
   glm::vec4 startColorA{1}, startColorB{1};  // each particle takes a blend of the two
 
   // Emission.

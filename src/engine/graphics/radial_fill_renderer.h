@@ -7,11 +7,11 @@ namespace engine {
 
 class RadialFillRenderer : public WorldRenderer {
  public:
-  float amount = 0;                  // 0..1
+  float amount = 0;  // 0..1
   glm::vec4 fillColor{1, 0.79f, 0.24f, 1};
   glm::vec4 backColor{0.24f, 0.2f, 0.31f, 0.55f};
-  float radius = 1.4f;               // outer, in world units (times the object's scale)
-  float innerFraction = 0.55f;       // the hole, as a fraction of the outer radius
+  float radius = 1.4f;          // outer, in world units (times the object's scale)
+  float innerFraction = 0.55f;  // the hole, as a fraction of the outer radius
   int sortingLayer = 0;
   int sortingOrder = 0;
 

@@ -65,7 +65,8 @@ ShadowBox FitShadowBox(const glm::mat4& inv, glm::vec3 lightDirection, int mapSi
   view[1] = glm::vec4(r.y, u.y, f.y, 0);
   view[2] = glm::vec4(r.z, u.z, f.z, 0);
   // Depth reaches far towards the sun, so that tall things off the frame still cast.
-  glm::mat4 proj = glm::orthoLH_NO(origin.x, origin.x + size.x, origin.y, origin.y + size.y, lo.z - 300, hi.z + 20);
+  glm::mat4 proj =
+      glm::orthoLH_NO(origin.x, origin.x + size.x, origin.y, origin.y + size.y, lo.z - 300, hi.z + 20);
   box.matrix = proj * view;
   return box;
 }

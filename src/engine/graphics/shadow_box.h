@@ -6,9 +6,9 @@
 namespace engine {
 
 struct ShadowBox {
-  glm::mat4 matrix{1};   // world to the shadow map's clip space
-  glm::vec3 center{0};   // the middle of the framed ground
-  float extent = 0;      // the longer side of the frame, in world units
+  glm::mat4 matrix{1};  // world to the shadow map's clip space
+  glm::vec3 center{0};  // the middle of the framed ground
+  float extent = 0;     // the longer side of the frame, in world units
 };
 
 // Casts the screen's corners onto the ground and onto a plane casterHeight above it,

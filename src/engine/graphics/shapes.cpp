@@ -123,7 +123,8 @@ glm::vec2 OutwardNormal(glm::vec2 from, glm::vec2 to) {
 }
 
 // Profile points along an arc around centre, normals turning from angle a0 to a1 (radians).
-void AddArc(std::vector<ProfilePoint>& out, glm::vec2 centre, float radius, float a0, float a1, int segments) {
+void AddArc(std::vector<ProfilePoint>& out, glm::vec2 centre, float radius, float a0, float a1,
+            int segments) {
   segments = std::max(segments, 1);
   for (int k = 0; k <= segments; ++k) {
     float a = a0 + (a1 - a0) * float(k) / float(segments);
@@ -226,10 +227,13 @@ void Add(Mesh& mesh, const RoundedBox& box, Paint paint, const glm::mat4& at) {
   // (tan keeps the turn even once the point is pushed out to the rounded surface).
   auto samples = [&](float half, float in) {
     std::vector<float> s;
-    for (int k = segs; k >= 0; --k) s.push_back(-in - (half - in) * std::tan(kPi / 4 * float(k) / float(std::max(segs, 1))));
-    for (int k = 0; k <= segs; ++k) s.push_back(in + (half - in) * std::tan(kPi / 4 * float(k) / float(std::max(segs, 1))));
+    for (int k = segs; k >= 0; --k)
+      s.push_back(-in - (half - in) * std::tan(kPi / 4 * float(k) / float(std::max(segs, 1))));
+    for (int k = 0; k <= segs; ++k)
+      s.push_back(in + (half - in) * std::tan(kPi / 4 * float(k) / float(std::max(segs, 1))));
     if (segs == 0) s = {-half, half};
-    s.erase(std::unique(s.begin(), s.end(), [](float a, float b) { return std::abs(a - b) < 1e-6f; }), s.end());
+    s.erase(std::unique(s.begin(), s.end(), [](float a, float b) { return std::abs(a - b) < 1e-6f; }),
+            s.end());
     return s;
   };
   std::vector<float> axis[3] = {samples(h.x, inner.x), samples(h.y, inner.y), samples(h.z, inner.z)};
@@ -240,7 +244,8 @@ void Add(Mesh& mesh, const RoundedBox& box, Paint paint, const glm::mat4& at) {
     int n, u, v;
     float sign;
   };
-  const Face faces[6] = {{0, 1, 2, 1}, {0, 2, 1, -1}, {1, 2, 0, 1}, {1, 0, 2, -1}, {2, 0, 1, 1}, {2, 1, 0, -1}};
+  const Face faces[6] = {{0, 1, 2, 1},  {0, 2, 1, -1}, {1, 2, 0, 1},
+                         {1, 0, 2, -1}, {2, 0, 1, 1},  {2, 1, 0, -1}};
   for (const Face& f : faces) {
     const auto &su = axis[f.u], &sv = axis[f.v];
     std::vector<uint32_t> grid(su.size() * sv.size());
@@ -290,7 +295,8 @@ void Add(Mesh& mesh, const Sphere& s, Paint paint, const glm::mat4& at) {
 
 void Add(Mesh& mesh, const Cylinder& c, Paint paint, const glm::mat4& at) {
   Part part;
-  Frustum(part, c.radius, c.topRadius < 0 ? c.radius : c.topRadius, c.height, c.sides, c.rimRadius, c.rimSegments);
+  Frustum(part, c.radius, c.topRadius < 0 ? c.radius : c.topRadius, c.height, c.sides, c.rimRadius,
+          c.rimSegments);
   Emit(mesh, part, paint, at);
 }
 
@@ -303,7 +309,8 @@ void Add(Mesh& mesh, const Cone& c, Paint paint, const glm::mat4& at) {
 void Add(Mesh& mesh, const Lathe& l, Paint paint, const glm::mat4& at) {
   std::vector<glm::vec2> pts;
   for (glm::vec2 p : l.profile)
-    if (pts.empty() || glm::distance(pts.back(), p) > 1e-6f) pts.push_back(glm::vec2(std::max(p.x, 0.0f), p.y));
+    if (pts.empty() || glm::distance(pts.back(), p) > 1e-6f)
+      pts.push_back(glm::vec2(std::max(p.x, 0.0f), p.y));
   if (pts.size() < 2) return;
   float crease = std::cos(glm::radians(l.creaseDegrees));
   std::vector<ProfilePoint> profile;

@@ -102,10 +102,10 @@ struct Disc {
 
 // A ring lying in the xz plane around the origin.
 struct Torus {
-  float radius = 1;        // centre of the tube
+  float radius = 1;  // centre of the tube
   float tubeRadius = 0.25f;
-  int sides = 16;          // around the ring
-  int tubeSides = 8;       // around the tube
+  int sides = 16;     // around the ring
+  int tubeSides = 8;  // around the tube
 };
 
 // Translation, then rotation by Euler degrees (z, x, y), then scale.

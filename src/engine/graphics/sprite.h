@@ -23,9 +23,9 @@ struct Image {
 struct Sprite {
   std::string name;
   std::shared_ptr<Texture> texture;
-  glm::vec4 uv{0, 0, 1, 1};      // u0, v0, u1, v1 with v from the top of the texture
-  glm::vec2 size{0};             // pixels
-  glm::vec4 border{0};           // slice borders in pixels: left, bottom, right, top
+  glm::vec4 uv{0, 0, 1, 1};  // u0, v0, u1, v1 with v from the top of the texture
+  glm::vec2 size{0};         // pixels
+  glm::vec4 border{0};       // slice borders in pixels: left, bottom, right, top
   glm::vec2 pivot{0.5f, 0.5f};
   float pixelsPerUnit = 100;
 };

@@ -97,8 +97,9 @@ void RegisterSpriteAtlasLoader(AssetStore& store) {
         throw std::runtime_error("sprite " + e.name + ": " + ex.what());
       }
       e.border = ReadVec4(s, "border", glm::vec4(0));
-      glm::vec4 pivot = s.contains("pivot") ? glm::vec4(s["pivot"][0].get<float>(), s["pivot"][1].get<float>(), 0, 0)
-                                            : glm::vec4(0.5f, 0.5f, 0, 0);
+      glm::vec4 pivot = s.contains("pivot")
+                            ? glm::vec4(s["pivot"][0].get<float>(), s["pivot"][1].get<float>(), 0, 0)
+                            : glm::vec4(0.5f, 0.5f, 0, 0);
       e.pivot = glm::vec2(pivot);
       entries.push_back(std::move(e));
     }

@@ -21,8 +21,8 @@ namespace engine {
 
 struct AtlasEntry {
   std::string name;
-  Image image;                 // straight alpha, as decoded
-  glm::vec4 border{0};         // left, bottom, right, top
+  Image image;          // straight alpha, as decoded
+  glm::vec4 border{0};  // left, bottom, right, top
   glm::vec2 pivot{0.5f, 0.5f};
 };
 

@@ -19,7 +19,8 @@ glm::mat4 SpriteRenderer::Model(const glm::quat* faceCamera) const {
   glm::mat4 place = faceCamera ? glm::translate(glm::mat4(1), t.Position()) * glm::mat4_cast(*faceCamera) *
                                      glm::scale(glm::mat4(1), t.LossyScale())
                                : t.LocalToWorld();
-  return place * glm::translate(glm::mat4(1), glm::vec3(offset, 0)) * glm::scale(glm::mat4(1), glm::vec3(size, 1));
+  return place * glm::translate(glm::mat4(1), glm::vec3(offset, 0)) *
+         glm::scale(glm::mat4(1), glm::vec3(size, 1));
 }
 
 void SpriteRenderer::Collect(const DrawView& view, std::vector<DrawItem>& out) {

@@ -42,7 +42,8 @@ StaticBatch::Result StaticBatch::Combine(SceneObject& root, float cellSize) {
     g.texture = r->texture;
     g.shader = r->shader;
     g.castShadow = r->castShadow;
-    shapes::Append(*g.mesh, *r->mesh, toRoot * r->GetTransform().LocalToWorld(), glm::vec4(glm::vec3(r->tint), 1));
+    shapes::Append(*g.mesh, *r->mesh, toRoot * r->GetTransform().LocalToWorld(),
+                   glm::vec4(glm::vec3(r->tint), 1));
     r->SetEnabled(false);
     ++result.merged;
   }

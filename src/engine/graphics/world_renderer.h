@@ -21,8 +21,8 @@ struct DrawView {
   glm::vec3 cameraForward{0, 0, 1};
   glm::quat cameraRotation{1, 0, 0, 0};
   float orthographicSize = 50;  // the lens: half the visible height in world units
-  int screenHeight = 960;        // pixels, for sizes that should stay one pixel wide
-  float time = 0;  // game seconds, for shaders that move
+  int screenHeight = 960;       // pixels, for sizes that should stay one pixel wide
+  float time = 0;               // game seconds, for shaders that move
 };
 
 class WorldRenderer : public Component {

@@ -17,7 +17,9 @@ constexpr float kFieldUnitsPerEm = float(FontFace::kSdfPixelsPerEm) / (2.0f * fl
 constexpr float kMinSoftness = 0.004f, kMaxSoftness = 0.25f;
 constexpr int kDefaultScreenHeight = 960;
 
-glm::u8vec4 ToBytes(glm::vec3 rgb) { return glm::u8vec4(glm::u8vec3(glm::round(glm::clamp(rgb, 0.0f, 1.0f) * 255.0f)), 255); }
+glm::u8vec4 ToBytes(glm::vec3 rgb) {
+  return glm::u8vec4(glm::u8vec3(glm::round(glm::clamp(rgb, 0.0f, 1.0f) * 255.0f)), 255);
+}
 
 }  // namespace
 
@@ -52,7 +54,8 @@ void WorldText::Rebuild(const Shape& shape) {
   layout_ = LayoutText(text, style, {shape.wrapEm, 0}, /*sdf=*/true);
 
   for (const GlyphQuad& q : layout_.quads) {
-    auto it = std::find_if(meshes_.begin(), meshes_.end(), [&](const PageMesh& m) { return m.page == q.page; });
+    auto it =
+        std::find_if(meshes_.begin(), meshes_.end(), [&](const PageMesh& m) { return m.page == q.page; });
     if (it == meshes_.end()) it = meshes_.insert(meshes_.end(), {q.page, std::make_shared<Mesh>()});
     Mesh& mesh = *it->mesh;
     const uint32_t base = uint32_t(mesh.vertices.size());

@@ -17,14 +17,14 @@ namespace engine {
 
 class WorldText : public WorldRenderer {
  public:
-  std::string text;                    // UTF-8, colour tags allowed
-  std::shared_ptr<Font> font;          // usually a "TMFont/<name>.asset"
-  float size = 4;                      // world units per em
-  glm::vec4 color{1};                  // untagged text; its alpha fades the whole text
+  std::string text;            // UTF-8, colour tags allowed
+  std::shared_ptr<Font> font;  // usually a "TMFont/<name>.asset"
+  float size = 4;              // world units per em
+  glm::vec4 color{1};          // untagged text; its alpha fades the whole text
   glm::vec4 outlineColor{0.24f, 0.2f, 0.31f, 1};
-  float outlineWidth = 0;              // ems; the fields reach about 0.12 em past the edge
+  float outlineWidth = 0;                         // ems; the fields reach about 0.12 em past the edge
   TextAlign alignment = TextAlign::MiddleCenter;  // around the object's position
-  float wrapWidth = 0;                 // world units; 0 keeps each paragraph on one line
+  float wrapWidth = 0;                            // world units; 0 keeps each paragraph on one line
   float lineSpacing = 1;
   bool richText = true;
   int sortingLayer = 0;

@@ -99,8 +99,10 @@ void Physics::UpdateTriggers() {
   auto same = [](const Pair& a, const Pair& b) { return a.trigger == b.trigger && a.other == b.other; };
   auto tell = [](Collider* on, Collider& other, bool enter) {
     for (auto* h : on->Owner().GetAll<ITriggerHandler>()) {
-      if (enter) h->OnTriggerEnter(other);
-      else h->OnTriggerExit(other);
+      if (enter)
+        h->OnTriggerEnter(other);
+      else
+        h->OnTriggerExit(other);
     }
   };
   for (auto& p : now)
@@ -109,7 +111,8 @@ void Physics::UpdateTriggers() {
       if (p.other && p.trigger) tell(p.other.Get(), *p.trigger, true);
     }
   for (auto& q : overlaps_)
-    if (std::none_of(now.begin(), now.end(), [&](const Pair& p) { return same(p, q); }) && q.trigger && q.other) {
+    if (std::none_of(now.begin(), now.end(), [&](const Pair& p) { return same(p, q); }) && q.trigger &&
+        q.other) {
       tell(q.trigger.Get(), *q.other, false);
       if (q.other && q.trigger) tell(q.other.Get(), *q.trigger, false);
     }

@@ -255,9 +255,7 @@ bool SceneObject::IsChildOf(const SceneObject* ancestor) const {
   return false;
 }
 
-std::string SceneObject::Path() const {
-  return parent_ ? parent_->Path() + "/" + name_ : name_;
-}
+std::string SceneObject::Path() const { return parent_ ? parent_->Path() + "/" + name_ : name_; }
 
 void SceneObject::DontDestroyOnLoad() {
   if (parent_) {
@@ -293,8 +291,7 @@ SceneObject* Scene::Find(std::string_view path) const {
   size_t slash = path.find('/');
   std::string_view head = path.substr(0, slash);
   for (auto& r : roots_)
-    if (r->Name() == head)
-      return slash == std::string_view::npos ? r.get() : r->Find(path.substr(slash + 1));
+    if (r->Name() == head) return slash == std::string_view::npos ? r.get() : r->Find(path.substr(slash + 1));
   return nullptr;
 }
 

@@ -10,10 +10,10 @@ namespace engine {
 
 class VirtualCamera : public Component {
  public:
-  Ref<SceneObject> follow;        // a ground transform
+  Ref<SceneObject> follow;  // a ground transform
   glm::vec3 euler{33.5f, -130.0f, 0};
-  float distance = 400;           // back along the view, so nothing is behind the near plane
-  float orthographicSize = 50;    // the lens
+  float distance = 400;         // back along the view, so nothing is behind the near plane
+  float orthographicSize = 50;  // the lens
 
   // Places the main camera; the runtime calls this in the Layout phase.
   static void ApplyAll();

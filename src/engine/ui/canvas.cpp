@@ -39,9 +39,7 @@ glm::mat4 Canvas::RootToScreen() const {
 
 RectTransform& Canvas::Rect() const { return EnsureRect(Owner()); }
 
-void Canvas::ForceUpdateCanvases() {
-  Runtime::Current().Service<CanvasSystem>().LayoutPass();
-}
+void Canvas::ForceUpdateCanvases() { Runtime::Current().Service<CanvasSystem>().LayoutPass(); }
 
 void Canvas::Awake() { EnsureRect(Owner()); }
 void Canvas::OnEnable() { Runtime::Current().Service<CanvasSystem>().Add(this); }

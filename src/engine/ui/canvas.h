@@ -15,8 +15,8 @@
 // drawing and hit testing (a parking place for closed popups).
 #include <glm/glm.hpp>
 
-#include "engine/ui/ui_component.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_component.h"
 
 namespace engine {
 

@@ -24,20 +24,21 @@ std::vector<UiHit> CanvasSystem::RaycastAll(glm::vec2 screen) const {
   std::vector<Canvas*> order = DrawOrder();
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
     std::vector<UiHit> inCanvas;
-    UiWalkCanvas(**it, [&](const SceneObject& o, const UiNodeState& s, const std::vector<UiMaskEntry>& masks) {
-      if (!s.raycastOn || !s.blocksRaycasts) return true;  // something below may switch back on
-      for (auto& c : o.Components()) {
-        auto* ui = dynamic_cast<UiComponent*>(c.get());
-        auto* g = ui && (ui->Roles() & UiComponent::kGraphic) ? static_cast<Graphic*>(ui) : nullptr;
-        if (!g || g->IsDestroying() || !g->Enabled() || !g->raycastTarget) continue;
-        glm::vec2 local;
-        if (!UiScreenToPlane(s.toScreen, screen, local) || !g->HitTest(local, s.rect)) continue;
-        if (!InsideMasks(masks, screen)) continue;
-        inCanvas.push_back({g, const_cast<SceneObject*>(&o)});
-        break;  // one hit per object
-      }
-      return true;
-    });
+    UiWalkCanvas(
+        **it, [&](const SceneObject& o, const UiNodeState& s, const std::vector<UiMaskEntry>& masks) {
+          if (!s.raycastOn || !s.blocksRaycasts) return true;  // something below may switch back on
+          for (auto& c : o.Components()) {
+            auto* ui = dynamic_cast<UiComponent*>(c.get());
+            auto* g = ui && (ui->Roles() & UiComponent::kGraphic) ? static_cast<Graphic*>(ui) : nullptr;
+            if (!g || g->IsDestroying() || !g->Enabled() || !g->raycastTarget) continue;
+            glm::vec2 local;
+            if (!UiScreenToPlane(s.toScreen, screen, local) || !g->HitTest(local, s.rect)) continue;
+            if (!InsideMasks(masks, screen)) continue;
+            inCanvas.push_back({g, const_cast<SceneObject*>(&o)});
+            break;  // one hit per object
+          }
+          return true;
+        });
     out.insert(out.end(), inCanvas.rbegin(), inCanvas.rend());
   }
   return out;

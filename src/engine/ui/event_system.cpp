@@ -161,7 +161,8 @@ void EventSystem::Hover(PointerState& p, SceneObject* over) {
       kept.push_back(ref);
       continue;
     }
-    Execute<IPointerExitHandler>(o, PointerEventKind::Exit, [&](IPointerExitHandler& h) { h.OnPointerExit(d); }, false);
+    Execute<IPointerExitHandler>(
+        o, PointerEventKind::Exit, [&](IPointerExitHandler& h) { h.OnPointerExit(d); }, false);
   }
   // Enter what newly is, innermost first.
   std::vector<Ref<SceneObject>> entered;
@@ -170,7 +171,8 @@ void EventSystem::Hover(PointerState& p, SceneObject* over) {
     entered.emplace_back(o);
     if (was) continue;
     d.pointerEnter = over;
-    Execute<IPointerEnterHandler>(o, PointerEventKind::Enter, [&](IPointerEnterHandler& h) { h.OnPointerEnter(d); });
+    Execute<IPointerEnterHandler>(o, PointerEventKind::Enter,
+                                  [&](IPointerEnterHandler& h) { h.OnPointerEnter(d); });
   }
   p.entered = std::move(entered);
   d.pointerEnter = over;
@@ -191,10 +193,12 @@ void EventSystem::Press(PointerState& p, const HitResult& hit) {
   p.pointerClick = click;
   d.pointerDrag = drag;
   if (pressed)
-    Execute<IPointerDownHandler>(pressed, PointerEventKind::Down, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
+    Execute<IPointerDownHandler>(pressed, PointerEventKind::Down,
+                                 [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
   if (SceneObject* dragObject = d.pointerDrag.Get())
-    Execute<IInitializePotentialDragHandler>(dragObject, PointerEventKind::InitializePotentialDrag,
-                                             [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(d); });
+    Execute<IInitializePotentialDragHandler>(
+        dragObject, PointerEventKind::InitializePotentialDrag,
+        [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(d); });
 }
 
 void EventSystem::Drag(PointerState& p) {
@@ -203,12 +207,14 @@ void EventSystem::Drag(PointerState& p) {
   if (!drag) return;
   if (!d.dragging && d.TravelPixels() > dragThreshold) {
     d.dragging = true;
-    Execute<IBeginDragHandler>(drag, PointerEventKind::BeginDrag, [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
+    Execute<IBeginDragHandler>(drag, PointerEventKind::BeginDrag,
+                               [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
   }
   if (!d.dragging) return;
   if (SceneObject* pressed = d.pointerPress.Get(); pressed && pressed != drag) {
     // The drag takes the press away from what was pressed: it ends without a click.
-    Execute<IPointerUpHandler>(pressed, PointerEventKind::Up, [&](IPointerUpHandler& h) { h.OnPointerUp(d); }, false);
+    Execute<IPointerUpHandler>(
+        pressed, PointerEventKind::Up, [&](IPointerUpHandler& h) { h.OnPointerUp(d); }, false);
     d.eligibleForClick = false;
     d.pointerPress.Reset();
   } else if (!pressed) {
@@ -222,14 +228,17 @@ void EventSystem::Release(PointerState& p, SceneObject* over, bool allowClick) {
   PointerEventData& d = p.data;
   p.down = false;
   if (SceneObject* pressed = d.pointerPress.Get())
-    Execute<IPointerUpHandler>(pressed, PointerEventKind::Up, [&](IPointerUpHandler& h) { h.OnPointerUp(d); }, false);
+    Execute<IPointerUpHandler>(
+        pressed, PointerEventKind::Up, [&](IPointerUpHandler& h) { h.OnPointerUp(d); }, false);
   if (allowClick && d.eligibleForClick) {
     SceneObject* click = FindHandler<IPointerClickHandler>(over, PointerEventKind::Click);
     if (click && click == p.pointerClick.Get())
-      Execute<IPointerClickHandler>(click, PointerEventKind::Click, [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
+      Execute<IPointerClickHandler>(click, PointerEventKind::Click,
+                                    [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
   }
   if (SceneObject* drag = d.pointerDrag.Get(); drag && d.dragging)
-    Execute<IEndDragHandler>(drag, PointerEventKind::EndDrag, [&](IEndDragHandler& h) { h.OnEndDrag(d); }, false);
+    Execute<IEndDragHandler>(
+        drag, PointerEventKind::EndDrag, [&](IEndDragHandler& h) { h.OnEndDrag(d); }, false);
   d.eligibleForClick = false;
   d.dragging = false;
   d.pointerPress.Reset();

@@ -34,7 +34,7 @@ class Input;
 
 struct PointerEventData {
   int pointerId = 0;
-  glm::vec2 position{0};       // screen pixels, origin bottom left
+  glm::vec2 position{0};  // screen pixels, origin bottom left
   glm::vec2 pressPosition{0};
   glm::vec2 delta{0};
   glm::vec2 scrollDelta{0};
@@ -49,22 +49,77 @@ struct PointerEventData {
   float TravelPixels() const { return glm::length(position - pressPosition); }
 };
 
-class IPointerDownHandler { public: virtual ~IPointerDownHandler() = default; virtual void OnPointerDown(PointerEventData& e) = 0; };
-class IPointerUpHandler { public: virtual ~IPointerUpHandler() = default; virtual void OnPointerUp(PointerEventData& e) = 0; };
-class IPointerEnterHandler { public: virtual ~IPointerEnterHandler() = default; virtual void OnPointerEnter(PointerEventData& e) = 0; };
-class IPointerExitHandler { public: virtual ~IPointerExitHandler() = default; virtual void OnPointerExit(PointerEventData& e) = 0; };
-class IPointerClickHandler { public: virtual ~IPointerClickHandler() = default; virtual void OnPointerClick(PointerEventData& e) = 0; };
-class IBeginDragHandler { public: virtual ~IBeginDragHandler() = default; virtual void OnBeginDrag(PointerEventData& e) = 0; };
-class IDragHandler { public: virtual ~IDragHandler() = default; virtual void OnDrag(PointerEventData& e) = 0; };
-class IEndDragHandler { public: virtual ~IEndDragHandler() = default; virtual void OnEndDrag(PointerEventData& e) = 0; };
-class IScrollHandler { public: virtual ~IScrollHandler() = default; virtual void OnScroll(PointerEventData& e) = 0; };
+class IPointerDownHandler {
+ public:
+  virtual ~IPointerDownHandler() = default;
+  virtual void OnPointerDown(PointerEventData& e) = 0;
+};
+class IPointerUpHandler {
+ public:
+  virtual ~IPointerUpHandler() = default;
+  virtual void OnPointerUp(PointerEventData& e) = 0;
+};
+class IPointerEnterHandler {
+ public:
+  virtual ~IPointerEnterHandler() = default;
+  virtual void OnPointerEnter(PointerEventData& e) = 0;
+};
+class IPointerExitHandler {
+ public:
+  virtual ~IPointerExitHandler() = default;
+  virtual void OnPointerExit(PointerEventData& e) = 0;
+};
+class IPointerClickHandler {
+ public:
+  virtual ~IPointerClickHandler() = default;
+  virtual void OnPointerClick(PointerEventData& e) = 0;
+};
+class IBeginDragHandler {
+ public:
+  virtual ~IBeginDragHandler() = default;
+  virtual void OnBeginDrag(PointerEventData& e) = 0;
+};
+class IDragHandler {
+ public:
+  virtual ~IDragHandler() = default;
+  virtual void OnDrag(PointerEventData& e) = 0;
+};
+class IEndDragHandler {
+ public:
+  virtual ~IEndDragHandler() = default;
+  virtual void OnEndDrag(PointerEventData& e) = 0;
+};
+class IScrollHandler {
+ public:
+  virtual ~IScrollHandler() = default;
+  virtual void OnScroll(PointerEventData& e) = 0;
+};
 // Told at the press, before any drag: a scroll list stops gliding under a finger.
-class IInitializePotentialDragHandler { public: virtual ~IInitializePotentialDragHandler() = default; virtual void OnInitializePotentialDrag(PointerEventData& e) = 0; };
+class IInitializePotentialDragHandler {
+ public:
+  virtual ~IInitializePotentialDragHandler() = default;
+  virtual void OnInitializePotentialDrag(PointerEventData& e) = 0;
+};
 
-enum class PointerEventKind { Down, Up, Enter, Exit, Click, BeginDrag, Drag, EndDrag, Scroll, InitializePotentialDrag };
+enum class PointerEventKind {
+  Down,
+  Up,
+  Enter,
+  Exit,
+  Click,
+  BeginDrag,
+  Drag,
+  EndDrag,
+  Scroll,
+  InitializePotentialDrag
+};
 // A component that implements many handler kinds but takes only some (an event trigger
 // with listeners for some events): the others pass on to the parents.
-class IPointerEventFilter { public: virtual ~IPointerEventFilter() = default; virtual bool HandlesEvent(PointerEventKind kind) const = 0; };
+class IPointerEventFilter {
+ public:
+  virtual ~IPointerEventFilter() = default;
+  virtual bool HandlesEvent(PointerEventKind kind) const = 0;
+};
 
 struct HitResult {
   SceneObject* object = nullptr;  // the graphic or collider's object

@@ -5,7 +5,8 @@
 namespace engine {
 
 glm::vec4 ColorFromHex(uint32_t rgb, float alpha) {
-  return {float((rgb >> 16) & 0xff) / 255.0f, float((rgb >> 8) & 0xff) / 255.0f, float(rgb & 0xff) / 255.0f, alpha};
+  return {float((rgb >> 16) & 0xff) / 255.0f, float((rgb >> 8) & 0xff) / 255.0f, float(rgb & 0xff) / 255.0f,
+          alpha};
 }
 
 void UiDrawContext::AddQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uvBottomLeft, glm::vec2 uvTopRight,

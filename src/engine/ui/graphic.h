@@ -11,8 +11,8 @@
 #include <glm/glm.hpp>
 
 #include "engine/graphics/draw_list.h"
-#include "engine/ui/ui_component.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_component.h"
 
 namespace engine {
 
@@ -27,7 +27,8 @@ class UiDrawContext {
   // The graphic's rectangle in its local space.
   virtual const UiRect& LocalRect() const = 0;
   // Texture and shader of the geometry that follows (null texture: plain colour).
-  virtual void SetTexture(std::shared_ptr<const Texture> texture, OverlayShader shader = OverlayShader::Color) = 0;
+  virtual void SetTexture(std::shared_ptr<const Texture> texture,
+                          OverlayShader shader = OverlayShader::Color) = 0;
   // A vertex in local space; returns its index for AddTriangle.
   virtual uint32_t AddVertex(glm::vec2 local, glm::vec2 uv, glm::vec4 color) = 0;
   virtual void AddTriangle(uint32_t a, uint32_t b, uint32_t c) = 0;

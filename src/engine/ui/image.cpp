@@ -39,14 +39,18 @@ void UiImage::Draw(UiDrawContext& ctx) {
   UiRect r = ctx.LocalRect();
   glm::vec4 c = DrawColor();
   switch (type) {
-    case Type::Simple: DrawSimple(ctx, AspectFitted(r), c); break;
+    case Type::Simple:
+      DrawSimple(ctx, AspectFitted(r), c);
+      break;
     case Type::Sliced:
       if (sprite && sprite->border != glm::vec4(0))
         DrawSliced(ctx, r, c);
       else
         DrawSimple(ctx, r, c);
       break;
-    case Type::Filled: DrawFilled(ctx, AspectFitted(r), c); break;
+    case Type::Filled:
+      DrawFilled(ctx, AspectFitted(r), c);
+      break;
   }
 }
 
@@ -73,7 +77,8 @@ void UiImage::DrawSliced(UiDrawContext& ctx, UiRect r, glm::vec4 c) {
     for (int x = 0; x < 3; ++x) {
       if (x == 1 && y == 1 && !fillCenter) continue;
       if (xs[x + 1] - xs[x] <= 0 || ys[y + 1] - ys[y] <= 0) continue;
-      ctx.AddQuad({xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}, UvAt({fx[x], fy[y]}), UvAt({fx[x + 1], fy[y + 1]}), c);
+      ctx.AddQuad({xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}, UvAt({fx[x], fy[y]}), UvAt({fx[x + 1], fy[y + 1]}),
+                  c);
     }
   }
 }
@@ -112,10 +117,18 @@ void UiImage::DrawRadial(UiDrawContext& ctx, UiRect r, glm::vec4 c, float amount
   // side of each edge's middle.
   glm::vec2 start;
   switch (fillOrigin) {
-    case FillOrigin::Left: start = {-1, 0}; break;
-    case FillOrigin::Right: start = {1, 0}; break;
-    case FillOrigin::Bottom: start = {0, -1}; break;
-    default: start = {0, 1}; break;
+    case FillOrigin::Left:
+      start = {-1, 0};
+      break;
+    case FillOrigin::Right:
+      start = {1, 0};
+      break;
+    case FillOrigin::Bottom:
+      start = {0, -1};
+      break;
+    default:
+      start = {0, 1};
+      break;
   }
   glm::vec2 side = fillClockwise ? glm::vec2(start.y, -start.x) : glm::vec2(-start.y, start.x);
   auto edgePoint = [&](float degrees) {

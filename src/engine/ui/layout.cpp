@@ -33,19 +33,25 @@ float Property(const SceneObject& o, Get get, float fallback) {
 }  // namespace
 
 float MinSize(const SceneObject& o, int axis) {
-  return axis == 0 ? Property(o, [](const ILayoutElement& e) { return e.MinWidth(); }, 0)
-                   : Property(o, [](const ILayoutElement& e) { return e.MinHeight(); }, 0);
+  return axis == 0 ? Property(
+                         o, [](const ILayoutElement& e) { return e.MinWidth(); }, 0)
+                   : Property(
+                         o, [](const ILayoutElement& e) { return e.MinHeight(); }, 0);
 }
 
 float PreferredSize(const SceneObject& o, int axis) {
-  float pref = axis == 0 ? Property(o, [](const ILayoutElement& e) { return e.PreferredWidth(); }, 0)
-                         : Property(o, [](const ILayoutElement& e) { return e.PreferredHeight(); }, 0);
+  float pref = axis == 0 ? Property(
+                               o, [](const ILayoutElement& e) { return e.PreferredWidth(); }, 0)
+                         : Property(
+                               o, [](const ILayoutElement& e) { return e.PreferredHeight(); }, 0);
   return std::max(MinSize(o, axis), pref);
 }
 
 float FlexibleSize(const SceneObject& o, int axis) {
-  return axis == 0 ? Property(o, [](const ILayoutElement& e) { return e.FlexibleWidth(); }, 0)
-                   : Property(o, [](const ILayoutElement& e) { return e.FlexibleHeight(); }, 0);
+  return axis == 0 ? Property(
+                         o, [](const ILayoutElement& e) { return e.FlexibleWidth(); }, 0)
+                   : Property(
+                         o, [](const ILayoutElement& e) { return e.FlexibleHeight(); }, 0);
 }
 
 bool Ignores(const SceneObject& o) {

@@ -44,8 +44,9 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, f
 
 // ---------------------------------------------------------------- rows and columns
 
-void HorizontalOrVerticalLayoutGroup::ChildSizes(const RectTransform& child, int axis, bool control, bool expand,
-                                                 float& min, float& preferred, float& flexible) const {
+void HorizontalOrVerticalLayoutGroup::ChildSizes(const RectTransform& child, int axis, bool control,
+                                                 bool expand, float& min, float& preferred,
+                                                 float& flexible) const {
   if (!control) {
     min = preferred = child.SizeDelta()[axis];
     flexible = 0;
@@ -142,7 +143,8 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
   if (constraint == Constraint::FixedColumnCount) {
     minColumns = preferredColumns = std::max(1, constraintCount);
   } else if (constraint == Constraint::FixedRowCount) {
-    minColumns = preferredColumns = int(std::ceil(float(count) / float(std::max(1, constraintCount)) - 0.001f));
+    minColumns = preferredColumns =
+        int(std::ceil(float(count) / float(std::max(1, constraintCount)) - 0.001f));
   } else {
     preferredColumns = int(std::ceil(std::sqrt(float(count))));
   }
@@ -160,7 +162,8 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
     rows = std::max(1, constraintCount);
   } else {
     float width = EnsureRect(Owner()).Rect().size.x;
-    int columns = std::max(1, int(std::floor((width - padding.Horizontal() + spacing.x + 0.001f) / (cellSize.x + spacing.x))));
+    int columns = std::max(
+        1, int(std::floor((width - padding.Horizontal() + spacing.x + 0.001f) / (cellSize.x + spacing.x))));
     rows = int(std::ceil(float(count) / float(columns)));
   }
   float space = padding.Vertical() + (cellSize.y + spacing.y) * float(rows) - spacing.y;
@@ -179,8 +182,10 @@ void GridLayoutGroup::SetCells(int axis) {
     cellsY = std::max(1, constraintCount);
     cellsX = int(std::ceil(float(count) / float(cellsY) - 0.001f));
   } else {
-    cellsX = std::max(1, int(std::floor((size.x - padding.Horizontal() + spacing.x + 0.001f) / (cellSize.x + spacing.x))));
-    cellsY = std::max(1, int(std::floor((size.y - padding.Vertical() + spacing.y + 0.001f) / (cellSize.y + spacing.y))));
+    cellsX = std::max(
+        1, int(std::floor((size.x - padding.Horizontal() + spacing.x + 0.001f) / (cellSize.x + spacing.x))));
+    cellsY = std::max(
+        1, int(std::floor((size.y - padding.Vertical() + spacing.y + 0.001f) / (cellSize.y + spacing.y))));
   }
   bool rowsFirst = startAxis == Axis::Horizontal;
   int perLine = std::max(1, rowsFirst ? cellsX : cellsY);
@@ -198,7 +203,8 @@ void GridLayoutGroup::SetCells(int axis) {
   for (int i = 0; i < count; ++i) {
     int x = rowsFirst ? i % perLine : i / perLine;
     int y = rowsFirst ? i / perLine : i % perLine;
-    float pos = axis == 0 ? start.x + (cellSize.x + spacing.x) * float(x) : start.y + (cellSize.y + spacing.y) * float(y);
+    float pos = axis == 0 ? start.x + (cellSize.x + spacing.x) * float(x)
+                          : start.y + (cellSize.y + spacing.y) * float(y);
     SetChildAlongAxis(*children[i], axis, pos, cellSize[axis]);
   }
 }
@@ -207,7 +213,8 @@ void GridLayoutGroup::SetCells(int axis) {
 
 void ContentSizeFitter::Apply(int axis, Fit fit) {
   if (fit == Fit::Unconstrained) return;
-  float size = fit == Fit::MinSize ? LayoutUtility::MinSize(Owner(), axis) : LayoutUtility::PreferredSize(Owner(), axis);
+  float size = fit == Fit::MinSize ? LayoutUtility::MinSize(Owner(), axis)
+                                   : LayoutUtility::PreferredSize(Owner(), axis);
   EnsureRect(Owner()).SetSizeWithCurrentAnchors(axis, size);
 }
 

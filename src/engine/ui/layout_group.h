@@ -7,8 +7,8 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/ui/ui_component.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/ui_component.h"
 
 namespace engine {
 
@@ -16,9 +16,15 @@ class RectTransform;
 
 // Where the children sit when they take less room than the group has.
 enum class Alignment {
-  UpperLeft, UpperCenter, UpperRight,
-  MiddleLeft, MiddleCenter, MiddleRight,
-  LowerLeft, LowerCenter, LowerRight,
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight,
 };
 
 struct Padding {
@@ -75,8 +81,8 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   void SetChildrenAlongAxis(int axis, bool vertical);
 
  private:
-  void ChildSizes(const RectTransform& child, int axis, bool control, bool expand, float& min, float& preferred,
-                  float& flexible) const;
+  void ChildSizes(const RectTransform& child, int axis, bool control, bool expand, float& min,
+                  float& preferred, float& flexible) const;
 };
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {

@@ -140,7 +140,9 @@ void RectTransform::SetPivot(glm::vec2 pivot) {
 void RectTransform::SetSizeDelta(glm::vec2 s) { sizeDelta_ = s; }
 
 glm::vec2 RectTransform::OffsetMin() const { return AnchoredPosition() - sizeDelta_ * pivot_; }
-glm::vec2 RectTransform::OffsetMax() const { return AnchoredPosition() + sizeDelta_ * (glm::vec2(1) - pivot_); }
+glm::vec2 RectTransform::OffsetMax() const {
+  return AnchoredPosition() + sizeDelta_ * (glm::vec2(1) - pivot_);
+}
 
 void RectTransform::SetOffsetMin(glm::vec2 v) {
   Place p = Where();

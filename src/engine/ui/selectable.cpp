@@ -89,10 +89,18 @@ void Selectable::Refresh() {
   if (!shown_ || (shownState_ == State::Disabled) != disabled) ApplyGrey(disabled && greyWhenDisabled);
   if (Graphic* g = targetGraphic.Get()) {
     switch (s) {
-      case State::Normal: g->SetTint(colors.normal); break;
-      case State::Highlighted: g->SetTint(colors.highlighted); break;
-      case State::Pressed: g->SetTint(colors.pressed); break;
-      case State::Disabled: g->SetTint(colors.disabled); break;
+      case State::Normal:
+        g->SetTint(colors.normal);
+        break;
+      case State::Highlighted:
+        g->SetTint(colors.highlighted);
+        break;
+      case State::Pressed:
+        g->SetTint(colors.pressed);
+        break;
+      case State::Disabled:
+        g->SetTint(colors.disabled);
+        break;
     }
   }
   RectTransform* target = pressTarget.Get();

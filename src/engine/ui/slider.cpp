@@ -81,8 +81,8 @@ void Slider::OnPointerDown(PointerEventData& e) {
   RectTransform* handle = handleRect.Get();
   RectTransform* track = Track();
   glm::vec2 onHandle, onTrack;
-  if (handle && track && handle->ContainsScreenPoint(e.position) && handle->ScreenToLocal(e.position, onHandle) &&
-      track->ScreenToLocal(e.position, onTrack)) {
+  if (handle && track && handle->ContainsScreenPoint(e.position) &&
+      handle->ScreenToLocal(e.position, onHandle) && track->ScreenToLocal(e.position, onTrack)) {
     // Taken by the handle: keep the grip, do not jump.
     glm::vec3 centre = track->GetTransform().InverseTransformPoint(handle->WorldCenter());
     grabOffset_ = onTrack[Axis()] - centre[Axis()];

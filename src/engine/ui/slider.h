@@ -41,7 +41,9 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
   void ShowValue();
   void FollowPointer(const PointerEventData& e);
   RectTransform* Track() const;
-  int Axis() const { return direction == Direction::LeftToRight || direction == Direction::RightToLeft ? 0 : 1; }
+  int Axis() const {
+    return direction == Direction::LeftToRight || direction == Direction::RightToLeft ? 0 : 1;
+  }
   bool Reversed() const { return direction == Direction::RightToLeft || direction == Direction::TopToBottom; }
 
   float min_ = 0, max_ = 1, value_ = 0;

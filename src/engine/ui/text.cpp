@@ -13,7 +13,8 @@ const TextLayout& Text::LayoutIn(Cached& c, glm::vec2 box, bool wrapLines, bool 
       c.lineSpacing == lineSpacing && c.alignment == alignment && c.wrap == wrapLines && c.shrink == shrink &&
       c.rich == richText && c.box == box)
     return c.layout;
-  c = Cached{true, text, font.get(), fontSize, minSize, lineSpacing, alignment, wrapLines, shrink, richText, box, {}};
+  c = Cached{true,      text,      font.get(), fontSize, minSize, lineSpacing,
+             alignment, wrapLines, shrink,     richText, box,     {}};
   if (!font || text.empty()) return c.layout;
   TextStyle style;
   style.font = font;

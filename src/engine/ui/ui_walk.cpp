@@ -83,15 +83,17 @@ void ApplyMask(const Parts& parts, UiNodeState& s, std::vector<UiMaskEntry>& mas
   UiRect local;
   if (const RectMask2D* m = parts.rectMask) {
     const UiRect& r = s.rect;
-    local = {r.position + glm::vec2(m->padding.x, m->padding.y),
-             glm::max(glm::vec2(0), r.size - glm::vec2(m->padding.x + m->padding.z, m->padding.y + m->padding.w))};
+    local = {
+        r.position + glm::vec2(m->padding.x, m->padding.y),
+        glm::max(glm::vec2(0), r.size - glm::vec2(m->padding.x + m->padding.z, m->padding.y + m->padding.w))};
   } else if (parts.mask && parts.graphic) {
     local = s.rect;
   } else {
     return;
   }
   glm::vec2 lo(1e30f), hi(-1e30f);
-  glm::vec2 corners[4] = {local.Min(), {local.Min().x, local.Max().y}, local.Max(), {local.Max().x, local.Min().y}};
+  glm::vec2 corners[4] = {
+      local.Min(), {local.Min().x, local.Max().y}, local.Max(), {local.Max().x, local.Min().y}};
   for (auto& c : corners) {
     glm::vec2 p = glm::vec2(s.toScreen * glm::vec4(c, 0, 1));
     lo = glm::min(lo, p);

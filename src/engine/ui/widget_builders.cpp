@@ -59,7 +59,8 @@ UiImage& MakeImage(const std::string& name, SceneObject& parent, glm::vec2 size,
   return image;
 }
 
-UiImage& MakeRounded(const std::string& name, SceneObject& parent, glm::vec2 size, glm::vec4 color, float radius) {
+UiImage& MakeRounded(const std::string& name, SceneObject& parent, glm::vec2 size, glm::vec4 color,
+                     float radius) {
   UiImage& image = MakeImage(name, parent, size, color);
   image.sprite = Kit().RoundedRect(kKitRadius);
   image.type = UiImage::Type::Sliced;
@@ -68,7 +69,7 @@ UiImage& MakeRounded(const std::string& name, SceneObject& parent, glm::vec2 siz
 }
 
 UiImage& MakeShadow(const std::string& name, SceneObject& parent, glm::vec2 size, float radius, float blur,
-                  glm::vec2 offset, float alpha) {
+                    glm::vec2 offset, float alpha) {
   UiImage& image = MakeImage(name, parent, size + glm::vec2(2 * blur), {0.1f, 0.08f, 0.16f, alpha});
   image.sprite = Kit().Shadow(kKitRadius, kKitRadius);
   image.type = UiImage::Type::Sliced;
@@ -175,7 +176,8 @@ Slider& MakeSlider(const std::string& name, SceneObject& parent, glm::vec2 size,
   return slider;
 }
 
-UiImage& MakeBar(const std::string& name, SceneObject& parent, glm::vec2 size, glm::vec4 fillColor, glm::vec4 backColor) {
+UiImage& MakeBar(const std::string& name, SceneObject& parent, glm::vec2 size, glm::vec4 fillColor,
+                 glm::vec4 backColor) {
   UiImage& back = MakeRounded(name, parent, size, backColor, size.y * 0.5f);
   back.raycastTarget = false;
   UiImage& fill = MakeRounded("Fill", back.Owner(), size, fillColor, size.y * 0.5f - 3);

@@ -33,10 +33,11 @@ RectTransform& MakeRect(const std::string& name, SceneObject& parent, glm::vec2 
 // A plain or sprite image.
 UiImage& MakeImage(const std::string& name, SceneObject& parent, glm::vec2 size, glm::vec4 color);
 // A rounded rectangle of the given corner radius.
-UiImage& MakeRounded(const std::string& name, SceneObject& parent, glm::vec2 size, glm::vec4 color, float radius);
+UiImage& MakeRounded(const std::string& name, SceneObject& parent, glm::vec2 size, glm::vec4 color,
+                     float radius);
 // A soft shadow behind a rectangle of that size, dropped by offset.
 UiImage& MakeShadow(const std::string& name, SceneObject& parent, glm::vec2 size, float radius, float blur,
-                  glm::vec2 offset, float alpha = 0.25f);
+                    glm::vec2 offset, float alpha = 0.25f);
 Text& MakeLabel(const std::string& name, SceneObject& parent, glm::vec2 size, const std::string& text,
                 std::shared_ptr<Font> font, float fontSize, glm::vec4 color);
 
@@ -44,7 +45,7 @@ Text& MakeLabel(const std::string& name, SceneObject& parent, glm::vec2 size, co
 // label and icons on face.
 struct ChunkyButton {
   Button* button = nullptr;
-  UiImage* lip = nullptr;   // the root's image, which takes the hits
+  UiImage* lip = nullptr;  // the root's image, which takes the hits
   UiImage* face = nullptr;
   SceneObject* root = nullptr;
 };
@@ -60,7 +61,8 @@ Slider& MakeSlider(const std::string& name, SceneObject& parent, glm::vec2 size,
                    glm::vec4 backColor, glm::vec4 handleColor);
 
 // A rounded bar: a back and a horizontally filled front (set its fillAmount).
-UiImage& MakeBar(const std::string& name, SceneObject& parent, glm::vec2 size, glm::vec4 fillColor, glm::vec4 backColor);
+UiImage& MakeBar(const std::string& name, SceneObject& parent, glm::vec2 size, glm::vec4 fillColor,
+                 glm::vec4 backColor);
 
 // A vertical scroll list: the returned scroll view clips to itself, and its content
 // (ScrollRect::content) stacks rows top down with spacing and grows with them.

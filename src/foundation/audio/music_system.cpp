@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "foundation/assets/resource_station.h"
 #include "data/settings/player_prefs_system.h"
+#include "foundation/assets/resource_station.h"
 
 namespace dogpark {
 

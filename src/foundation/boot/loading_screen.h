@@ -21,7 +21,7 @@ class LoadingScreen : public engine::Component, public ILoadingView, public engi
   engine::Text* TextStatus = nullptr;
   engine::SceneObject* ObjectProgress = nullptr;  // the bar, hidden while a problem shows
   engine::UiImage* ImageProgress = nullptr;       // its fill, horizontally filled
-  engine::UiImage* ImageProblem = nullptr;   // the card behind a problem's sentence
+  engine::UiImage* ImageProblem = nullptr;        // the card behind a problem's sentence
 
   LoadingScreen() { WantUpdate(); }
 

@@ -104,7 +104,8 @@ engine::Task<void> PreLoadSystem::PreloadAttempt(engine::Ref<PreLoadSystem> self
   for (eBundle group : {eBundle::Game, eBundle::Dog, eBundle::LockTraining, eBundle::Training, eBundle::Coach,
                         eBundle::FlyingDisk, eBundle::UI, eBundle::Page, eBundle::Element, eBundle::Particle})
     loads.push_back(ResourceStation::asyncPreLoadAllPrefab(group));
-  for (eBundle group : {eBundle::IconSpriteAtlas, eBundle::ActorSpriteAtlas, eBundle::TrainingIconSpriteAtlas})
+  for (eBundle group :
+       {eBundle::IconSpriteAtlas, eBundle::ActorSpriteAtlas, eBundle::TrainingIconSpriteAtlas})
     loads.push_back(ResourceStation::asyncPreLoadAllAsset<engine::SpriteAtlas>(group));
 
   state.groupsDone = 0;

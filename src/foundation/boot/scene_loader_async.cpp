@@ -79,7 +79,8 @@ bool SceneLoaderAsync::LoadSavedGame() {
     std::string folder = engine::Runtime::Current().Service<engine::Devices>().Device().DataFolder();
     std::string message =
         "Your saved game could not be read, so it cannot be continued.\nThe damaged save will be "
-        "copied into " + folder + " before anything is written.\n\nTap to start a new game.";
+        "copied into " +
+        folder + " before anything is written.\n\nTap to start a new game.";
     if (!View) {
       engine::Log::Error("No loading screen to ask on; keeping the damaged save and waiting.");
       return false;

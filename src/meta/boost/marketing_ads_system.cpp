@@ -11,13 +11,20 @@ engine::DateTime MarketingAdsSystem::EffectTime() {
 }
 engine::DateTime MarketingAdsSystem::EndTime() { return Now(); }
 
-void MarketingAdsSystem::Init() { SetState(IsAct() ? eCoolDownStateNow::Active : eCoolDownStateNow::Available); }
+void MarketingAdsSystem::Init() {
+  SetState(IsAct() ? eCoolDownStateNow::Active : eCoolDownStateNow::Available);
+}
 
 void MarketingAdsSystem::SetState(eCoolDownStateNow x) {
   switch (x) {
-    case eCoolDownStateNow::Available: CDStateContext().SetState<MarketingAdsStateAvailable>(*this); break;
-    case eCoolDownStateNow::Active: CDStateContext().SetState<MarketingAdsCDStateActive>(*this); break;
-    default: break;
+    case eCoolDownStateNow::Available:
+      CDStateContext().SetState<MarketingAdsStateAvailable>(*this);
+      break;
+    case eCoolDownStateNow::Active:
+      CDStateContext().SetState<MarketingAdsCDStateActive>(*this);
+      break;
+    default:
+      break;
   }
 }
 

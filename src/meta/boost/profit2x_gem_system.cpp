@@ -33,9 +33,14 @@ engine::Task<void> Profit2XGemSystem::InitAsync() {
 
 void Profit2XGemSystem::SetState(eCoolDownStateNow x) {
   switch (x) {
-    case eCoolDownStateNow::Available: CDStateContext().SetState<Profit2XGem_Available>(*this); break;
-    case eCoolDownStateNow::Active: CDStateContext().SetState<Profit2XGem_Active>(*this); break;
-    default: break;
+    case eCoolDownStateNow::Available:
+      CDStateContext().SetState<Profit2XGem_Available>(*this);
+      break;
+    case eCoolDownStateNow::Active:
+      CDStateContext().SetState<Profit2XGem_Active>(*this);
+      break;
+    default:
+      break;
   }
 }
 

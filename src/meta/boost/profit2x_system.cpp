@@ -39,9 +39,14 @@ engine::Task<void> Profit2XSystem::InitAsync() {
 
 void Profit2XSystem::SetState(eCoolDownStateNow x) {
   switch (x) {
-    case eCoolDownStateNow::Available: CDStateContext().SetState<Profit2X_Available>(*this); break;
-    case eCoolDownStateNow::Active: CDStateContext().SetState<Profit2X_Active>(*this); break;
-    default: break;
+    case eCoolDownStateNow::Available:
+      CDStateContext().SetState<Profit2X_Available>(*this);
+      break;
+    case eCoolDownStateNow::Active:
+      CDStateContext().SetState<Profit2X_Active>(*this);
+      break;
+    default:
+      break;
   }
 }
 

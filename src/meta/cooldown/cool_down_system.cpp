@@ -10,7 +10,9 @@ void CoolDownSystem::RegisterCD(ICoolDownObserver* coolDownObserver) {
   if (CoolDownObservers.Add(coolDownObserver)) coolDownObserver->OnCD(StateNow(), Type());
 }
 
-void CoolDownSystem::UnRegisterCD(ICoolDownObserver* coolDownObserver) { CoolDownObservers.Remove(coolDownObserver); }
+void CoolDownSystem::UnRegisterCD(ICoolDownObserver* coolDownObserver) {
+  CoolDownObservers.Remove(coolDownObserver);
+}
 
 void CoolDownSystem::NotifyCDChange() {
   eCoolDownStateNow now = StateNow();

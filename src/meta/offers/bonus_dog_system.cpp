@@ -6,16 +6,25 @@
 namespace dogpark {
 
 void BonusDogSystem::SetStateFirstTime() {
-  if (TutorialSystem::Instance().IsUnforce()) CDStateContext().SetState<BonusDog_CoolDown>(*this, true);
-  else CDStateContext().SetState<CDStateTutorial>(*this);
+  if (TutorialSystem::Instance().IsUnforce())
+    CDStateContext().SetState<BonusDog_CoolDown>(*this, true);
+  else
+    CDStateContext().SetState<CDStateTutorial>(*this);
 }
 
 void BonusDogSystem::SetState(eCoolDownStateNow x) {
   switch (x) {
-    case eCoolDownStateNow::CoolDown: CDStateContext().SetState<BonusDog_CoolDown>(*this, false); break;
-    case eCoolDownStateNow::Available: CDStateContext().SetState<BonusDog_Available>(*this); break;
-    case eCoolDownStateNow::Asking: CDStateContext().SetState<BonusDog_Asking>(*this); break;
-    default: break;
+    case eCoolDownStateNow::CoolDown:
+      CDStateContext().SetState<BonusDog_CoolDown>(*this, false);
+      break;
+    case eCoolDownStateNow::Available:
+      CDStateContext().SetState<BonusDog_Available>(*this);
+      break;
+    case eCoolDownStateNow::Asking:
+      CDStateContext().SetState<BonusDog_Asking>(*this);
+      break;
+    default:
+      break;
   }
 }
 

@@ -4,9 +4,12 @@ namespace dogpark {
 
 std::string ePopupADRewardTypeName(ePopupADRewardType type) {
   switch (type) {
-    case ePopupADRewardType::BonusDog: return "BonusDog";
-    case ePopupADRewardType::SkipTraining: return "SkipTraining";
-    case ePopupADRewardType::SkipGate: return "SkipGate";
+    case ePopupADRewardType::BonusDog:
+      return "BonusDog";
+    case ePopupADRewardType::SkipTraining:
+      return "SkipTraining";
+    case ePopupADRewardType::SkipGate:
+      return "SkipGate";
   }
   return std::to_string(static_cast<int32_t>(type));
 }

@@ -10,11 +10,20 @@ namespace {
 template <class System, class CoolDown, class Available, class Asking, class Active>
 void SetSkipState(System& system, eCoolDownStateNow x) {
   switch (x) {
-    case eCoolDownStateNow::CoolDown: system.CDStateContext().template SetState<CoolDown>(system, false); break;
-    case eCoolDownStateNow::Available: system.CDStateContext().template SetState<Available>(system); break;
-    case eCoolDownStateNow::Asking: system.CDStateContext().template SetState<Asking>(system); break;
-    case eCoolDownStateNow::Active: system.CDStateContext().template SetState<Active>(system); break;
-    default: break;
+    case eCoolDownStateNow::CoolDown:
+      system.CDStateContext().template SetState<CoolDown>(system, false);
+      break;
+    case eCoolDownStateNow::Available:
+      system.CDStateContext().template SetState<Available>(system);
+      break;
+    case eCoolDownStateNow::Asking:
+      system.CDStateContext().template SetState<Asking>(system);
+      break;
+    case eCoolDownStateNow::Active:
+      system.CDStateContext().template SetState<Active>(system);
+      break;
+    default:
+      break;
   }
 }
 
@@ -23,12 +32,15 @@ void SetSkipState(System& system, eCoolDownStateNow x) {
 int GateSkipSystem::AddActTime() { return Values().GateSkip_Sec(); }
 
 void GateSkipSystem::SetStateFirstTime() {
-  if (TutorialSystem::Instance().IsUnforce()) CDStateContext().SetState<GateSkip_CoolDown>(*this, true);
-  else CDStateContext().SetState<CDStateTutorial>(*this);
+  if (TutorialSystem::Instance().IsUnforce())
+    CDStateContext().SetState<GateSkip_CoolDown>(*this, true);
+  else
+    CDStateContext().SetState<CDStateTutorial>(*this);
 }
 
 void GateSkipSystem::SetState(eCoolDownStateNow x) {
-  SetSkipState<GateSkipSystem, GateSkip_CoolDown, GateSkip_Available, GateSkip_Asking, GateSkip_Active>(*this, x);
+  SetSkipState<GateSkipSystem, GateSkip_CoolDown, GateSkip_Available, GateSkip_Asking, GateSkip_Active>(*this,
+                                                                                                        x);
 }
 
 void GateSkipSystem::AdsActCallBack() { SetState(eCoolDownStateNow::Active); }
@@ -38,7 +50,8 @@ int TrainingSkipSystem::AddActTime() { return Values().TrainingSkip_Sec(); }
 void TrainingSkipSystem::SetStateFirstTime() {
   if (TutorialSystem::Instance().HadTip(eFeatureTip::Marketing))
     CDStateContext().SetState<TrainingSkip_CoolDown>(*this, true);
-  else CDStateContext().SetState<CDStateTutorial>(*this);
+  else
+    CDStateContext().SetState<CDStateTutorial>(*this);
 }
 
 void TrainingSkipSystem::SetState(eCoolDownStateNow x) {

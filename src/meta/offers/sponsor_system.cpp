@@ -15,16 +15,25 @@ double Sponsor_CoolDown::CDSecondMath() {
 void SponsorSystem::Init() { SetStateFristTime(); }
 
 void SponsorSystem::SetStateFristTime() {
-  if (TutorialSystem::Instance().IsUnforce()) CDStateContext().SetState<Sponsor_CoolDown>(*this, true);
-  else CDStateContext().SetState<CDStateTutorial>(*this);
+  if (TutorialSystem::Instance().IsUnforce())
+    CDStateContext().SetState<Sponsor_CoolDown>(*this, true);
+  else
+    CDStateContext().SetState<CDStateTutorial>(*this);
 }
 
 void SponsorSystem::SetState(eCoolDownStateNow x) {
   switch (x) {
-    case eCoolDownStateNow::CoolDown: CDStateContext().SetState<Sponsor_CoolDown>(*this, false); break;
-    case eCoolDownStateNow::Available: CDStateContext().SetState<Sponsor_Available>(*this); break;
-    case eCoolDownStateNow::Asking: CDStateContext().SetState<Sponsor_Asking>(*this, RewardMoney, RewardGem); break;
-    default: break;
+    case eCoolDownStateNow::CoolDown:
+      CDStateContext().SetState<Sponsor_CoolDown>(*this, false);
+      break;
+    case eCoolDownStateNow::Available:
+      CDStateContext().SetState<Sponsor_Available>(*this);
+      break;
+    case eCoolDownStateNow::Asking:
+      CDStateContext().SetState<Sponsor_Asking>(*this, RewardMoney, RewardGem);
+      break;
+    default:
+      break;
   }
 }
 

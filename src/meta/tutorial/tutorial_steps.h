@@ -8,14 +8,15 @@
 namespace dogpark::TutorialStep {
 
 // ---- reports of the park
-inline constexpr const char* DogClone = "DogClone";        // the delivery car dropped one dog
-inline constexpr const char* MoveToGate = "MoveToGate";    // a dog's walk to its gate ended
-inline constexpr const char* DoGateEnd = "DoGateEnd";      // a wait at the head of a gate line ended
-inline constexpr const char* DoTraining = "DoTraining";    // a dog started a training
+inline constexpr const char* DogClone = "DogClone";            // the delivery car dropped one dog
+inline constexpr const char* MoveToGate = "MoveToGate";        // a dog's walk to its gate ended
+inline constexpr const char* DoGateEnd = "DoGateEnd";          // a wait at the head of a gate line ended
+inline constexpr const char* DoTraining = "DoTraining";        // a dog started a training
 inline constexpr const char* DoTrainingEnd = "DoTrainingEnd";  // a dog's training ended
-inline constexpr const char* ShowPopupTraining = "ShowPopupTraining";      // a facility tapped, no popup open
-inline constexpr const char* ClickTrainingUnlock = "ClickTrainingUnlock";  // the training base tapped, no popup open
-inline constexpr const char* ClickBox = "ClickBox";        // a food truck's earnings collected
+inline constexpr const char* ShowPopupTraining = "ShowPopupTraining";  // a facility tapped, no popup open
+inline constexpr const char* ClickTrainingUnlock =
+    "ClickTrainingUnlock";                           // the training base tapped, no popup open
+inline constexpr const char* ClickBox = "ClickBox";  // a food truck's earnings collected
 
 // ---- reports of the interface
 inline constexpr const char* ClickMarketing = "ClickMarketing";  // the head-up marketing button
@@ -29,9 +30,9 @@ inline constexpr const char* ClickValue10 = "ClickValue10";  // a reward upgrade
 inline constexpr const char* ClickUnlockButton = "ClickUnlockButton";  // a facility unlocked from the page
 
 // ---- reports of the tutorial's own actions and overlay (an act also reports its own id)
-inline constexpr const char* MoveCamera = "MoveCamera";  // a step's camera move has had its time
-inline constexpr const char* Darken = "Darken";          // the curtain has faded to black
-inline constexpr const char* Brighten = "Brighten";      // the curtain has faded to clear
+inline constexpr const char* MoveCamera = "MoveCamera";   // a step's camera move has had its time
+inline constexpr const char* Darken = "Darken";           // the curtain has faded to black
+inline constexpr const char* Brighten = "Brighten";       // the curtain has faded to clear
 inline constexpr const char* LastForcedAct = "Act4_3_2";  // the act that ends the forced part
 
 }  // namespace dogpark::TutorialStep

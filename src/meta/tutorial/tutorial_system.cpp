@@ -15,8 +15,10 @@ namespace dogpark {
 namespace {
 
 constexpr std::pair<eFeatureTip, const char*> kTipNames[] = {
-    {eFeatureTip::FirstTraining, "FirstTraining"}, {eFeatureTip::UpgradeTraining, "UpgradeTraining"},
-    {eFeatureTip::ClickBox, "ClickBox"},           {eFeatureTip::Marketing, "Marketing"},
+    {eFeatureTip::FirstTraining, "FirstTraining"},
+    {eFeatureTip::UpgradeTraining, "UpgradeTraining"},
+    {eFeatureTip::ClickBox, "ClickBox"},
+    {eFeatureTip::Marketing, "Marketing"},
     {eFeatureTip::Unlock, "Unlock"},
 };
 
@@ -79,7 +81,8 @@ bool TutorialSystem::HadTip(int tip) const { return (static_cast<int>(featureTip
 void TutorialSystem::TouchTip(int tip) {
   if (HadTip(tip)) return;
   eFeatureTip added = static_cast<eFeatureTip>(static_cast<int>(featureTip) | tip);
-  engine::Log::Error("TouchTip({0}) : {1}", FeatureTipName(static_cast<eFeatureTip>(tip)), FeatureTipName(added));
+  engine::Log::Error("TouchTip({0}) : {1}", FeatureTipName(static_cast<eFeatureTip>(tip)),
+                     FeatureTipName(added));
   featureTip = added;
   PlayerDataSystem::Instance().SetFeatureTip(featureTip);
 }
@@ -95,14 +98,17 @@ void TutorialSystem::DoneStep(const std::string& touchCondition) {
   NextStep(done.NextStep);
   if (currStep.Step.empty()) return;
   // A failed condition ends the run unrecorded: the tip starts again from its first step.
-  if (CheckPreCondition(currStep)) ScheduleTask(currStep);
-  else EndRun();
+  if (CheckPreCondition(currStep))
+    ScheduleTask(currStep);
+  else
+    EndRun();
 }
 
 bool TutorialSystem::CheckPreCondition(const TutorialData& step) {
   int tip = 0;
   if (!step.HadTip.empty() && ConverToIntValue(step.HadTip, tip) && !HadTip(tip)) return false;
-  if (step.PreCondition == EnoughMoney) return ValueSystem::Instance().Money() >= BigNumber(EnoughMoneyAmount);
+  if (step.PreCondition == EnoughMoney)
+    return ValueSystem::Instance().Money() >= BigNumber(EnoughMoneyAmount);
   return true;
 }
 
@@ -115,11 +121,16 @@ bool TutorialSystem::CheckDone(const std::string& touchCondition) {
 
 void TutorialSystem::GetStepReward(const TutorialData& step) {
   const std::string& reward = step.Reward;
-  if (reward == TutorialReward::DogClone) CanDogClone = true;
-  else if (reward == TutorialReward::GateCoolDown) CanGateCoolDown = true;
-  else if (reward == TutorialReward::TrainingCoolDown) CanTrainingCoolDown = true;
-  else if (reward == TutorialReward::ShowCanvasTop && host_) host_->ShowCanvasTop(true);
-  else if (reward == TutorialReward::ShowCanvasMain && host_) host_->ShowCanvasMain(true);
+  if (reward == TutorialReward::DogClone)
+    CanDogClone = true;
+  else if (reward == TutorialReward::GateCoolDown)
+    CanGateCoolDown = true;
+  else if (reward == TutorialReward::TrainingCoolDown)
+    CanTrainingCoolDown = true;
+  else if (reward == TutorialReward::ShowCanvasTop && host_)
+    host_->ShowCanvasTop(true);
+  else if (reward == TutorialReward::ShowCanvasMain && host_)
+    host_->ShowCanvasMain(true);
 }
 
 void TutorialSystem::NextStep(const std::string& nextStep) {
@@ -162,9 +173,8 @@ void TutorialSystem::NotifyUIControlling(bool controlling) {
 
 void TutorialSystem::ScheduleTask(const TutorialData& step) {
   // At the end of the next frame, so the step that just completed has been seen through.
-  engine::Runtime::Current().NextFrame([step] {
-    engine::Runtime::Current().EndOfFrame([step] { TutorialSystem::Instance().DoTask(step); });
-  });
+  engine::Runtime::Current().NextFrame(
+      [step] { engine::Runtime::Current().EndOfFrame([step] { TutorialSystem::Instance().DoTask(step); }); });
 }
 
 void TutorialSystem::EndRun() {

@@ -83,7 +83,7 @@ int MixerAudio::CreateSource(bool) {
 
 MixerAudio::Source* MixerAudio::At(int source) {
   return source >= 0 && source < static_cast<int>(sources_.size()) ? &sources_[static_cast<size_t>(source)]
-                                                                    : nullptr;
+                                                                   : nullptr;
 }
 
 int MixerAudio::Volume(const Source& s) const {

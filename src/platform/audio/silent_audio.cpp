@@ -36,8 +36,8 @@ void SilentAudio::Play(int source, const std::shared_ptr<engine::AudioClip>& cli
   if (!s || !clip) return;
   s->playing = true;
   s->loop = loop;
-  s->ends = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                               std::chrono::duration<float>(clip->LengthSeconds()));
+  s->ends = Clock::now() +
+            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(clip->LengthSeconds()));
 }
 
 void SilentAudio::Stop(int source) {

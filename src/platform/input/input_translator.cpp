@@ -60,7 +60,7 @@ bool InputTranslator::Translate(const SDL_Event& e, const WindowMetrics& m, engi
       int pointer = PointerOf(static_cast<int64_t>(e.tfinger.fingerId), down);
       if (pointer < 0) return true;  // a move or lift of a finger that went down before a pause
       glm::vec2 at = FromTouch(e.tfinger.x, e.tfinger.y, m);
-      PointerAction action = down ? PointerAction::Down
+      PointerAction action = down                     ? PointerAction::Down
                              : e.type == SDL_FINGERUP ? PointerAction::Up
                                                       : PointerAction::Move;
       input.Push({pointer, action, at});

@@ -70,7 +70,7 @@ class FileSettingsStore : public engine::ISettingsStore {
   std::shared_ptr<IFileOps> ops_;
   std::unique_ptr<FolderLock> lock_;
   std::map<std::string, Entry> cache_;
-  std::vector<std::string> pending_;  // keys in the order they were last set
+  std::vector<std::string> pending_;     // keys in the order they were last set
   std::map<std::string, int> failures_;  // key -> failed tries in a row
 };
 

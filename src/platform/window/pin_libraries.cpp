@@ -23,7 +23,8 @@ void PinLoadedLibraries() {
       [](dl_phdr_info* info, size_t, void*) {
         // Opening a loaded library again with NODELETE marks it to stay; the extra
         // reference is never given back on purpose.
-        if (info->dlpi_name && *info->dlpi_name) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        if (info->dlpi_name && *info->dlpi_name)
+          dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
         return 0;
       },
       nullptr);

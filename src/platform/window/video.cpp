@@ -1,7 +1,7 @@
 #include "platform/window/video.h"
 
-#include <SDL.h>
 #include <GLES3/gl3.h>
+#include <SDL.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -79,8 +79,8 @@ std::unique_ptr<Video> Video::Open(const VideoRequest& request, std::string& err
   // buffer stays single-sampled: asking for both would pay for multisampling twice.
   for (bool multisample : {false}) {
     SetContextAttributes(multisample);
-    SDL_Window* window = SDL_CreateWindow(request.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          request.width, request.height, flags);
+    SDL_Window* window = SDL_CreateWindow(request.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, request.width, request.height, flags);
     if (!window) {
       lastError = SDL_GetError();
       continue;

@@ -31,10 +31,10 @@ constexpr eDogSize kSizes[] = {eDogSize::S, eDogSize::M, eDogSize::L};
 
 // The names the game plays, written out as the game spells them.
 const std::vector<std::string> kGameStates = {
-    "Idle",   "Run",    "Circle", "Down",    "Roll",    "Shake",     "Stand",     "Frisbee",   "Spa1-3",
-    "Spa4",   "Spa5",   "FoodTruck", "Sit1", "LieDown1", "Pool1",    "Pool2",     "Pool3",     "Pool4",
-    "Pool5",  "Obstacle1", "Obstacle2", "Obstacle3", "Obstacle4", "Obstacle5", "Talent1", "Talent2",
-    "Talent3", "Talent4", "Talent5",
+    "Idle",    "Run",     "Circle",  "Down",      "Roll",      "Shake",     "Stand",     "Frisbee",
+    "Spa1-3",  "Spa4",    "Spa5",    "FoodTruck", "Sit1",      "LieDown1",  "Pool1",     "Pool2",
+    "Pool3",   "Pool4",   "Pool5",   "Obstacle1", "Obstacle2", "Obstacle3", "Obstacle4", "Obstacle5",
+    "Talent1", "Talent2", "Talent3", "Talent4",   "Talent5",
 };
 
 float AngleGap(float a, float b) {
@@ -123,7 +123,8 @@ TEST(DogAnimationTest, SettlingEndsInTheFirstPoseOfItsHold) {
       ASSERT_NE(hold, nullptr) << state;
       EXPECT_FALSE(settle->Loops()) << state;
       DogPose end = SampleDogClip(*settle, settle->Length()), start = SampleDogClip(*hold, 0);
-      for (int j = 0; j < kDogJointCount; ++j) EXPECT_LT(AngleGap(end.v[j], start.v[j]), 0.5f) << state << " joint " << j;
+      for (int j = 0; j < kDogJointCount; ++j)
+        EXPECT_LT(AngleGap(end.v[j], start.v[j]), 0.5f) << state << " joint " << j;
     }
 }
 
@@ -166,7 +167,8 @@ TEST(DogAnimationTest, TheDiskIsCaughtAtTheTopOfTheLeap) {
     auto clip = BuildDogClip(size, "Frisbee");
     EXPECT_FLOAT_EQ(clip->Length(), FrisbeeSeconds(size));
     float top = SampleDogClip(*clip, FrisbeeCatchSeconds(size))[J::Y];
-    for (int i = 0; i <= 40; ++i) EXPECT_LE(SampleDogClip(*clip, clip->Length() * float(i) / 40)[J::Y], top + 1e-4f);
+    for (int i = 0; i <= 40; ++i)
+      EXPECT_LE(SampleDogClip(*clip, clip->Length() * float(i) / 40)[J::Y], top + 1e-4f);
     EXPECT_GT(top, 0.8f);
   }
 }

@@ -62,7 +62,7 @@ struct RigPart {
   bool drawn;
 };
 constexpr RigPart kRigParts[] = {
-    {dog_path::Props, false}, {dog_path::Bowl, true},   {dog_path::Body, false},  {dog_path::Ripple, true},
+    {dog_path::Props, false},  {dog_path::Bowl, true},  {dog_path::Body, false},  {dog_path::Ripple, true},
     {dog_path::Motion, false}, {dog_path::Knee, false}, {dog_path::Level, false}, {dog_path::Hips, false},
     {dog_path::Torso, true},   {dog_path::Head, true},  {dog_path::Eyes, true},   {dog_path::EarL, true},
     {dog_path::EarR, true},    {dog_path::Tail, true},  {dog_path::LegFL, true},  {dog_path::LegFR, true},
@@ -99,7 +99,8 @@ TEST_F(DogModelTest, TheSecondChildIsTheBodyAndCarriesEverythingDrawn) {
     EXPECT_EQ(body->Name(), "Body");
     std::vector<MeshRenderer*> drawn;
     dog.GetAllInChildren(drawn);  // active ones only: the bowl and ripple are put away
-    for (MeshRenderer* r : drawn) EXPECT_TRUE(r->Owner().IsChildOf(body)) << breed.asset << " " << r->Owner().Path();
+    for (MeshRenderer* r : drawn)
+      EXPECT_TRUE(r->Owner().IsChildOf(body)) << breed.asset << " " << r->Owner().Path();
     EXPECT_EQ(drawn.size(), 10u) << breed.asset;
     EXPECT_EQ(dog.Child(0)->Name(), "Props");
   }
@@ -133,7 +134,8 @@ TEST_F(DogModelTest, ACrowdOfOneBreedSharesItsMeshes) {
     EXPECT_EQ(a.Find(path)->Get<MeshRenderer>()->mesh, b.Find(path)->Get<MeshRenderer>()->mesh) << path;
     EXPECT_NE(a.Find(path)->Get<MeshRenderer>()->mesh, c.Find(path)->Get<MeshRenderer>()->mesh) << path;
   }
-  EXPECT_EQ(a.Find(dog_path::LegFL)->Get<MeshRenderer>()->mesh, a.Find(dog_path::LegFR)->Get<MeshRenderer>()->mesh);
+  EXPECT_EQ(a.Find(dog_path::LegFL)->Get<MeshRenderer>()->mesh,
+            a.Find(dog_path::LegFR)->Get<MeshRenderer>()->mesh);
 }
 
 TEST_F(DogModelTest, DrawsCoarserMeshesWhenSmallOnScreen) {
@@ -156,7 +158,8 @@ TEST_F(DogModelTest, DrawsCoarserMeshesWhenSmallOnScreen) {
   }
   // Between the two thresholds a dog keeps what it has.
   float pixelsPerLens = lod->PixelLength() * camera.orthographicSize;
-  camera.orthographicSize = pixelsPerLens / (0.5f * (DogLevelOfDetail::kFarBelowPixels + DogLevelOfDetail::kNearAbovePixels));
+  camera.orthographicSize =
+      pixelsPerLens / (0.5f * (DogLevelOfDetail::kFarBelowPixels + DogLevelOfDetail::kNearAbovePixels));
   rt->Step(1.0f / 60);
   EXPECT_EQ(lod->Current(), DogDetail::Near);
   EXPECT_GT(leg->mesh->TriangleCount(), 0u);
@@ -192,7 +195,8 @@ TEST(DogBreedsTest, BreedsDifferBySilhouetteNotOnlyColour) {
                       std::lround(l.legLength * 10), std::lround(l.headSize * 20), l.topKnot, l.fluff > 0.6f);
   };
   std::set<decltype(outline(DogLook{}))> seen;
-  for (const DogBreed& breed : DogBreeds()) EXPECT_TRUE(seen.insert(outline(breed.look)).second) << breed.asset;
+  for (const DogBreed& breed : DogBreeds())
+    EXPECT_TRUE(seen.insert(outline(breed.look)).second) << breed.asset;
   std::set<eDogSize> sizes;
   for (const DogBreed& breed : DogBreeds()) sizes.insert(breed.look.size);
   EXPECT_EQ(sizes.size(), 3u);

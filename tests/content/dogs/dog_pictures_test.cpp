@@ -18,8 +18,8 @@
 #include "content/dogs/dog_breeds.h"
 #include "content/dogs/dog_pictures.h"
 #include "content/dogs/dog_rig.h"
-#include "engine/graphics/animation.h"
 #include "engine/core/runtime.h"
+#include "engine/graphics/animation.h"
 #include "engine/graphics/graphics.h"
 #include "engine/scene/scene_object.h"
 
@@ -81,11 +81,13 @@ TEST_F(DogPicturesTest, LineUpShowsEveryBreed) {
     std::vector<Placed> dogs = lens < 20 ? LineUp(3, 5.8f, 11.0f) : LineUp(5, 5.0f, 9.0f);
     std::vector<engine::SceneObject*> torsos;
     for (const Placed& d : dogs)
-      torsos.push_back(studio.Dog(*d.breed, d.at, test_support::ThreeQuarterYaw()).Owner().Find(dog_path::Torso));
+      torsos.push_back(
+          studio.Dog(*d.breed, d.at, test_support::ThreeQuarterYaw()).Owner().Find(dog_path::Torso));
     studio.Advance(0.5f);
     Picture shot = studio.Shoot();
     for (size_t i = 0; i < dogs.size(); ++i)
-      EXPECT_GT(NotGrass(shot, studio.OnPicture(torsos[i]->GetTransform().Position()), 3), 30) << dogs[i].breed->asset;
+      EXPECT_GT(NotGrass(shot, studio.OnPicture(torsos[i]->GetTransform().Position()), 3), 30)
+          << dogs[i].breed->asset;
     if (lens < 20) {
       for (const Placed& d : dogs) {
         glm::vec2 at = studio.OnPicture(d.at);
@@ -126,7 +128,10 @@ TEST_F(DogPicturesTest, BenchCrowdOfAHundred) {
     std::vector<double> ms;
     for (int i = 0; i < 30; ++i) {
       auto t0 = std::chrono::steady_clock::now();
-      if (draw) studio.Shoot(); else studio.Advance(1.0f / 60);
+      if (draw)
+        studio.Shoot();
+      else
+        studio.Advance(1.0f / 60);
       ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     }
     std::sort(ms.begin(), ms.end());
@@ -134,8 +139,8 @@ TEST_F(DogPicturesTest, BenchCrowdOfAHundred) {
   };
   double step = time(false), frame = time(true);
   const auto& stats = studio.Runtime().Service<engine::Graphics>().LastStats();
-  std::printf("100 dogs: step %.2f ms, drawn frame %.2f ms, %d triangles (%d in shadow), %d draw calls\n", step,
-              frame, stats.triangles, stats.shadowTriangles, stats.drawCalls);
+  std::printf("100 dogs: step %.2f ms, drawn frame %.2f ms, %d triangles (%d in shadow), %d draw calls\n",
+              step, frame, stats.triangles, stats.shadowTriangles, stats.drawCalls);
 }
 
 // Each breed large, to see the face: a grid of portraits from the park camera.
@@ -193,7 +198,8 @@ Picture StateStrip(const DogBreed& breed, int& shown, int& frames) {
       }
     }
   }
-  for (size_t i = 0; i < states.size(); ++i) strip.Label(states[i], 8, int(i) * kCell + 8, 2, {61, 52, 80, 255});
+  for (size_t i = 0; i < states.size(); ++i)
+    strip.Label(states[i], 8, int(i) * kCell + 8, 2, {61, 52, 80, 255});
   return strip;
 }
 

@@ -10,7 +10,8 @@
 namespace dogpark {
 namespace {
 
-constexpr const char* Table = R"({"Hello":{"EN":"Hello[r]park","ZH_TW":"你好","ZH_CH":"你好","JP":"こんにちは"}})";
+constexpr const char* Table =
+    R"({"Hello":{"EN":"Hello[r]park","ZH_TW":"你好","ZH_CH":"你好","JP":"こんにちは"}})";
 
 struct LocalFixture : test_support::GameStateFixture {
   LocalFixture(eLanguage language) {

@@ -19,11 +19,11 @@ TEST(DateTimeText, WritesLocalTimeWithOffsetAndTrimmedFraction) {
     const char* text;
   } cases[] = {
       {Utc(2024, 5, 1, 5, 45, 10, 2'500'000), 480, "2024-05-01T13:45:10.25+08:00"},
-      {Utc(2024, 5, 1, 5, 45, 10), 480, "2024-05-01T13:45:10+08:00"},  // no fraction, no point
+      {Utc(2024, 5, 1, 5, 45, 10), 480, "2024-05-01T13:45:10+08:00"},           // no fraction, no point
       {Utc(2024, 5, 1, 5, 45, 10, 1), 0, "2024-05-01T05:45:10.0000001+00:00"},  // UTC still has its offset
       {Utc(2024, 5, 1, 5, 45, 10, 9'999'999), -90, "2024-05-01T04:15:10.9999999-01:30"},
       {Utc(2024, 12, 31, 20, 0, 0), 300, "2025-01-01T01:00:00+05:00"},  // the local date moves on
-      {DateTime{}, 480, "0001-01-01T00:00:00"},  // the minimum has no offset
+      {DateTime{}, 480, "0001-01-01T00:00:00"},                         // the minimum has no offset
   };
   for (const Case& c : cases) EXPECT_EQ(WriteDateTime(c.time, c.offset), c.text);
 }
@@ -41,7 +41,7 @@ TEST(DateTimeText, ReadsTheInstantWhateverTheZone) {
       {"2024-04-30T23:45:10.25-06:00", 480, instant},
       {"2024-05-01T13:45:10.250000012+08:00", 0, instant},  // digits past the seventh are dropped
       {"2024-05-01T13:45:10.25", 480, instant},             // no offset: a local time of this device
-      {"0001-01-01T00:00:00", 480, DateTime{}},  // the minimum stays the minimum in every zone
+      {"0001-01-01T00:00:00", 480, DateTime{}},             // the minimum stays the minimum in every zone
       {"0001-01-01T00:00:00", -300, DateTime{}},
       {"0001-01-01T03:00:00", 480, DateTime{}},  // never before the year 1
       {"0001-01-01T03:00:00", -300, DateTime{} + TimeSpan::FromHours(8)},

@@ -88,22 +88,37 @@ TEST(PlayerDataJson, ReadingFillsANewGameFromWhatTheTextHolds) {
     std::function<void(PlayerData&)> expect;  // applied to a new game, gives the result
   } cases[] = {
       {"absent members keep new values", R"({"Gem":5,"Money":"7"})",
-       [](PlayerData& d) { d.Gem = 5; d.Money = "7"; }},
+       [](PlayerData& d) {
+         d.Gem = 5;
+         d.Money = "7";
+       }},
       {"no VIP dog map", R"({"RenovateTimes":3,"HaveDogs":["D1"]})",
-       [](PlayerData& d) { d.RenovateTimes = 3; d.HaveDogs = {"D1"}; }},
+       [](PlayerData& d) {
+         d.RenovateTimes = 3;
+         d.HaveDogs = {"D1"};
+       }},
       {"unknown members are skipped", R"({"Coins":99,"Gem":2,"Profit2XValueState":{"Extra":[1]}})",
        [](PlayerData& d) { d.Gem = 2; }},
       {"letter case is a fallback", R"({"gem":4,"money":"9","marketingvaluestate":{"countlevel":3}})",
-       [](PlayerData& d) { d.Gem = 4; d.Money = "9"; d.MarketingValueState.CountLevel = 3; }},
+       [](PlayerData& d) {
+         d.Gem = 4;
+         d.Money = "9";
+         d.MarketingValueState.CountLevel = 3;
+       }},
       {"the exact name wins", R"({"GEM":1,"Gem":2,"gem":3})", [](PlayerData& d) { d.Gem = 2; }},
       {"a partial map entry starts from new values", R"({"TrainingValueStates":{"T2":{"IsUnlock":true}}})",
        [](PlayerData& d) { d.TrainingValueStates["T2"].IsUnlock = true; }},
       {"a partial nested record", R"({"MarketingValueState":{"NowMarketing":"M1"}})",
        [](PlayerData& d) { d.MarketingValueState.NowMarketing = "M1"; }},
       {"null text is empty text", R"({"AppVersion":null,"HaveDogs":[null,"D2"]})",
-       [](PlayerData& d) { d.HaveDogs = {"", "D2"}; }},
+       [](PlayerData& d) {
+         d.HaveDogs = {"", "D2"};
+       }},
       {"map entries keep the text's order", R"({"AchievementRecords":{"b":2,"a":1}})",
-       [](PlayerData& d) { d.AchievementRecords["b"] = 2; d.AchievementRecords["a"] = 1; }},
+       [](PlayerData& d) {
+         d.AchievementRecords["b"] = 2;
+         d.AchievementRecords["a"] = 1;
+       }},
   };
   for (const Case& c : cases) {
     auto read = ReadPlayerData(c.text, kBeijing);
@@ -126,7 +141,8 @@ TEST(PlayerDataJson, AnAbsentBoostRecordEndsAtTheMomentOfLoading) {
 
 TEST(PlayerDataJson, AnEmptyTextOrNullIsNoRecord) {
   GameStateFixture run;
-  for (const char* text : {"", "  \n\t", "null"}) EXPECT_EQ(ReadPlayerData(text, 0), nullptr) << '"' << text << '"';
+  for (const char* text : {"", "  \n\t", "null"})
+    EXPECT_EQ(ReadPlayerData(text, 0), nullptr) << '"' << text << '"';
 }
 
 TEST(PlayerDataJson, UntrustworthyTextFailsNamingTheMember) {

@@ -138,7 +138,8 @@ TEST(RootMaster, ASlotTheStoreDidNotKeepIsNoSave) {
     EXPECT_EQ(run.settings.Text("GameSave2"), "old") << c.refused;
     // The flag stays, so the next load still tries the primary first.
     EXPECT_FALSE(run.settings.HasKey("IsLoadBackupData")) << c.refused;
-    EXPECT_EQ(run.logs.errors, (Keys{std::string("The settings store did not keep ") + c.refused + "; the save is not done"}));
+    EXPECT_EQ(run.logs.errors,
+              (Keys{std::string("The settings store did not keep ") + c.refused + "; the save is not done"}));
   }
 }
 

@@ -55,8 +55,12 @@ TEST(PlayerPrefsSystem, LanguageFollowsTheDeviceAtEveryStart) {
     const char* device;
     const char* stored;
   } cases[] = {
-      {"Chinese", "ZH_TW"},  {"ChineseTraditional", "ZH_TW"}, {"ChineseSimplified", "ZH_CH"},
-      {"Japanese", "JP"},    {"English", "EN"},               {"de", "EN"},
+      {"Chinese", "ZH_TW"},
+      {"ChineseTraditional", "ZH_TW"},
+      {"ChineseSimplified", "ZH_CH"},
+      {"Japanese", "JP"},
+      {"English", "EN"},
+      {"de", "EN"},
   };
   GameStateFixture run;
   for (const Case& c : cases) {
@@ -75,8 +79,8 @@ TEST(PlayerPrefsSystem, AStoredNameThatIsNoLanguageReadsAsTheDefault) {
 
 TEST(PlayerPrefsSystem, DeleteAllLeavesTheSaveSlots) {
   GameStateFixture run;
-  for (const char* key : {"IsMuteBGM", "IsMuteSound", "IsCloseVibration", "IsLoadBackupData", "ShowRateUs",
-                          "ClickedRateUs"})
+  for (const char* key :
+       {"IsMuteBGM", "IsMuteSound", "IsCloseVibration", "IsLoadBackupData", "ShowRateUs", "ClickedRateUs"})
     run.settings.SetInt(key, 1);
   run.settings.SetString("NowLanguage", "EN");
   run.settings.SetString("GameSave1", "{}");

@@ -33,7 +33,8 @@ TEST(PlayerDataSystem, ReadingAStateCreatesANewEntryThatTheNextSaveWrites) {
   ASSERT_TRUE(game.Save());
   std::string saved = run.settings.Text("GameSave1");
   EXPECT_NE(saved.find(R"("GateValueStates":{"G7":{"IsUnlock":false,"TimeLevel":1}})"), std::string::npos);
-  EXPECT_NE(saved.find(R"("TrainingForeverValueStates":{"T4":{"HaveCoach":false,"RewardLevel":0}})"), std::string::npos);
+  EXPECT_NE(saved.find(R"("TrainingForeverValueStates":{"T4":{"HaveCoach":false,"RewardLevel":0}})"),
+            std::string::npos);
   EXPECT_NE(saved.find(R"("VipDogValueStates":{"V1":)"), std::string::npos);
 }
 
@@ -100,7 +101,8 @@ TEST(PlayerDataSystem, VipDogOperationsChangeTheirOwnEntry) {
   game.SetVipDogIsTraining("V2", true);
   game.SetVipDogTrainingEndTime("V2", TestNow());
   game.SetVipDogTrainingAdd("V2", eVipDogAttribute::VIT);
-  EXPECT_EQ(game.GetVipDogValueState("V2"), (VipDogValueState{true, 1, 2, 1, 0, true, TestNow(), eVipDogAttribute::VIT}));
+  EXPECT_EQ(game.GetVipDogValueState("V2"),
+            (VipDogValueState{true, 1, 2, 1, 0, true, TestNow(), eVipDogAttribute::VIT}));
   EXPECT_EQ(game.GetVipDogValueState("V1").Level_AGI, 1);
   EXPECT_EQ(Keys(game.PlayerData().VipDogValueStates), (Ids{"V2", "V1"}));
 }
@@ -178,7 +180,8 @@ TEST(PlayerDataSystem, AchievementStatesEnterTheTablesFirstRowsOnce) {
   EXPECT_EQ(game.AchievementStates().size(), 2u);
   EXPECT_EQ(game.AchievementStates().find("A7")->RewardState, eAchievementState::Completed);
   game.AchievementRecords()["Gate_Build"] = 3;
-  EXPECT_EQ(game.PlayerData().AchievementRecords.find("Gate_Build"), &game.AchievementRecords()["Gate_Build"]);
+  EXPECT_EQ(game.PlayerData().AchievementRecords.find("Gate_Build"),
+            &game.AchievementRecords()["Gate_Build"]);
 }
 
 TEST(PlayerDataSystem, ADamagedSaveIsKeptBeforeANewGameOverwritesIt) {

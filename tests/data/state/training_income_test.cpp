@@ -78,7 +78,8 @@ TEST(TrainingIncome, WorkedFiguresComeOutExactly) {
   for (const Case& c : cases) {
     TrainingValueState state{true, c.rewardLevel, c.spaceLevel, c.timeLevel, "0"};
     TrainingForeverValueState forever{c.coach, c.foreverLevel};
-    EXPECT_EQ(TrainingIncomePerMinute(tables, "T1", state, forever, c.renovations, c.boost).ToString(), c.perMinute)
+    EXPECT_EQ(TrainingIncomePerMinute(tables, "T1", state, forever, c.renovations, c.boost).ToString(),
+              c.perMinute)
         << c.what;
   }
 }
@@ -125,9 +126,10 @@ TEST(IncomePerMinute, EveryChangeOfWhatItEarnsRecomputes) {
   } steps[] = {
       {"reward level 2", [&] { game.TrainingValueState_Reward_AddOne("T1"); }, "205"},  // 12 x 8.571428 x 2
       {"two places", [&] { game.TrainingValueState_Space_AddOne("T1"); }, "411"},
-      {"speed level 2", [&] { game.TrainingValueState_Time_AddOne("T1"); }, "48"},   // 12 x 1 x 2 x 2
+      {"speed level 2", [&] { game.TrainingValueState_Time_AddOne("T1"); }, "48"},  // 12 x 1 x 2 x 2
       {"a coach", [&] { game.TrainingForeverValueState_BuyCoach("T1"); }, "96"},
-      {"permanent level 1", [&] { game.TrainingForeverValueState_Reward_AddOne("T1"); }, "105"},  // 96 x 1.1 = 105.6
+      {"permanent level 1", [&] { game.TrainingForeverValueState_Reward_AddOne("T1"); },
+       "105"},  // 96 x 1.1 = 105.6
       {"forever state replaced", [&] { game.SetTrainingForeverValueState("T1", {}); }, "48"},
   };
   for (const Step& s : steps) {

@@ -103,14 +103,14 @@ TEST(ValueSystem, MoneyAnimationStepsFollowTheDifference) {
     BigNumber diff;
     Texts shown;  // from 0
   } cases[] = {
-      {BigNumber(16), Then(Range(2, 20, 2), {"16"})},   // step rounded up, remainder -4
-      {BigNumber(15), Then(Range(2, 20, 2), {"15"})},   // a half goes up: remainder -5
-      {BigNumber(14), Then(Range(1, 10, 1), {"14"})},   // remainder 4
+      {BigNumber(16), Then(Range(2, 20, 2), {"16"})},  // step rounded up, remainder -4
+      {BigNumber(15), Then(Range(2, 20, 2), {"15"})},  // a half goes up: remainder -5
+      {BigNumber(14), Then(Range(1, 10, 1), {"14"})},  // remainder 4
       {BigNumber(10), Then(Range(1, 10, 1), {"10"})},
-      {BigNumber(7), Then(Range(1, 7, 1), {"7"})},      // seven steps, then the remainder 0
+      {BigNumber(7), Then(Range(1, 7, 1), {"7"})},  // seven steps, then the remainder 0
       {BigNumber(0), {"0"}},
-      {BigNumber(-3), {"0"}},                           // no steps for a negative difference
-      {BigNumber::Fraction(5, 2), {"1", "2", "2.5"}},   // the fraction comes at the end
+      {BigNumber(-3), {"0"}},                          // no steps for a negative difference
+      {BigNumber::Fraction(5, 2), {"1", "2", "2.5"}},  // the fraction comes at the end
   };
   for (const Case& c : cases) {
     WalletRun run("0");

@@ -56,9 +56,9 @@ TEST(Ease, KnownValues) {
     Ease ease;
     float t, expected;
   } cases[] = {
-      {Ease::Linear, 0.3f, 0.3f},       {Ease::InQuad, 0.5f, 0.25f},
-      {Ease::OutQuad, 0.5f, 0.75f},     {Ease::InCubic, 0.5f, 0.125f},
-      {Ease::InQuint, 0.5f, 0.03125f},  {Ease::InSine, 0.5f, 1 - std::sqrt(0.5f)},
+      {Ease::Linear, 0.3f, 0.3f},         {Ease::InQuad, 0.5f, 0.25f},
+      {Ease::OutQuad, 0.5f, 0.75f},       {Ease::InCubic, 0.5f, 0.125f},
+      {Ease::InQuint, 0.5f, 0.03125f},    {Ease::InSine, 0.5f, 1 - std::sqrt(0.5f)},
       {Ease::OutBounce, 0.5f, 0.765625f}, {Ease::InExpo, 0.5f, 0.03125f},
       {Ease::InCirc, 0.6f, 0.2f},
   };

@@ -55,7 +55,8 @@ struct IState {
 using Machine = StateContext<IState>;
 
 struct Named : IState {
-  Named(Machine& m, std::vector<std::string>& log, std::string name) : m(m), log(log), name(std::move(name)) {}
+  Named(Machine& m, std::vector<std::string>& log, std::string name)
+      : m(m), log(log), name(std::move(name)) {}
   void Start() override { log.push_back("start " + name); }
   void End() override { log.push_back("end " + name); }
   Machine& m;
@@ -192,23 +193,42 @@ TEST_F(Lifetime, CallbacksThatEndTheirOwnWork) {
     std::function<void(Runtime&, std::vector<std::string>&, Disposable&, TweenHandle&)> start;
     int runs;
   } cases[] = {
-      {"timer", [](Runtime& rt, auto& log, Disposable& h, TweenHandle&) {
+      {"timer",
+       [](Runtime& rt, auto& log, Disposable& h, TweenHandle&) {
          std::string tag(40, 't');
-         h = rt.Timer(0.1f, [&h, &log, tag] { h.Dispose(); log.push_back(tag.substr(0, 1)); });
-       }, 1},
-      {"every frame", [](Runtime& rt, auto& log, Disposable& h, TweenHandle&) {
+         h = rt.Timer(0.1f, [&h, &log, tag] {
+           h.Dispose();
+           log.push_back(tag.substr(0, 1));
+         });
+       },
+       1},
+      {"every frame",
+       [](Runtime& rt, auto& log, Disposable& h, TweenHandle&) {
          std::string tag(40, 'e');
-         h = rt.EveryFrame([&h, &log, tag] { h.Dispose(); log.push_back(tag.substr(0, 1)); });
-       }, 1},
-      {"phase hook", [](Runtime& rt, auto& log, Disposable& h, TweenHandle&) {
+         h = rt.EveryFrame([&h, &log, tag] {
+           h.Dispose();
+           log.push_back(tag.substr(0, 1));
+         });
+       },
+       1},
+      {"phase hook",
+       [](Runtime& rt, auto& log, Disposable& h, TweenHandle&) {
          std::string tag(40, 'h');
-         h = rt.AddPhaseHook(Phase::Layout, [&h, &log, tag] { h.Dispose(); log.push_back(tag.substr(0, 1)); });
-       }, 1},
-      {"tween", [](Runtime&, auto& log, Disposable&, TweenHandle& t) {
+         h = rt.AddPhaseHook(Phase::Layout, [&h, &log, tag] {
+           h.Dispose();
+           log.push_back(tag.substr(0, 1));
+         });
+       },
+       1},
+      {"tween",
+       [](Runtime&, auto& log, Disposable&, TweenHandle& t) {
          std::string tag(40, 'w');
-         t = Tween::To([] { return 0.0f; }, [](float) {}, 1.0f, 1)
-                 .OnUpdate([&t, &log, tag] { t.Kill(); log.push_back(tag.substr(0, 1)); });
-       }, 1},
+         t = Tween::To([] { return 0.0f; }, [](float) {}, 1.0f, 1).OnUpdate([&t, &log, tag] {
+           t.Kill();
+           log.push_back(tag.substr(0, 1));
+         });
+       },
+       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -227,20 +247,25 @@ TEST_F(Lifetime, OverwritingOrDroppingAHandleCancelsNothingOnlyDisposeDoes) {
     // Starts work that counts one when done; returns what ends it early.
     std::function<std::function<void()>(Runtime&, int&)> start;
   } kinds[] = {
-      {"routine", [](Runtime& rt, int& done) {
+      {"routine",
+       [](Runtime& rt, int& done) {
          Disposable d = rt.StartRoutine(CountAfter(0.25f, &done));
          return std::function<void()>([d]() mutable { d.Dispose(); });
        }},
-      {"timer", [](Runtime& rt, int& done) {
+      {"timer",
+       [](Runtime& rt, int& done) {
          Disposable d = rt.Timer(0.25f, [&done] { ++done; });
          return std::function<void()>([d]() mutable { d.Dispose(); });
        }},
-      {"next frame", [](Runtime& rt, int& done) {
+      {"next frame",
+       [](Runtime& rt, int& done) {
          Disposable d = rt.NextFrame([&done] { ++done; });
          return std::function<void()>([d]() mutable { d.Dispose(); });
        }},
-      {"tween", [](Runtime&, int& done) {
-         TweenHandle t = Tween::To([] { return 0.0f; }, [](float) {}, 1.0f, 0.25f).OnComplete([&done] { ++done; });
+      {"tween",
+       [](Runtime&, int& done) {
+         TweenHandle t =
+             Tween::To([] { return 0.0f; }, [](float) {}, 1.0f, 0.25f).OnComplete([&done] { ++done; });
          return std::function<void()>([t]() mutable { t.Kill(); });
        }},
   };
@@ -267,14 +292,17 @@ TEST_F(Lifetime, WorkBoundToAComponentEndsWhenItsOwnerDies) {
     std::function<void(Runtime&, Plain&, int&)> start;
   } kinds[] = {
       {"routine", [](Runtime& rt, Plain& p, int& n) { rt.StartRoutine(Forever(&n, Tracker{}), &p); }},
-      {"timer", [](Runtime& rt, Plain& p, int& n) { rt.Timer(0.25f, [&n] { ++n; }, &p); }},
+      {"timer",
+       [](Runtime& rt, Plain& p, int& n) {
+         rt.Timer(
+             0.25f, [&n] { ++n; }, &p);
+       }},
       {"next frame", [](Runtime& rt, Plain& p, int& n) { rt.NextFrame([&n] { ++n; }, &p); }},
       {"every frame", [](Runtime& rt, Plain& p, int& n) { rt.EveryFrame([&n] { ++n; }, &p); }},
       {"fixed step", [](Runtime& rt, Plain& p, int& n) { rt.EveryFixedStep([&n] { ++n; }, &p); }},
       {"end of frame", [](Runtime& rt, Plain& p, int& n) { rt.EndOfFrame([&n] { ++n; }, &p); }},
-      {"tween", [](Runtime&, Plain& p, int& n) {
-         Tween::To([] { return 0.0f; }, [&n](float) { ++n; }, 1.0f, 1).SetOwner(&p);
-       }},
+      {"tween", [](Runtime&, Plain& p,
+                   int& n) { Tween::To([] { return 0.0f; }, [&n](float) { ++n; }, 1.0f, 1).SetOwner(&p); }},
   };
   for (bool wholeObject : {false, true}) {
     for (const Kind& k : kinds) {
@@ -284,8 +312,10 @@ TEST_F(Lifetime, WorkBoundToAComponentEndsWhenItsOwnerDies) {
       Plain& p = o.Add<Plain>();
       int n = 0;
       k.start(rt, p, n);
-      if (wholeObject) SceneObject::Destroy(&o);
-      else SceneObject::Destroy(&p);
+      if (wholeObject)
+        SceneObject::Destroy(&o);
+      else
+        SceneObject::Destroy(&p);
       int before = n;
       Run(0.5f);
       EXPECT_EQ(n, before);
@@ -312,7 +342,7 @@ struct Observer {
 TEST_F(Lifetime, ObserverListsThatChangeDuringANotification) {
   ObserverList<Observer> list;
   Observer a{"a"}, b{"b"}, c{"c"}, d{"d"}, e{"e"};
-  a.onNotify = [&](Observer&) { list.Add(&e); };  // called in this same pass
+  a.onNotify = [&](Observer&) { list.Add(&e); };             // called in this same pass
   b.onNotify = [&](Observer& self) { list.Remove(&self); };  // c moves into b's place
   for (Observer* o : {&a, &b, &c, &d}) list.Add(o);
   EXPECT_FALSE(list.Add(&a));  // listed once

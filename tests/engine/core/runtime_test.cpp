@@ -62,7 +62,8 @@ TEST(Runtime, OneFrameRunsEverythingInItsOrder) {
   });
   rt.NextFrame([&] { log.push_back("next frame"); });
   Tween::To([] { return 0.0f; }, [](float) {}, 1.0f, 1).OnStart([&] { log.push_back("tween"); });
-  rt.AddPhaseHook(Phase::Animation, [&] { log.push_back("animation"); }, 10);
+  rt.AddPhaseHook(
+      Phase::Animation, [&] { log.push_back("animation"); }, 10);
   rt.AddPhaseHook(Phase::Layout, [&] { log.push_back("layout"); });
   rt.AddPhaseHook(Phase::Draw, [&] { log.push_back("draw"); });
   rt.StartRoutine(Logging(&log, "end-of-frame routine", WaitEndOfFrame()));
@@ -71,8 +72,8 @@ TEST(Runtime, OneFrameRunsEverythingInItsOrder) {
 
   rt.Step(FrameTime::FixedDeltaTime);  // exactly one fixed step
   EXPECT_EQ(log, (Lines{"fixed step", "start", "every frame", "update", "routine", "timer", "next frame",
-                      "tween", "animation", "layout", "draw", "end-of-frame routine", "end of frame",
-                      "destroy", "settings"}));
+                        "tween", "animation", "layout", "draw", "end-of-frame routine", "end of frame",
+                        "destroy", "settings"}));
 }
 
 TEST(Runtime, NextFrameWorkAndRoutinesWaitForTheNextFrame) {
@@ -95,7 +96,8 @@ TEST(Runtime, TimersInGameAndRealTime) {
   Runtime rt;
   int game = 0, real = 0;
   rt.Timer(0.5f, [&] { ++game; });
-  rt.Timer(0.5f, [&] { ++real; }, nullptr, true);
+  rt.Timer(
+      0.5f, [&] { ++real; }, nullptr, true);
   for (int i = 0; i < 7; ++i) rt.Step(1.0f / 16);
   EXPECT_EQ(game + real, 0);
   rt.Step(1.0f / 16);  // 0.5 s have passed
@@ -105,7 +107,8 @@ TEST(Runtime, TimersInGameAndRealTime) {
   // The game clock stands still at time scale 0; real time runs on.
   rt.SetTimeScale(0);
   rt.Timer(0.25f, [&] { ++game; });
-  rt.Timer(0.25f, [&] { ++real; }, nullptr, true);
+  rt.Timer(
+      0.25f, [&] { ++real; }, nullptr, true);
   for (int i = 0; i < 8; ++i) rt.Step(1.0f / 16);
   EXPECT_EQ(game, 1);
   EXPECT_EQ(real, 2);
@@ -119,10 +122,8 @@ TEST(Runtime, FixedStepsRunFiftyTimesASecondOfGameTime) {
     float timeScale;
     int expected;
   } cases[] = {
-      {"60 fps", 1.0f / 60, 60, 1, 50},
-      {"30 fps", 1.0f / 30, 30, 1, 50},
-      {"144 fps", 1.0f / 144, 144, 1, 50},
-      {"half speed", 1.0f / 60, 60, 0.5f, 25},
+      {"60 fps", 1.0f / 60, 60, 1, 50},      {"30 fps", 1.0f / 30, 30, 1, 50},
+      {"144 fps", 1.0f / 144, 144, 1, 50},   {"half speed", 1.0f / 60, 60, 0.5f, 25},
       {"a hitch is clamped", 1.0f, 1, 1, 5},
   };
   for (const Case& c : cases) {
@@ -159,7 +160,9 @@ TEST(Runtime, APhaseHookAddedDuringItsPhaseJoinsFromTheNextFrame) {
   Lines log;
   Disposable adder = rt.AddPhaseHook(Phase::Layout, [&] {
     log.push_back("adder");
-    if (log.size() == 1) rt.AddPhaseHook(Phase::Layout, [&] { log.push_back("early"); }, -10);
+    if (log.size() == 1)
+      rt.AddPhaseHook(
+          Phase::Layout, [&] { log.push_back("early"); }, -10);
   });
   rt.Step(0.016f);
   EXPECT_EQ(log, (Lines{"adder"}));  // neither run twice nor the new one mid-pass

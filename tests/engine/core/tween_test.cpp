@@ -89,11 +89,9 @@ TEST_F(TweenTest, Loops) {
     float expected;
     bool active;
   } cases[] = {
-      {2, LoopType::Restart, 1.25f, 2.5f, true},
-      {2, LoopType::Yoyo, 1.25f, 7.5f, true},
+      {2, LoopType::Restart, 1.25f, 2.5f, true}, {2, LoopType::Yoyo, 1.25f, 7.5f, true},
       {2, LoopType::Yoyo, 2, 0, false},  // back at the start when it ends
-      {3, LoopType::Yoyo, 3, 10, false},
-      {-1, LoopType::Restart, 10.5f, 5, true},
+      {3, LoopType::Yoyo, 3, 10, false},         {-1, LoopType::Restart, 10.5f, 5, true},
       {-1, LoopType::Yoyo, 11.25f, 7.5f, true},  // loop 11 runs back
   };
   for (const Case& c : cases) {
@@ -153,10 +151,10 @@ TEST_F(TweenTest, KillWhereItStandsOrCompleted) {
     SCOPED_TRACE(c.name);
     float v = 0;
     log.clear();
-    TweenHandle t = Linear(v, 10, 1)
-                        .SetLoops(c.loops)
-                        .OnComplete([&] { log.push_back("complete"); })
-                        .OnKill([&] { log.push_back("kill"); });
+    TweenHandle t =
+        Linear(v, 10, 1).SetLoops(c.loops).OnComplete([&] { log.push_back("complete"); }).OnKill([&] {
+          log.push_back("kill");
+        });
     Run(0.25f);
     c.end(t);
     EXPECT_FALSE(t);
@@ -247,7 +245,9 @@ TEST_F(TweenTest, EndsSilentlyWhenItsTargetOrOwnerDies) {
     TweenHandle (*make)(SceneObject&, Plain&, int& sets);
   } cases[] = {
       {"shortcut", false,
-       [](SceneObject& o, Plain&, int&) { return Tween::LocalMove(o.GetTransform(), {5, 0, 0}, 1); }},
+       [](SceneObject& o, Plain&, int&) {
+         return Tween::LocalMove(o.GetTransform(), {5, 0, 0}, 1);
+       }},
       {"target", false,
        [](SceneObject& o, Plain&, int& sets) {
          return Tween::To([] { return 0.0f; }, [&sets](float) { ++sets; }, 1.0f, 1).SetTarget(&o);
@@ -263,13 +263,16 @@ TEST_F(TweenTest, EndsSilentlyWhenItsTargetOrOwnerDies) {
     Plain& plain = obj.Add<Plain>();
     int sets = 0;
     bool called = false;
-    TweenHandle t = c.make(obj, plain, sets).OnComplete([&] { called = true; }).OnKill([&] { called = true; });
+    TweenHandle t =
+        c.make(obj, plain, sets).OnComplete([&] { called = true; }).OnKill([&] { called = true; });
     Run(0.25f);
     int setsBefore = sets;
     // Destroyed during the frame, before the tweens run.
     Disposable d = rt.EveryFrame([&] {
-      if (c.destroyComponent) SceneObject::Destroy(&plain);
-      else SceneObject::Destroy(&obj);
+      if (c.destroyComponent)
+        SceneObject::Destroy(&plain);
+      else
+        SceneObject::Destroy(&obj);
     });
     rt.Step(kFrame);
     d.Dispose();
@@ -320,7 +323,7 @@ TEST_F(TweenTest, CallbacksMayKillAndStartTweensTheirOwnIncluded) {
   float a = 0, b = 0, c = 0, d = 0;
   int dCompleted = 0, dKilled = 0;
   self = Linear(a, 1, 0.25f).OnComplete([&, tag] {
-    self.Kill();  // ends itself again: nothing happens
+    self.Kill();   // ends itself again: nothing happens
     later.Kill();  // a tween further down the list, due the same frame
     chained = Linear(c, 1, 0.25f).OnComplete([&, tag] { log.push_back("chained " + tag.substr(0, 1)); });
     log.push_back("self " + tag.substr(0, 1));
@@ -364,7 +367,12 @@ TEST_F(TweenTest, AFailureEndsThatTweenAlone) {
 TEST_F(TweenTest, TweensRunInTheOrderTheyWereMade) {
   std::vector<int> order;
   auto make = [&](int id) {
-    Tween::To([] { return 0.0f; }, [&, id](float v) { value = v * id; order.push_back(id); }, 1.0f, 1)
+    Tween::To([] { return 0.0f; },
+              [&, id](float v) {
+                value = v * id;
+                order.push_back(id);
+              },
+              1.0f, 1)
         .SetEase(Ease::Linear);
   };
   make(1);
@@ -506,8 +514,9 @@ TEST_F(TweenTest, SequenceGotoKillAndComplete) {
   auto make = [&] {
     x = y = 0;
     SequenceHandle seq = Tween::Sequence();
-    seq.Append(Linear(x, 10, 1).OnComplete([&] { ++firstDone; }))
-        .Append(Linear(y, 10, 1).OnComplete([&] { ++secondDone; }));
+    seq.Append(Linear(x, 10, 1).OnComplete([&] { ++firstDone; })).Append(Linear(y, 10, 1).OnComplete([&] {
+      ++secondDone;
+    }));
     return seq;
   };
 

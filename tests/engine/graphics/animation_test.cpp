@@ -85,7 +85,7 @@ TEST_F(AnimatorTest, PlayingTheStateAlreadyPlayingGoesOnUnlessAStartTimeIsGiven)
       {"Run", Animator::KeepTime, 0.5f + kFrame},  // asked every frame: no restart
       {"Run", 0, 0},                               // from the start
       {"Run", 0.5f, 0.5f},
-      {"Idle", Animator::KeepTime, 0},             // another state starts at its start
+      {"Idle", Animator::KeepTime, 0},  // another state starts at its start
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.state);

@@ -66,14 +66,15 @@ TEST_P(Culling, OnlyWhatTheViewOrItsShadowsNeedIsCollected) {
 const glm::vec3 kLeft = glm::normalize(glm::vec3(0.643f, 0, -0.766f));
 INSTANTIATE_TEST_SUITE_P(
     Graphics, Culling,
-    ::testing::Values(CullCase{"Centre", {270, 480}, {}, true, 0, true, true, Seen::Visible},
-                      CullCase{"FarAway", {270, 480}, {400, 0, 400}, true, 0, true, true, Seen::None},
-                      CullCase{"PastLeftEdgeCasting", {0, 480}, kLeft * 4.0f, true, 0, true, true, Seen::ShadowOnly},
-                      CullCase{"PastLeftEdgeNotCasting", {0, 480}, kLeft * 4.0f, false, 0, true, true, Seen::None},
-                      CullCase{"WellPastRightEdgeCasting", {540, 480}, -kLeft * 14.0f, true, 0, true, true, Seen::None},
-                      CullCase{"MaskedLayer", {270, 480}, {}, true, 5, true, true, Seen::None},
-                      CullCase{"Inactive", {270, 480}, {}, true, 0, false, true, Seen::None},
-                      CullCase{"Disabled", {270, 480}, {}, true, 0, true, false, Seen::None}),
+    ::testing::Values(
+        CullCase{"Centre", {270, 480}, {}, true, 0, true, true, Seen::Visible},
+        CullCase{"FarAway", {270, 480}, {400, 0, 400}, true, 0, true, true, Seen::None},
+        CullCase{"PastLeftEdgeCasting", {0, 480}, kLeft * 4.0f, true, 0, true, true, Seen::ShadowOnly},
+        CullCase{"PastLeftEdgeNotCasting", {0, 480}, kLeft * 4.0f, false, 0, true, true, Seen::None},
+        CullCase{"WellPastRightEdgeCasting", {540, 480}, -kLeft * 14.0f, true, 0, true, true, Seen::None},
+        CullCase{"MaskedLayer", {270, 480}, {}, true, 5, true, true, Seen::None},
+        CullCase{"Inactive", {270, 480}, {}, true, 0, false, true, Seen::None},
+        CullCase{"Disabled", {270, 480}, {}, true, 0, true, false, Seen::None}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Graphics, ShadowBoxFramesTheViewAndMovesInWholeTexels) {
@@ -132,7 +133,8 @@ TEST(Graphics, AFailingRendererEndsOnlyItsOwnDrawing) {
 
 // ---------------------------------------------------------------- draw order
 
-DrawItem Item(std::shared_ptr<const Mesh> mesh, glm::vec3 at, int layer = 0, int order = 0, bool transparent = true) {
+DrawItem Item(std::shared_ptr<const Mesh> mesh, glm::vec3 at, int layer = 0, int order = 0,
+              bool transparent = true) {
   DrawItem d;
   d.mesh = std::move(mesh);
   d.model[3] = glm::vec4(at, 1);
@@ -147,11 +149,11 @@ TEST(DrawOrder, TransparentByLayerThenOrderThenFarFirst) {
   list.view = glm::mat4(1);  // looking along +z from the origin: bigger z is further
   auto quad = Cube();
   // index: layer, order, depth
-  list.items = {Item(quad, {0, 0, 10}, 1, 0),   // 0
-                Item(quad, {0, 0, 50}, 0, 0),   // 1
-                Item(quad, {0, 0, 20}, 0, 0),   // 2
-                Item(quad, {0, 0, 90}, 0, 1),   // 3
-                Item(quad, {0, 0, 20}, 0, 0),   // 4: ties with 2, keeps list order
+  list.items = {Item(quad, {0, 0, 10}, 1, 0),         // 0
+                Item(quad, {0, 0, 50}, 0, 0),         // 1
+                Item(quad, {0, 0, 20}, 0, 0),         // 2
+                Item(quad, {0, 0, 90}, 0, 1),         // 3
+                Item(quad, {0, 0, 20}, 0, 0),         // 4: ties with 2, keeps list order
                 Item(quad, {0, 0, 5}, 0, 0, false)};  // opaque: not in this pass
   std::vector<uint32_t> expected = {1, 2, 4, 3, 0};
   EXPECT_EQ(TransparentOrder(list), expected);

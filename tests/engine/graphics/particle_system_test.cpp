@@ -64,9 +64,9 @@ struct StopCase {
   const char* name;
   bool looping;
   float duration;
-  float stopAt;      // < 0: never stopped by hand
+  float stopAt;  // < 0: never stopped by hand
   bool clear;
-  float noticeAfter; // seconds from the start when the notice is due, < 0: never within the run
+  float noticeAfter;  // seconds from the start when the notice is due, < 0: never within the run
 };
 
 class StopNotice : public ::testing::TestWithParam<StopCase> {};
@@ -99,14 +99,13 @@ TEST_P(StopNotice, ComesOnceWhenTheLastParticleHasDied) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Particles, StopNotice,
-    ::testing::Values(StopCase{"LoopingNeverStops", true, 1, -1, false, -1},
-                      StopCase{"LoopingStopped", true, 1, 1.5f, false, 2.0f},
-                      StopCase{"OneShotEnds", false, 1.2f, -1, false, 1.7f},
-                      StopCase{"StopAndClear", true, 1, 1.5f, true, 1.5f + kFrame},
-                      StopCase{"OneShotStoppedEarly", false, 3, 0.4f, false, 0.9f}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Particles, StopNotice,
+                         ::testing::Values(StopCase{"LoopingNeverStops", true, 1, -1, false, -1},
+                                           StopCase{"LoopingStopped", true, 1, 1.5f, false, 2.0f},
+                                           StopCase{"OneShotEnds", false, 1.2f, -1, false, 1.7f},
+                                           StopCase{"StopAndClear", true, 1, 1.5f, true, 1.5f + kFrame},
+                                           StopCase{"OneShotStoppedEarly", false, 3, 0.4f, false, 0.9f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ParticleSystem, BurstsFireEveryCycleAndRateSpreadsOverTime) {
   Park park;

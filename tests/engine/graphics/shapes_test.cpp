@@ -55,9 +55,11 @@ float SignedVolume(const Mesh& m) {
 // Every vertex normal is unit length and on the outer side of the triangles that use it.
 ::testing::AssertionResult NormalsUnitAndOutward(const Mesh& m) {
   for (auto& v : m.vertices)
-    if (std::abs(glm::length(v.normal) - 1) > 1e-4f) return ::testing::AssertionFailure() << "normal not unit";
+    if (std::abs(glm::length(v.normal) - 1) > 1e-4f)
+      return ::testing::AssertionFailure() << "normal not unit";
   for (size_t t = 0; t < m.indices.size(); t += 3) {
-    const Vertex &a = m.vertices[m.indices[t]], &b = m.vertices[m.indices[t + 1]], &c = m.vertices[m.indices[t + 2]];
+    const Vertex &a = m.vertices[m.indices[t]], &b = m.vertices[m.indices[t + 1]],
+                 &c = m.vertices[m.indices[t + 2]];
     glm::vec3 face = glm::normalize(glm::cross(b.position - a.position, c.position - a.position));
     for (const Vertex* v : {&a, &b, &c})
       if (glm::dot(face, v->normal) <= 0.0f)
@@ -81,7 +83,7 @@ struct SolidCase {
   std::string name;
   std::function<void(Mesh&)> build;
   glm::vec3 boundsMin, boundsMax;
-  float volume;  // analytic volume of the smooth solid
+  float volume;           // analytic volume of the smooth solid
   float volumeTolerance;  // relative: low-poly solids are smaller than the smooth ones
   size_t maxTriangles;
   float boundsTolerance = 1e-3f;  // a rounded rim cuts into a slanted side's corner
@@ -113,46 +115,147 @@ float RoundedBoxVolume(glm::vec3 size, float r) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kit, Solids,
-    ::testing::Values(
-        SolidCase{"RoundedBox", [](Mesh& m) { Add(m, RoundedBox{{4, 2, 3}, 0.5f, 2}, Rgb(0xFFFFFF)); },
-                  {-2, 0, -1.5f}, {2, 2, 1.5f}, RoundedBoxVolume({4, 2, 3}, 0.5f), 0.04f, 400},
-        SolidCase{"SharpBox", [](Mesh& m) { Add(m, RoundedBox{{1, 2, 3}, 0, 2}, Rgb(0xFFFFFF)); },
-                  {-0.5f, 0, -1.5f}, {0.5f, 2, 1.5f}, 6, 1e-4f, 12},
-        // A box whose radius is half its size has no flat middle: a rounded cube sphere.
-        SolidCase{"BoxAllRound", [](Mesh& m) { Add(m, RoundedBox{{2, 2, 2}, 1, 2}, Rgb(0xFFFFFF)); },
-                  {-1, 0, -1}, {1, 2, 1}, 4.0f / 3 * kPi, 0.12f, 400},
-        SolidCase{"Capsule", [](Mesh& m) { Add(m, Capsule{0.5f, 3, 12, 3}, Rgb(0xFFFFFF)); },
-                  {-0.5f, 0, -0.5f}, {0.5f, 3, 0.5f}, kPi * 0.25f * 2 + 4.0f / 3 * kPi * 0.125f, 0.1f, 200},
-        SolidCase{"Ellipsoid", [](Mesh& m) { Add(m, Sphere{{2, 1, 0.5f}, 12, 6}, Rgb(0xFFFFFF)); },
-                  {-2, -1, -0.5f}, {2, 1, 0.5f}, 4.0f / 3 * kPi, 0.12f, 150},
-        SolidCase{"Cylinder", [](Mesh& m) { Add(m, Cylinder{1, -1, 2, 12}, Rgb(0xFFFFFF)); },
-                  {-1, 0, -1}, {1, 2, 1}, 2 * kPi, 0.06f, 48},
-        SolidCase{"RoundRimFrustum",
-                  [](Mesh& m) { Add(m, Cylinder{1, 0.6f, 2, 12, 0.2f, 2}, Rgb(0xFFFFFF)); },
-                  {-1, 0, -1}, {1, 2, 1}, kPi * 2 / 3 * (1 + 0.6f + 0.36f), 0.1f, 200, 0.06f},
-        SolidCase{"Cone", [](Mesh& m) { Add(m, Cone{1, 3, 12}, Rgb(0xFFFFFF)); },
-                  {-1, 0, -1}, {1, 3, 1}, kPi / 3 * 3, 0.08f, 24},
-        SolidCase{"RoundRimCone", [](Mesh& m) { Add(m, Cone{1, 3, 12, 0.25f, 2}, Rgb(0xFFFFFF)); },
-                  {-1, 0, -1}, {1, 3, 1}, kPi / 3 * 3, 0.12f, 100, 0.1f},
-        SolidCase{"Lathe", [](Mesh& m) { Add(m, Lathe{kVase, 12}, Rgb(0xFFFFFF)); },
-                  {-1.3f, 0, -1.3f}, {1.3f, 2.6f, 1.3f}, 8.94f, 0.07f, 150},
-        SolidCase{"StarExtrusion", [](Mesh& m) { Add(m, Extrusion{kStar, 0.4f, 0.08f}, Rgb(0xFFFFFF)); },
-                  {-0.951f, -0.809f, -0.2f}, {0.951f, 1, 0.2f}, 0.4f * 10 * 0.5f * 0.45f * std::sin(kPi / 5), 0.12f,
-                  80},
-        SolidCase{"FlatExtrusion", [](Mesh& m) { Add(m, Extrusion{kStar, 0.4f, 0}, Rgb(0xFFFFFF)); },
-                  {-0.951f, -0.809f, -0.2f}, {0.951f, 1, 0.2f}, 0.4f * 10 * 0.5f * 0.45f * std::sin(kPi / 5), 1e-3f,
-                  80},
-        SolidCase{"Torus", [](Mesh& m) { Add(m, Torus{2, 0.5f, 16, 8}, Rgb(0xFFFFFF)); },
-                  {-2.5f, -0.5f, -2.5f}, {2.5f, 0.5f, 2.5f}, 2 * kPi * kPi * 2 * 0.25f, 0.15f, 256},
-        // A mirroring matrix must not turn the solid inside out.
-        SolidCase{"MirroredBox",
-                  [](Mesh& m) { Add(m, RoundedBox{{1, 1, 1}, 0.2f, 1}, Rgb(0xFFFFFF), Place({0, 0, 0}, {}, {-1, 1, 1})); },
-                  {-0.5f, 0, -0.5f}, {0.5f, 1, 0.5f}, RoundedBoxVolume({1, 1, 1}, 0.2f), 0.06f, 120}),
+    ::testing::
+        Values(SolidCase{"RoundedBox",
+                         [](Mesh& m) {
+                           Add(m, RoundedBox{{4, 2, 3}, 0.5f, 2}, Rgb(0xFFFFFF));
+                         },
+                         {-2, 0, -1.5f},
+                         {2, 2, 1.5f},
+                         RoundedBoxVolume({4, 2, 3}, 0.5f),
+                         0.04f,
+                         400},
+               SolidCase{"SharpBox",
+                         [](Mesh& m) {
+                           Add(m, RoundedBox{{1, 2, 3}, 0, 2}, Rgb(0xFFFFFF));
+                         },
+                         {-0.5f, 0, -1.5f},
+                         {0.5f, 2, 1.5f},
+                         6,
+                         1e-4f,
+                         12},
+               // A box whose radius is half its size has no flat middle: a rounded cube sphere.
+               SolidCase{"BoxAllRound",
+                         [](Mesh& m) {
+                           Add(m, RoundedBox{{2, 2, 2}, 1, 2}, Rgb(0xFFFFFF));
+                         },
+                         {-1, 0, -1},
+                         {1, 2, 1},
+                         4.0f / 3 * kPi,
+                         0.12f,
+                         400},
+               SolidCase{"Capsule",
+                         [](Mesh& m) {
+                           Add(m, Capsule{0.5f, 3, 12, 3}, Rgb(0xFFFFFF));
+                         },
+                         {-0.5f, 0, -0.5f},
+                         {0.5f, 3, 0.5f},
+                         kPi * 0.25f * 2 + 4.0f / 3 * kPi * 0.125f,
+                         0.1f,
+                         200},
+               SolidCase{"Ellipsoid",
+                         [](Mesh& m) {
+                           Add(m, Sphere{{2, 1, 0.5f}, 12, 6}, Rgb(0xFFFFFF));
+                         },
+                         {-2, -1, -0.5f},
+                         {2, 1, 0.5f},
+                         4.0f / 3 * kPi,
+                         0.12f,
+                         150},
+               SolidCase{"Cylinder",
+                         [](Mesh& m) {
+                           Add(m, Cylinder{1, -1, 2, 12}, Rgb(0xFFFFFF));
+                         },
+                         {-1, 0, -1},
+                         {1, 2, 1},
+                         2 * kPi,
+                         0.06f,
+                         48},
+               SolidCase{"RoundRimFrustum",
+                         [](Mesh& m) {
+                           Add(m, Cylinder{1, 0.6f, 2, 12, 0.2f, 2}, Rgb(0xFFFFFF));
+                         },
+                         {-1, 0, -1},
+                         {1, 2, 1},
+                         kPi * 2 / 3 * (1 + 0.6f + 0.36f),
+                         0.1f,
+                         200,
+                         0.06f},
+               SolidCase{"Cone",
+                         [](Mesh& m) {
+                           Add(m, Cone{1, 3, 12}, Rgb(0xFFFFFF));
+                         },
+                         {-1, 0, -1},
+                         {1, 3, 1},
+                         kPi / 3 * 3,
+                         0.08f,
+                         24},
+               SolidCase{"RoundRimCone",
+                         [](Mesh& m) {
+                           Add(m, Cone{1, 3, 12, 0.25f, 2}, Rgb(0xFFFFFF));
+                         },
+                         {-1, 0, -1},
+                         {1, 3, 1},
+                         kPi / 3 * 3,
+                         0.12f,
+                         100,
+                         0.1f},
+               SolidCase{"Lathe",
+                         [](Mesh& m) {
+                           Add(m, Lathe{kVase, 12}, Rgb(0xFFFFFF));
+                         },
+                         {-1.3f, 0, -1.3f},
+                         {1.3f, 2.6f, 1.3f},
+                         8.94f,
+                         0.07f,
+                         150},
+               SolidCase{"StarExtrusion",
+                         [](Mesh& m) {
+                           Add(m, Extrusion{kStar, 0.4f, 0.08f}, Rgb(0xFFFFFF));
+                         },
+                         {-0.951f, -0.809f, -0.2f},
+                         {0.951f, 1, 0.2f},
+                         0.4f * 10 * 0.5f * 0.45f * std::sin(kPi / 5),
+                         0.12f,
+                         80},
+               SolidCase{"FlatExtrusion",
+                         [](Mesh& m) {
+                           Add(m, Extrusion{kStar, 0.4f, 0}, Rgb(0xFFFFFF));
+                         },
+                         {-0.951f, -0.809f, -0.2f},
+                         {0.951f, 1, 0.2f},
+                         0.4f * 10 * 0.5f * 0.45f * std::sin(kPi / 5),
+                         1e-3f,
+                         80},
+               SolidCase{"Torus",
+                         [](Mesh& m) {
+                           Add(m, Torus{2, 0.5f, 16, 8}, Rgb(0xFFFFFF));
+                         },
+                         {-2.5f, -0.5f, -2.5f},
+                         {2.5f, 0.5f, 2.5f},
+                         2 * kPi* kPi * 2 * 0.25f,
+                         0.15f,
+                         256},
+               // A mirroring matrix must not turn the solid inside out.
+               SolidCase{
+                   "MirroredBox",
+                   [](Mesh& m) {
+                     Add(m, RoundedBox{{1, 1, 1}, 0.2f, 1}, Rgb(0xFFFFFF), Place({0, 0, 0}, {}, {-1, 1, 1}));
+                   },
+                   {-0.5f, 0, -0.5f},
+                   {0.5f, 1, 0.5f},
+                   RoundedBoxVolume({1, 1, 1}, 0.2f),
+                   0.06f,
+                   120}),
     [](const auto& info) { return info.param.name; });
 
 TEST(Shapes, FlatShapesFaceUp) {
-  for (auto build : {+[](Mesh& m) { Add(m, Plane{{2, 3}}, Rgb(0xFFFFFF)); },
-                     +[](Mesh& m) { Add(m, Disc{1, 12}, Rgb(0xFFFFFF)); }}) {
+  for (auto build : {+[](Mesh& m) {
+                       Add(m, Plane{{2, 3}}, Rgb(0xFFFFFF));
+                     },
+                     +[](Mesh& m) {
+                       Add(m, Disc{1, 12}, Rgb(0xFFFFFF));
+                     }}) {
     Mesh m;
     build(m);
     ASSERT_GT(m.TriangleCount(), 0u);

@@ -56,7 +56,8 @@ Image SolidDecoder(const std::string& bytes, const std::string& ext, int w, int 
   Image img;
   img.width = w;
   img.height = h;
-  for (int i = 0; i < w * h; ++i) img.rgba.insert(img.rgba.end(), {uint8_t(r), uint8_t(g), uint8_t(b), uint8_t(a)});
+  for (int i = 0; i < w * h; ++i)
+    img.rgba.insert(img.rgba.end(), {uint8_t(r), uint8_t(g), uint8_t(b), uint8_t(a)});
   return img;
 }
 
@@ -112,7 +113,8 @@ TEST_F(AtlasLoader, PacksPremultipliedSpritesWithTheirSlicesAndPivots) {
 }
 
 TEST_F(AtlasLoader, FailuresNameTheAtlasAndTheSprite) {
-  Write("SpriteAtlas/Broken.spriteatlas", R"({ "sprites": [ { "source": "Missing.svg", "size": [8, 8] } ] })");
+  Write("SpriteAtlas/Broken.spriteatlas",
+        R"({ "sprites": [ { "source": "Missing.svg", "size": [8, 8] } ] })");
   try {
     store.LoadNow("SpriteAtlas/Broken.spriteatlas");
     FAIL() << "a missing source must fail the atlas";
@@ -123,7 +125,8 @@ TEST_F(AtlasLoader, FailuresNameTheAtlasAndTheSprite) {
   }
   store.SetImageDecoder(nullptr);
   Write("SpriteAtlas/Fine.svg", "1 2 3 4");
-  Write("SpriteAtlas/NoDecoder.spriteatlas", R"({ "sprites": [ { "source": "Fine.svg", "size": [8, 8] } ] })");
+  Write("SpriteAtlas/NoDecoder.spriteatlas",
+        R"({ "sprites": [ { "source": "Fine.svg", "size": [8, 8] } ] })");
   EXPECT_THROW(store.LoadNow("SpriteAtlas/NoDecoder.spriteatlas"), std::runtime_error);
 }
 

@@ -31,8 +31,8 @@ TEST(StaticBatch, MergesByRegionAndKindKeepingWorldPlaceAndTint) {
   };
   put({1, 0, 1}, {1, 0, 0, 1});
   put({5, 0, 3});
-  put({6, 0, 2}, glm::vec4(1), false);  // same region, other kind
-  put({300, 0, 0});                     // another region
+  put({6, 0, 2}, glm::vec4(1), false);                    // same region, other kind
+  put({300, 0, 0});                                       // another region
   MeshRenderer* glass = put({2, 0, 2}, {1, 1, 1, 0.5f});  // transparent: left alone
 
   StaticBatch::Result r = StaticBatch::Combine(root, 48);

@@ -123,7 +123,8 @@ TEST(WorldText, DrawsNothingWhenEmptyFadedOrCulled) {
   auto sdfItems = [&] {
     s.rt.Service<Graphics>().DrawFrame();
     int n = 0;
-    for (const DrawItem& item : s.rt.Service<Graphics>().LastList().items) n += item.shader == WorldShader::SdfText;
+    for (const DrawItem& item : s.rt.Service<Graphics>().LastList().items)
+      n += item.shader == WorldShader::SdfText;
     return n;
   };
   EXPECT_EQ(sdfItems(), 1);

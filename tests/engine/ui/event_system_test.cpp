@@ -78,7 +78,7 @@ TEST_F(EventSystemTest, ADragTakesThePressFromAButtonInAList) {
   Down(row, 1);
   Move(row + glm::vec2(0, 20), 1);
   Move(row + glm::vec2(0, 40), 1);
-  EXPECT_EQ(log, (Log{"Row:enter", "Row:down", "Row:up"}));  // the press ended when the drag began
+  EXPECT_EQ(log, (Log{"Row:enter", "Row:down", "Row:up"}));          // the press ended when the drag began
   EXPECT_FLOAT_EQ(list.content->AnchoredPosition().y, before + 40);  // the list stays under the finger
   Up(row + glm::vec2(0, 40), 1);
   EXPECT_EQ(clicks, 1);
@@ -91,16 +91,29 @@ TEST_F(EventSystemTest, APressAlwaysEnds) {
     Log expected;
   };
   const Case cases[] = {
-      {"hidden", [](EventSystemTest&, Button& b) { b.Owner().SetActive(false); },
+      {"hidden",
+       [](EventSystemTest&, Button& b) { b.Owner().SetActive(false); },
        {"Buy:enter", "Buy:down", "Buy:up", "Buy:exit"}},
-      {"moved away", [](EventSystemTest&, Button& b) { b.Owner().Get<RectTransform>()->SetAnchoredPosition({150, 0}); },
+      {"moved away",
+       [](EventSystemTest&, Button& b) {
+         b.Owner().Get<RectTransform>()->SetAnchoredPosition({150, 0});
+       },
        {"Buy:enter", "Buy:down", "Buy:up", "Buy:exit"}},
       // The button is off, but the object's other handlers still take the click.
-      {"disabled", [](EventSystemTest&, Button& b) { b.SetEnabled(false); },
+      {"disabled",
+       [](EventSystemTest&, Button& b) { b.SetEnabled(false); },
        {"Buy:enter", "Buy:down", "Buy:up", "Buy:click", "Buy:exit"}},
-      {"app paused", [](EventSystemTest& t, Button&) { t.rt.Service<Input>().ReleaseAll(); t.Frame(); },
+      {"app paused",
+       [](EventSystemTest& t, Button&) {
+         t.rt.Service<Input>().ReleaseAll();
+         t.Frame();
+       },
        {"Buy:enter", "Buy:down", "Buy:up", "Buy:exit"}},
-      {"destroyed", [](EventSystemTest& t, Button& b) { SceneObject::Destroy(&b.Owner()); t.Frame(); },
+      {"destroyed",
+       [](EventSystemTest& t, Button& b) {
+         SceneObject::Destroy(&b.Owner());
+         t.Frame();
+       },
        {"Buy:enter", "Buy:down"}},
   };
   for (const Case& c : cases) {
@@ -135,8 +148,8 @@ TEST_F(EventSystemTest, HitsFollowRotationScaleAndMasks) {
     const char* hit;
   };
   const Case cases[] = {
-      {{30, 30}, "Bar"},  {{-30, -30}, "Bar"}, {{30, -30}, ""}, {{0, 40}, ""},
-      {{-130, 0}, "Wide"}, {{-105, 0}, "Wide"}, {{-90, 0}, ""},  // past the mask's edge at -100
+      {{30, 30}, "Bar"},      {{-30, -30}, "Bar"}, {{30, -30}, ""}, {{0, 40}, ""},
+      {{-130, 0}, "Wide"},    {{-105, 0}, "Wide"}, {{-90, 0}, ""},  // past the mask's edge at -100
       {{130 + 18, 0}, "Big"}, {{130 + 22, 0}, ""},
   };
   for (const Case& c : cases)

@@ -96,7 +96,8 @@ TEST_F(LayoutTest, GridFillsRowsOfFixedColumnCount) {
   group.constraintCount = 3;
   group.padding = {8, 0, 4, 0};
   std::vector<RectTransform*> cells;
-  for (int i = 0; i < 7; ++i) cells.push_back(&Rect("Cell" + std::to_string(i), {1, 1}, {0, 0}, &grid.Owner()));
+  for (int i = 0; i < 7; ++i)
+    cells.push_back(&Rect("Cell" + std::to_string(i), {1, 1}, {0, 0}, &grid.Owner()));
   Frame();
   EXPECT_EQ(TopLeftInGroup(grid, *cells[0]), glm::vec2(8, 4));
   EXPECT_EQ(TopLeftInGroup(grid, *cells[4]), glm::vec2(8 + 45, 4 + 35));
@@ -119,6 +120,6 @@ TEST_F(LayoutTest, FitterGrowsAListWithItsRows) {
   UiRect before = list.ScreenRect();
   Frame();
   EXPECT_FLOAT_EQ(list.Height(), 10 + 5 * 30 + 4 * 4 + 10);
-  EXPECT_FLOAT_EQ(list.ScreenRect().Max().y, before.Max().y);  // grows down from its pivot
+  EXPECT_FLOAT_EQ(list.ScreenRect().Max().y, before.Max().y);                  // grows down from its pivot
   EXPECT_FLOAT_EQ(list.Owner().Child(0)->Get<RectTransform>()->Width(), 200);  // expanded across
 }

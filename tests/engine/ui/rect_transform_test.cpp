@@ -34,8 +34,22 @@ TEST_F(RectTransformTest, AnchorsAndPivotPlaceTheRectangle) {
       {"bottom left", {0, 0}, {0, 0}, {0, 0}, {40, 20}, {10, 5}, {110, 105}, {150, 125}},
       {"top right", {1, 1}, {1, 1}, {1, 1}, {40, 20}, {-10, -5}, {250, 175}, {290, 195}},
       {"stretched, inset", {0, 0}, {1, 1}, {.5f, .5f}, {-20, -10}, {0, 0}, {110, 105}, {290, 195}},
-      {"stretched across, pivot on top", {0, .5f}, {1, .5f}, {.5f, 1}, {0, 30}, {0, 0}, {100, 120}, {300, 150}},
-      {"middle half, pivot bottom left", {.25f, 0}, {.75f, 1}, {0, 0}, {0, 0}, {5, 0}, {155, 100}, {255, 200}},
+      {"stretched across, pivot on top",
+       {0, .5f},
+       {1, .5f},
+       {.5f, 1},
+       {0, 30},
+       {0, 0},
+       {100, 120},
+       {300, 150}},
+      {"middle half, pivot bottom left",
+       {.25f, 0},
+       {.75f, 1},
+       {0, 0},
+       {0, 0},
+       {5, 0},
+       {155, 100},
+       {255, 200}},
   };
   for (const Case& c : cases) {
     RectTransform& r = Rect(c.name, {0, 0}, {0, 0}, &parent->Owner());
@@ -93,7 +107,8 @@ TEST_F(RectTransformTest, OffsetsMoveOneEdgeOnly) {
   r.SetSizeWithCurrentAnchors(0, 50);
   EXPECT_NEAR(r.Width(), 50, 1e-4);
   r.SetInsetAndSizeFromParentEdge(RectEdge::Top, 10, 30);
-  ExpectRect(r.ScreenRect(), {r.ScreenRect().Min().x, 160}, {r.ScreenRect().Max().x, 190}, "from the top edge");
+  ExpectRect(r.ScreenRect(), {r.ScreenRect().Min().x, 160}, {r.ScreenRect().Max().x, 190},
+             "from the top edge");
 }
 
 TEST_F(RectTransformTest, ReparentingKeepsTheScreenPlace) {
@@ -116,11 +131,15 @@ TEST(CanvasScaler, ScaleFactorFollowsTheMatchedSide) {
     float match, factor;
   };
   const Case cases[] = {
-      {{540, 960}, 0, 0.5f},   {{540, 960}, 1, 0.5f},  {{1080, 2400}, 0, 1.0f},
-      {{1080, 2400}, 1, 1.25f}, {{1080, 1350}, 0.5f, std::sqrt(1.0f * 1350 / 1920)},
+      {{540, 960}, 0, 0.5f},
+      {{540, 960}, 1, 0.5f},
+      {{1080, 2400}, 0, 1.0f},
+      {{1080, 2400}, 1, 1.25f},
+      {{1080, 1350}, 0.5f, std::sqrt(1.0f * 1350 / 1920)},
   };
   for (const Case& c : cases) {
     s.matchWidthOrHeight = c.match;
-    EXPECT_NEAR(s.ScaleFactorFor(c.screen), c.factor, 1e-5) << c.screen.x << "x" << c.screen.y << " match " << c.match;
+    EXPECT_NEAR(s.ScaleFactorFor(c.screen), c.factor, 1e-5)
+        << c.screen.x << "x" << c.screen.y << " match " << c.match;
   }
 }

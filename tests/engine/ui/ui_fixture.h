@@ -33,7 +33,8 @@ class UiTest : public ::testing::Test {
   }
 
   // A rectangle under parent (the canvas when null) with a centred anchor.
-  RectTransform& Rect(const std::string& name, glm::vec2 size, glm::vec2 at = {0, 0}, SceneObject* parent = nullptr) {
+  RectTransform& Rect(const std::string& name, glm::vec2 size, glm::vec2 at = {0, 0},
+                      SceneObject* parent = nullptr) {
     SceneObject& o = SceneObject::Create(name, parent ? parent : canvasObject);
     auto& r = o.Add<RectTransform>();
     r.SetSizeDelta(size);
@@ -41,7 +42,8 @@ class UiTest : public ::testing::Test {
     return r;
   }
   // A rectangle with an image, which takes hits.
-  UiImage& Box(const std::string& name, glm::vec2 size, glm::vec2 at = {0, 0}, SceneObject* parent = nullptr) {
+  UiImage& Box(const std::string& name, glm::vec2 size, glm::vec2 at = {0, 0},
+               SceneObject* parent = nullptr) {
     return Rect(name, size, at, parent).Owner().Add<UiImage>();
   }
 

@@ -21,9 +21,11 @@ using namespace engine;
 
 namespace {
 
-const glm::vec4 kInk = ColorFromHex(0x3D3450), kPaper = ColorFromHex(0xFFF8EA), kCard = ColorFromHex(0xF6EBD3);
+const glm::vec4 kInk = ColorFromHex(0x3D3450), kPaper = ColorFromHex(0xFFF8EA),
+                kCard = ColorFromHex(0xF6EBD3);
 const glm::vec4 kBuy = ColorFromHex(0x56C15B), kCoin = ColorFromHex(0xFFC93C), kGem = ColorFromHex(0xC45CF0);
-const glm::vec4 kRed = ColorFromHex(0xF2705E), kBlue = ColorFromHex(0x5B9BE6), kYellow = ColorFromHex(0xF7C948);
+const glm::vec4 kRed = ColorFromHex(0xF2705E), kBlue = ColorFromHex(0x5B9BE6),
+                kYellow = ColorFromHex(0xF7C948);
 const glm::vec4 kPath = ColorFromHex(0xF2DFB4), kGrass2 = ColorFromHex(0x7CC25C), kWhite{1, 1, 1, 1};
 constexpr float kMargin = 32;
 
@@ -37,13 +39,14 @@ class ScreenshotTest : public engine::testing::UiTest {
     scaler.referenceResolution = {1080, 1920};
   }
 
-  Text& Label(SceneObject& parent, const std::string& name, const std::string& text, float size, glm::vec4 color,
-              TextAlign align = TextAlign::MiddleLeft) {
+  Text& Label(SceneObject& parent, const std::string& name, const std::string& text, float size,
+              glm::vec4 color, TextAlign align = TextAlign::MiddleLeft) {
     Text& t = MakeLabel(name, parent, {10, 10}, text, font, size, color);
     t.alignment = align;
     return t;
   }
-  static RectTransform& Place(RectTransform& r, glm::vec2 anchor, glm::vec2 pivot, glm::vec2 at, glm::vec2 size) {
+  static RectTransform& Place(RectTransform& r, glm::vec2 anchor, glm::vec2 pivot, glm::vec2 at,
+                              glm::vec2 size) {
     r.SetAnchors(anchor, anchor);
     r.SetPivot(pivot);
     r.SetSizeDelta(size);
@@ -57,8 +60,8 @@ class ScreenshotTest : public engine::testing::UiTest {
     return r;
   }
   // A chunky button with a centred label (and a coin before it when priced).
-  ChunkyButton PriceButton(SceneObject& parent, const std::string& name, const std::string& text, glm::vec4 color,
-                           glm::vec2 size, bool coin, glm::vec4 textColor = kWhite) {
+  ChunkyButton PriceButton(SceneObject& parent, const std::string& name, const std::string& text,
+                           glm::vec4 color, glm::vec2 size, bool coin, glm::vec4 textColor = kWhite) {
     ChunkyButton b = MakeChunkyButton(name, parent, size, color, 30, 12);
     SceneObject& face = b.face->Owner();
     Text& t = Label(face, "Label", text, 46, textColor, TextAlign::MiddleCenter);
@@ -111,7 +114,8 @@ class ScreenshotTest : public engine::testing::UiTest {
     SceneObject& s = sheet.Owner();
     UiImage& band = MakeRounded("Band", s, {10, 160}, kBlue, 56);
     Place(band.Rect(), {0.5f, 1}, {0.5f, 1}, {0, 0}, {sheetSize.x, 160});
-    UiImage& square = MakeImage("BandBottom", band.Owner(), {10, 60}, kBlue);  // squares the band's lower corners
+    UiImage& square =
+        MakeImage("BandBottom", band.Owner(), {10, 60}, kBlue);  // squares the band's lower corners
     Place(square.Rect(), {0.5f, 0}, {0.5f, 0}, {0, 0}, {sheetSize.x, 60});
     Text& title = Label(band.Owner(), "TextTitle", "Obstacle Course", 62, kWhite);
     Fill(title.Rect(), {56, 0}, {-200, 0});
@@ -172,7 +176,8 @@ class ScreenshotTest : public engine::testing::UiTest {
     UiImage& volumeRow = MakeRounded("RowVolume", b, {10, 110}, kCard, 32);
     Text& vol = Label(volumeRow.Owner(), "TextVolume", "Volume", 40, kInk);
     Place(vol.Rect(), {0, 0.5f}, {0, 0.5f}, {32, 0}, {200, 60});
-    Slider& slider = MakeSlider("SliderVolume", volumeRow.Owner(), {560, 64}, kBuy, ColorFromHex(0xE6D8BC), kWhite);
+    Slider& slider =
+        MakeSlider("SliderVolume", volumeRow.Owner(), {560, 64}, kBuy, ColorFromHex(0xE6D8BC), kWhite);
     Place(slider.Owner().Get<RectTransform>()[0], {1, 0.5f}, {1, 0.5f}, {-36, 0}, {560, 64});
     slider.SetValue(0.6f);
 
@@ -184,7 +189,8 @@ class ScreenshotTest : public engine::testing::UiTest {
     const glm::vec4 coats[] = {ColorFromHex(0xC98F56), ColorFromHex(0xF7A94B), kWhite,
                                ColorFromHex(0x9AA3B5), ColorFromHex(0xE8904A), ColorFromHex(0x444444)};
     for (int i = 0; i < 6; ++i) {
-      UiImage& row = MakeRounded(std::string("Element") + dogs[i], list.content->Owner(), {10, 96}, kPaper, 26);
+      UiImage& row =
+          MakeRounded(std::string("Element") + dogs[i], list.content->Owner(), {10, 96}, kPaper, 26);
       UiImage& coat = MakeRounded("Coat", row.Owner(), {72, 72}, coats[i], 36);
       Place(coat.Rect(), {0, 0.5f}, {0, 0.5f}, {16, 0}, {72, 72});
       Text& n = Label(row.Owner(), "TextName", dogs[i], 38, kInk);
@@ -202,7 +208,8 @@ class ScreenshotTest : public engine::testing::UiTest {
     grid.spacing = {24, 0};
     grid.childAlignment = Alignment::MiddleCenter;
     for (int i = 0; i < 7; ++i) {
-      UiImage& gem = MakeRounded("Gem" + std::to_string(i), gems.Owner(), {96, 96}, i < 5 ? kGem : ColorFromHex(0xDCCFE3), 48);
+      UiImage& gem = MakeRounded("Gem" + std::to_string(i), gems.Owner(), {96, 96},
+                                 i < 5 ? kGem : ColorFromHex(0xDCCFE3), 48);
       UiImage& shine = MakeRounded("Shine", gem.Owner(), {34, 22}, {1, 1, 1, 0.55f}, 11);
       Place(shine.Rect(), {0.5f, 0.5f}, {0.5f, 0.5f}, {-14, 18}, {34, 22});
     }

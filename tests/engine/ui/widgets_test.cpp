@@ -42,7 +42,7 @@ TEST_F(UiTest, APressedButtonSinksItsFaceWithoutMovingIt) {
   UiRect up = b.face->Rect().ScreenRect();
   Down(Centre(), 1);
   UiRect down = b.face->Rect().ScreenRect();
-  EXPECT_LT(down.Max().y, up.Max().y - 5);  // drawn lower
+  EXPECT_LT(down.Max().y, up.Max().y - 5);                // drawn lower
   EXPECT_EQ(b.face->Rect().AnchoredPosition(), resting);  // but not moved
   Up(Centre(), 1);
   EXPECT_EQ(b.face->Rect().ScreenRect(), up);
@@ -56,7 +56,8 @@ TEST_F(UiTest, TogglesInAGroupAreExclusive) {
   for (int i = 0; i < 3; ++i) {
     UiImage& box = Box("Toggle" + std::to_string(i), {60, 60}, {float(i - 1) * 100, 0}, &groupObject);
     auto& t = box.Owner().Add<Toggle>();
-    t.onValueChanged.AddListener([&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
+    t.onValueChanged.AddListener(
+        [&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
     t.SetGroup(&group);
     toggles.push_back(&t);
   }

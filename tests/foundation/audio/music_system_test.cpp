@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "data/settings/player_prefs_system.h"
 #include "foundation/assets/asset_fixture.h"
 #include "foundation/assets/resource_station.h"
-#include "data/settings/player_prefs_system.h"
 
 using namespace dogpark;
 using dogpark::test_support::AssetFixture;

@@ -5,13 +5,13 @@
 
 #include "content/scenes/scenes.h"
 #include "data/game_state_fixture.h"
+#include "data/wallet/value_system.h"
 #include "engine/engine.h"
 #include "engine/graphics/text/font.h"
-#include "data/wallet/value_system.h"
 #include "engine/ui/event_trigger.h"
 #include "foundation/boot/pre_load_system.h"
-#include "foundation/debuger.h"
 #include "foundation/boot/scene_loader_async.h"
+#include "foundation/debuger.h"
 #include "foundation/game_system.h"
 
 namespace dogpark {
@@ -51,7 +51,8 @@ TEST(Boot, WalksOneStepAFrameAndHidesTheLoadingScreenAtTheEnd) {
     f.Step();
     for (; read < f.logs.lines.size(); ++read) seen.emplace_back(f.frame, f.logs.lines[read]);
   }
-  ASSERT_TRUE(GameSystem::InstanceOrNull() && GameSystem::Instance().StartupDone()) << PreLoadSystem::Failure();
+  ASSERT_TRUE(GameSystem::InstanceOrNull() && GameSystem::Instance().StartupDone())
+      << PreLoadSystem::Failure();
   EXPECT_TRUE(PreLoadSystem::Preloaded());
   EXPECT_EQ(PreLoadSystem::Attempts(), 1);
   // Steps 1 and 2 take a frame each before the saved game is loaded in step 3.
@@ -87,7 +88,8 @@ namespace dogpark {
 TEST(Debuger, TheMoneyButtonWorksOnlyWhenSwitchedOn) {
   for (bool on : {false, true}) {
     BootFixture f;
-    for (int i = 0; i < 600 && !(GameSystem::InstanceOrNull() && GameSystem::Instance().StartupDone()); ++i) f.Step();
+    for (int i = 0; i < 600 && !(GameSystem::InstanceOrNull() && GameSystem::Instance().StartupDone()); ++i)
+      f.Step();
     engine::SceneObject& button = engine::SceneObject::Create("AddMoneyCheatButton");
     auto& debug = button.Add<Debuger>();
     debug.canCheat = on;

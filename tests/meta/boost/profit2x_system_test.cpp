@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "meta/boost/profit2x_gem_system.h"
 #include "data/state/income_tables.h"
+#include "meta/boost/profit2x_gem_system.h"
 #include "meta/meta_fixture.h"
 
 using namespace dogpark;
@@ -148,8 +148,10 @@ TEST(Profit2XGemSystem, StartsByItsSavedCoolDownAndNeverKeepsCompleted) {
     eProfit2XGemState after;
   };
   const Case cases[] = {
-      {"cool-down over, claimed", -1, eProfit2XGemState::Completed, S::Available, eProfit2XGemState::Processing},
-      {"cool-down over, claimable", -1, eProfit2XGemState::Achieved, S::Available, eProfit2XGemState::Achieved},
+      {"cool-down over, claimed", -1, eProfit2XGemState::Completed, S::Available,
+       eProfit2XGemState::Processing},
+      {"cool-down over, claimable", -1, eProfit2XGemState::Achieved, S::Available,
+       eProfit2XGemState::Achieved},
       {"cooling down", 3, eProfit2XGemState::Processing, S::Active, eProfit2XGemState::Processing},
   };
   for (const Case& c : cases) {

@@ -41,11 +41,20 @@ struct CoolDown : CDStateCoolDown {
 
 void TestSystem::SetState(S x) {
   switch (x) {
-    case S::Available: CDStateContext().SetState<Available>(*this); break;
-    case S::CoolDown: CDStateContext().SetState<CoolDown>(*this); break;
-    case S::Active: CDStateContext().SetState<CDStateActive>(*this); break;
-    case S::Tutorial: CDStateContext().SetState<CDStateTutorial>(*this); break;
-    default: break;  // Asking is not supported
+    case S::Available:
+      CDStateContext().SetState<Available>(*this);
+      break;
+    case S::CoolDown:
+      CDStateContext().SetState<CoolDown>(*this);
+      break;
+    case S::Active:
+      CDStateContext().SetState<CDStateActive>(*this);
+      break;
+    case S::Tutorial:
+      CDStateContext().SetState<CDStateTutorial>(*this);
+      break;
+    default:
+      break;  // Asking is not supported
   }
 }
 
@@ -69,7 +78,6 @@ TEST(CoolDownSystem, RegisteringTellsTheCurrentStateOnceAndOnlyOnce) {
   system.SetState(S::CoolDown);
   EXPECT_EQ(late.states, (States{S::Tutorial, S::CoolDown})) << "listed once, told once";
 
-
   // A remaining-time observer hears nothing until the next countdown step.
   system.SetState(S::Available);
   Recorder timer;
@@ -91,8 +99,10 @@ TEST(CoolDownSystem, AvailableCountsDownReportsEachFrameAndTurnsOneFrameLater) {
     size_t before = run.watch.seconds.size();
     run.Frames(1);
     ++frames;
-    if (run.system.StateNow() == S::Available) EXPECT_EQ(run.watch.seconds.size(), before + 1);
-    else EXPECT_EQ(run.watch.seconds.size(), before) << "the turning frame reports nothing";
+    if (run.system.StateNow() == S::Available)
+      EXPECT_EQ(run.watch.seconds.size(), before + 1);
+    else
+      EXPECT_EQ(run.watch.seconds.size(), before) << "the turning frame reports nothing";
   }
   const auto& s = run.watch.seconds;
   for (size_t i = 1; i < s.size(); ++i) ASSERT_LT(s[i], s[i - 1]);

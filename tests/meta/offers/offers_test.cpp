@@ -78,7 +78,8 @@ TEST(Offers, AnAcceptedSkipRunsItsSecondsOfFrameTimeThenCoolsDown) {
     std::function<std::unique_ptr<CoolDownSystem>()> make;
     int seconds;
   };
-  const Case cases[] = {{"gate skip", Make<GateSkipSystem>, 60}, {"training skip", Make<TrainingSkipSystem>, 90}};
+  const Case cases[] = {{"gate skip", Make<GateSkipSystem>, 60},
+                        {"training skip", Make<TrainingSkipSystem>, 90}};
   for (const Case& c : cases) {
     MetaRun run;
     TutorialSystem::Instance().TouchTip(eFeatureTip::Marketing);
@@ -135,7 +136,8 @@ TEST(Offers, TheSponsorPaysTheAmountsOfItsVisitThenCoolsDown) {
     const char* moneyAfter;
     int gemsAfter;
   };
-  const Case cases[] = {{"money", 1250, 0, "1450", 3}, {"gems", 0, 7, "200", 10}, {"nothing earned yet", 0, 0, "200", 3}};
+  const Case cases[] = {
+      {"money", 1250, 0, "1450", 3}, {"gems", 0, 7, "200", 10}, {"nothing earned yet", 0, 0, "200", 3}};
   for (const Case& c : cases) {
     MetaRun run;
     run.game.PlayerData().Gem = 3;

@@ -92,7 +92,8 @@ TEST(TutorialSystem, TipsAreDoneWhenEveryBitIs) {
     int flags, tip;
     bool done;
   };
-  const Case cases[] = {{0, 0, true}, {8, 24, false}, {16, 24, false}, {24, 24, true}, {31, 8, true}, {7, 8, false}};
+  const Case cases[] = {{0, 0, true},   {8, 24, false}, {16, 24, false},
+                        {24, 24, true}, {31, 8, true},  {7, 8, false}};
   for (const Case& c : cases) {
     MetaRun run;
     run.Tables({{"TutorialTable", kScript}});
@@ -218,8 +219,8 @@ TEST(TutorialSystem, TipSetsReadByName) {
     bool ok;
     int value;
   };
-  const Parse parses[] = {{"00000008", true, 8}, {" 16 ", true, 16}, {"+4", true, 4}, {"-1", true, -1},
-                          {"8a", false, 0},      {"", false, 0},      {"+-4", false, 0}};
+  const Parse parses[] = {{"00000008", true, 8}, {" 16 ", true, 16}, {"+4", true, 4},  {"-1", true, -1},
+                          {"8a", false, 0},      {"", false, 0},     {"+-4", false, 0}};
   test_support::LogCapture quiet;
   for (const Parse& p : parses) {
     int value = 0;

@@ -14,7 +14,8 @@ const std::string HalfRed =
     R"(<rect x="0" y="0" width="20" height="20" fill="#ff0000"/></svg>)";
 
 const uint8_t* Pixel(const engine::Image& image, int x, int y) {
-  return image.rgba.data() + (static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 4;
+  return image.rgba.data() +
+         (static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 4;
 }
 
 }  // namespace
@@ -53,9 +54,11 @@ TEST(AssetSetup, PngWrittenForAShotReadsBackTheSame) {
 TEST(AssetSetup, TheStoreDecodesPicturesAndSoundsFromTheRoot) {
   testing_support::TempFolder root;
   std::filesystem::create_directories(root / "Sound");
-  testing_support::WriteAll(root / "Sound/ButtonYes.wav", std::string("RIFF\x24\0\0\0WAVEfmt ", 16) +
-                                                              std::string("\x10\0\0\0\x01\0\x01\0\x44\xAC\0\0\x88\x58\x01\0\x02\0\x10\0", 20) +
-                                                              std::string("data\x04\0\0\0\0\0\0\0", 12));
+  testing_support::WriteAll(
+      root / "Sound/ButtonYes.wav",
+      std::string("RIFF\x24\0\0\0WAVEfmt ", 16) +
+          std::string("\x10\0\0\0\x01\0\x01\0\x44\xAC\0\0\x88\x58\x01\0\x02\0\x10\0", 20) +
+          std::string("data\x04\0\0\0\0\0\0\0", 12));
   platform::SilentAudio audio;
   engine::AssetStore store;
   platform::SetUpAssetStore(store, root.Path(), audio);

@@ -18,10 +18,10 @@ std::string Wav(float seconds, int rate = 22050) {
   auto u16 = [](uint16_t v) { return std::string{char(v), char(v >> 8)}; };
   uint32_t samples = uint32_t(seconds * float(rate));
   std::string data;
-  for (uint32_t i = 0; i < samples; ++i)
-    data += u16(uint16_t(int16_t(3000 * std::sin(float(i) * 0.06f))));
-  return "RIFF" + u32(36 + uint32_t(data.size())) + "WAVE" + "fmt " + u32(16) + u16(1) + u16(1) + u32(uint32_t(rate)) +
-         u32(uint32_t(rate) * 2) + u16(2) + u16(16) + "data" + u32(uint32_t(data.size())) + data;
+  for (uint32_t i = 0; i < samples; ++i) data += u16(uint16_t(int16_t(3000 * std::sin(float(i) * 0.06f))));
+  return "RIFF" + u32(36 + uint32_t(data.size())) + "WAVE" + "fmt " + u32(16) + u16(1) + u16(1) +
+         u32(uint32_t(rate)) + u32(uint32_t(rate) * 2) + u16(2) + u16(16) + "data" +
+         u32(uint32_t(data.size())) + data;
 }
 
 // MPEG-1 layer III frames of silence at 128 kbit/s, 44.1 kHz, mono: a header and 413 zero

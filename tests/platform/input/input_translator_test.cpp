@@ -65,11 +65,12 @@ void ExpectPushed(const std::vector<Pushed>& got, const std::vector<Pushed>& wan
 TEST(InputTranslator, TheMouseIsPointerZeroInPixelsFromTheBottomLeft) {
   InputTranslator t;
   engine::Input input;
-  auto got = Feed(t, input,
-                 {Mouse(SDL_MOUSEMOTION, 5, 10), Mouse(SDL_MOUSEBUTTONDOWN, 10, 20),
-                  Mouse(SDL_MOUSEBUTTONDOWN, 10, 20, 0, SDL_BUTTON_RIGHT),  // other buttons are not the pointer
-                  Mouse(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_TOUCH_MOUSEID),      // SDL's copy of a touch
-                  Mouse(SDL_MOUSEBUTTONUP, 270, 480)});
+  auto got =
+      Feed(t, input,
+           {Mouse(SDL_MOUSEMOTION, 5, 10), Mouse(SDL_MOUSEBUTTONDOWN, 10, 20),
+            Mouse(SDL_MOUSEBUTTONDOWN, 10, 20, 0, SDL_BUTTON_RIGHT),  // other buttons are not the pointer
+            Mouse(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_TOUCH_MOUSEID),      // SDL's copy of a touch
+            Mouse(SDL_MOUSEBUTTONUP, 270, 480)});
   ExpectPushed(got, {{0, PointerAction::Move, {10, 940}},
                      {0, PointerAction::Down, {20, 920}},
                      {0, PointerAction::Up, {540, 0}}});
@@ -79,9 +80,9 @@ TEST(InputTranslator, FingersTakeTheLowestFreePointerFromOne) {
   InputTranslator t;
   engine::Input input;
   auto got = Feed(t, input,
-                 {Finger(SDL_FINGERDOWN, 77, 0.5f, 0.25f), Finger(SDL_FINGERDOWN, 88, 0, 1),
-                  Finger(SDL_FINGERUP, 77, 0.5f, 0.25f), Finger(SDL_FINGERDOWN, 99, 1, 0),
-                  Finger(SDL_FINGERMOTION, 88, 0.25f, 0.5f)});
+                  {Finger(SDL_FINGERDOWN, 77, 0.5f, 0.25f), Finger(SDL_FINGERDOWN, 88, 0, 1),
+                   Finger(SDL_FINGERUP, 77, 0.5f, 0.25f), Finger(SDL_FINGERDOWN, 99, 1, 0),
+                   Finger(SDL_FINGERMOTION, 88, 0.25f, 0.5f)});
   ExpectPushed(got, {{1, PointerAction::Down, {270, 720}},
                      {2, PointerAction::Down, {0, 0}},
                      {1, PointerAction::Up, {270, 720}},

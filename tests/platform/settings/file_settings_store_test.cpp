@@ -46,7 +46,8 @@ class FlakyOps : public platform::PosixFileOps {
   }
 };
 
-std::unique_ptr<FileSettingsStore> OpenStore(const std::string& folder, std::shared_ptr<platform::IFileOps> ops = nullptr) {
+std::unique_ptr<FileSettingsStore> OpenStore(const std::string& folder,
+                                             std::shared_ptr<platform::IFileOps> ops = nullptr) {
   std::string error;
   auto store = FileSettingsStore::Open(folder, error, std::move(ops));
   EXPECT_TRUE(store) << error;
@@ -102,12 +103,8 @@ TEST_F(SettingsStore, KeysBecomeFileNamesInsideTheFolder) {
   struct Case {
     std::string key, file;
   } cases[] = {
-      {"GameSave1", "GameSave1"},
-      {"a.b-c_d", "a.b-c_d"},
-      {"../up", "%2E.%2Fup"},
-      {"/etc/passwd", "%2Fetc%2Fpasswd"},
-      {".lock", "%2Elock"},
-      {"100%", "100%25"},
+      {"GameSave1", "GameSave1"},         {"a.b-c_d", "a.b-c_d"}, {"../up", "%2E.%2Fup"},
+      {"/etc/passwd", "%2Fetc%2Fpasswd"}, {".lock", "%2Elock"},   {"100%", "100%25"},
       {"\xE6\x97\xA5", "%E6%97%A5"},
   };
   for (const Case& c : cases) EXPECT_EQ(FileSettingsStore::FileNameOf(c.key), c.file) << c.key;
@@ -146,7 +143,7 @@ TEST_F(SettingsStore, AFailedWriteKeepsTheOldFileAndIsRetried) {
   struct Case {
     FlakyOps::Op op;
     int failures;
-  } cases[] = {{FlakyOps::Op::Write, 1}, {FlakyOps::Op::Sync, 1}, {FlakyOps::Op::Rename, 1},
+  } cases[] = {{FlakyOps::Op::Write, 1},  {FlakyOps::Op::Sync, 1},  {FlakyOps::Op::Rename, 1},
                {FlakyOps::Op::Write, -1}, {FlakyOps::Op::Sync, -1}, {FlakyOps::Op::Rename, -1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "op " << int(c.op) << " failures " << c.failures);

@@ -19,8 +19,8 @@ TEST(PlaytestOptions, DefaultsAndGivenValues) {
   EXPECT_TRUE(d.options.script.empty());
   EXPECT_TRUE(d.options.dataFolder.empty());
 
-  auto g = playtest::ParseOptions({"--data", "d", "--assets", "a", "--seed", "7", "--size", "1080x1920", "--lang",
-                                   "ja", "--now", "2030-01-01T12:00:00Z", "script.txt"});
+  auto g = playtest::ParseOptions({"--data", "d", "--assets", "a", "--seed", "7", "--size", "1080x1920",
+                                   "--lang", "ja", "--now", "2030-01-01T12:00:00Z", "script.txt"});
   ASSERT_TRUE(g.run) << g.output;
   EXPECT_EQ(g.options.dataFolder, "d");
   EXPECT_EQ(g.options.assetRoot, "a");
@@ -55,15 +55,17 @@ TEST(PlaytestProgram, AnswersEachLineAndEndsWithTheStatus) {
       {"", 0, 0},
   };
   for (const Case& c : cases) {
-    auto r = RunProgram({.arguments = {BuiltProgram("playtest"), "--assets", DOGPARK_ASSET_DIR, "--data", data.Path()},
-                         .input = c.input});
+    auto r = RunProgram(
+        {.arguments = {BuiltProgram("playtest"), "--assets", DOGPARK_ASSET_DIR, "--data", data.Path()},
+         .input = c.input});
     EXPECT_EQ(r.status, c.status) << c.input << r.err;
     EXPECT_EQ(size_t(std::count(r.out.begin(), r.out.end(), '\n')), c.answers) << r.out;
     EXPECT_EQ(r.out.find("video:"), std::string::npos) << "the log goes to standard error";
   }
   auto bad = RunProgram({.arguments = {BuiltProgram("playtest"), "--lang", "fr"}});
   EXPECT_EQ(bad.status, 2);
-  auto missing = RunProgram({.arguments = {BuiltProgram("playtest"), "--assets", DOGPARK_ASSET_DIR, "/no/such/script"}});
+  auto missing =
+      RunProgram({.arguments = {BuiltProgram("playtest"), "--assets", DOGPARK_ASSET_DIR, "/no/such/script"}});
   EXPECT_EQ(missing.status, 1);
   EXPECT_NE(missing.out.find(R"("ok":false)"), std::string::npos) << missing.out;
 }

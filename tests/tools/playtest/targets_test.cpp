@@ -20,12 +20,13 @@ class Tappable : public engine::Component, public engine::IPointerClickHandler {
 };
 
 // A world object with a box collider, `depth` units in front of the main camera's centre.
-SceneObject& Place(const std::string& name, float depth, glm::vec2 sideways = {0, 0}, SceneObject* parent = nullptr,
-                   bool collider = true) {
+SceneObject& Place(const std::string& name, float depth, glm::vec2 sideways = {0, 0},
+                   SceneObject* parent = nullptr, bool collider = true) {
   engine::Camera* camera = engine::Camera::Main();
   auto& t = camera->GetTransform();
   SceneObject& o = SceneObject::Create(name, parent);
-  o.GetTransform().SetPosition(t.Position() + t.Forward() * depth + t.Right() * sideways.x + t.Up() * sideways.y);
+  o.GetTransform().SetPosition(t.Position() + t.Forward() * depth + t.Right() * sideways.x +
+                               t.Up() * sideways.y);
   if (collider) {
     auto& box = o.Add<engine::BoxCollider>();
     box.size = glm::vec3(4);

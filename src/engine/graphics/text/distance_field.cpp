@@ -59,7 +59,9 @@ class DistanceTransform {
   std::vector<Offset> grid_;
 };
 
-bool Inside(const CoverageBitmap& s, int x, int y) { return s.pixels[size_t(y) * size_t(s.width) + size_t(x)] >= 128; }
+bool Inside(const CoverageBitmap& s, int x, int y) {
+  return s.pixels[size_t(y) * size_t(s.width) + size_t(x)] >= 128;
+}
 
 }  // namespace
 

@@ -33,6 +33,8 @@ struct DistanceField {
 DistanceField MakeDistanceField(const CoverageBitmap& shape, int oversample, int spread);
 
 // A field byte's distance in field pixels: positive inside.
-inline float FieldDistance(uint8_t value, int spread) { return (float(value) / 255.0f - 0.5f) * 2.0f * float(spread); }
+inline float FieldDistance(uint8_t value, int spread) {
+  return (float(value) / 255.0f - 0.5f) * 2.0f * float(spread);
+}
 
 }  // namespace engine

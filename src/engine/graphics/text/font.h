@@ -35,35 +35,41 @@ class FontFace;  // a FreeType face and its glyph pages: text/font_face.h
 class Font : public Asset {
  public:
   std::string name;
-  std::string file;                          // the installed font file; empty when none is
+  std::string file;                              // the installed font file; empty when none is
   std::vector<std::shared_ptr<Font>> fallbacks;  // asked in order for missing glyphs
-  std::shared_ptr<FontFace> face;            // opened on first use; shared by fonts of one file
-  bool distanceField = false;                // a "TMFont" asset, meant for world text
+  std::shared_ptr<FontFace> face;                // opened on first use; shared by fonts of one file
+  bool distanceField = false;                    // a "TMFont" asset, meant for world text
 };
 
-// Reads "Font/FontList.json" and registers its fonts; call once the store's root is set. A font none of whose files is
-// installed is still registered (its fallbacks serve its text) and logged as an error that
-// names it, the files tried and the package to install.
+// Reads "Font/FontList.json" and registers its fonts; call once the store's root is set. A font none of whose
+// files is installed is still registered (its fallbacks serve its text) and logged as an error that names it,
+// the files tried and the package to install.
 void InstallFonts(AssetStore& store);
 // The same from the list's text.
 void InstallFonts(AssetStore& store, const std::string& listJson);
 
 enum class TextAlign {
-  UpperLeft, UpperCenter, UpperRight,
-  MiddleLeft, MiddleCenter, MiddleRight,
-  LowerLeft, LowerCenter, LowerRight,
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight,
 };
 
 struct TextStyle {
-  std::shared_ptr<Font> font;   // its fallbacks serve missing glyphs
-  float size = 36;              // pixels per em; lay labels out at their size on screen to keep them sharp
+  std::shared_ptr<Font> font;  // its fallbacks serve missing glyphs
+  float size = 36;             // pixels per em; lay labels out at their size on screen to keep them sharp
   glm::u8vec4 color{61, 52, 80, 255};
   TextAlign align = TextAlign::MiddleCenter;
-  bool wrap = true;             // Latin wraps at spaces, CJK between any two characters
-  bool shrinkToFit = false;     // lower the size (down to minSize) until the text fits the box
+  bool wrap = true;          // Latin wraps at spaces, CJK between any two characters
+  bool shrinkToFit = false;  // lower the size (down to minSize) until the text fits the box
   float minSize = 10;
-  float lineSpacing = 1.0f;     // times the font's distance between baselines
-  bool richText = true;         // <color=#RRGGBB> and <color=#RRGGBBAA> ... </color>
+  float lineSpacing = 1.0f;  // times the font's distance between baselines
+  bool richText = true;      // <color=#RRGGBB> and <color=#RRGGBBAA> ... </color>
 };
 
 // One glyph to draw: p0 is the bottom-left corner and p1 the top-right, uv0 and uv1 the
@@ -84,10 +90,10 @@ struct TextLine {
 struct TextLayout {
   std::vector<GlyphQuad> quads;
   std::vector<TextLine> lines;  // fully transparent characters take room but get no quad
-  glm::vec2 size{0};      // the extent of the laid-out lines: widest advance, lines' height
-  float fontSize = 0;     // the size used, after shrinking
+  glm::vec2 size{0};            // the extent of the laid-out lines: widest advance, lines' height
+  float fontSize = 0;           // the size used, after shrinking
   int lineCount = 0;
-  bool overflows = false; // does not fit the box even at the smallest size
+  bool overflows = false;  // does not fit the box even at the smallest size
 };
 
 // Lays UTF-8 text out in a box of the given size (pixels, or any unit the size is in).

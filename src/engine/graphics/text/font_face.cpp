@@ -50,7 +50,8 @@ Raster TofuRaster(int pixelsPerEm) {
   r.coverage.pixels.assign(size_t(w) * size_t(h), 0);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
-      if (x < stroke || y < stroke || x >= w - stroke || y >= h - stroke) r.coverage.pixels[size_t(y) * size_t(w) + size_t(x)] = 255;
+      if (x < stroke || y < stroke || x >= w - stroke || y >= h - stroke)
+        r.coverage.pixels[size_t(y) * size_t(w) + size_t(x)] = 255;
   r.left = std::lround(0.05f * float(pixelsPerEm));
   r.top = h;
   return r;
@@ -63,9 +64,9 @@ struct FontFace::Impl {
   FT_Face face = nullptr;
   FaceMetrics metrics;
   float unitsPerEm = 1000;
-  std::unordered_map<uint32_t, float> advances;        // by glyph index
-  std::unordered_map<uint64_t, GlyphImage> bitmaps;    // by bucket and glyph index
-  std::unordered_map<uint32_t, GlyphImage> fields;     // by glyph index
+  std::unordered_map<uint32_t, float> advances;      // by glyph index
+  std::unordered_map<uint64_t, GlyphImage> bitmaps;  // by bucket and glyph index
+  std::unordered_map<uint32_t, GlyphImage> fields;   // by glyph index
   std::unique_ptr<GlyphAtlas> bitmapAtlas, fieldAtlas;
   std::unique_ptr<PairKerning> pairs;  // from the positioning table, when it has kerning
 
@@ -73,7 +74,9 @@ struct FontFace::Impl {
     if (face) FT_Done_Face(face);
   }
 
-  uint32_t GlyphIndex(char32_t code) const { return code == kTofuCode ? kTofuGlyph : FT_Get_Char_Index(face, code); }
+  uint32_t GlyphIndex(char32_t code) const {
+    return code == kTofuCode ? kTofuGlyph : FT_Get_Char_Index(face, code);
+  }
 
   // Rasterises glyph at pixelsPerEm; hinted for crisp labels, unhinted for fields whose
   // shape must scale.
@@ -160,7 +163,9 @@ bool FontFace::Valid() {
   return true;
 }
 
-bool FontFace::HasGlyph(char32_t code) { return Valid() && (code == kTofuCode || FT_Get_Char_Index(impl_->face, code) != 0); }
+bool FontFace::HasGlyph(char32_t code) {
+  return Valid() && (code == kTofuCode || FT_Get_Char_Index(impl_->face, code) != 0);
+}
 
 float FontFace::Advance(char32_t code) {
   if (!Valid()) return 0;
@@ -223,7 +228,8 @@ const GlyphImage& FontFace::Bitmap(char32_t code, float pixelSize) {
       std::copy_n(&r.coverage.pixels[size_t(y) * size_t(r.coverage.width)], r.coverage.width,
                   &framed.pixels[size_t(y + kBitmapMargin) * size_t(framed.width) + kBitmapMargin]);
     const float ppem = float(bucket);
-    glm::vec2 offset{float(r.left - kBitmapMargin) / ppem, float(r.top - r.coverage.height - kBitmapMargin) / ppem};
+    glm::vec2 offset{float(r.left - kBitmapMargin) / ppem,
+                     float(r.top - r.coverage.height - kBitmapMargin) / ppem};
     image = Place(*impl_->bitmapAtlas, framed, offset, ppem);
   }
   return impl_->bitmaps.emplace(key, std::move(image)).first->second;
@@ -244,7 +250,8 @@ const GlyphImage& FontFace::DistanceField(char32_t code) {
     const int pad = field.padding * kSdfOversample;
     CoverageBitmap pixels{field.width, field.height, std::move(field.pixels)};
     // In fine pixels: the field's left edge, and its bottom (its top less its height).
-    glm::vec2 offset{float(r.left - pad) / float(fine), float(r.top + pad - field.height * kSdfOversample) / float(fine)};
+    glm::vec2 offset{float(r.left - pad) / float(fine),
+                     float(r.top + pad - field.height * kSdfOversample) / float(fine)};
     image = Place(*impl_->fieldAtlas, pixels, offset, float(kSdfPixelsPerEm));
   }
   return impl_->fields.emplace(glyph, std::move(image)).first->second;

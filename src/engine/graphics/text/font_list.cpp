@@ -40,9 +40,11 @@ std::vector<Entry> ReadList(const std::string& text) {
       if (c.is_string())
         e.candidates.push_back({c.get<std::string>(), 0, embolden});
       else
-        e.candidates.push_back({c.at("file").get<std::string>(), c.value("face", 0), c.value("embolden", embolden)});
+        e.candidates.push_back(
+            {c.at("file").get<std::string>(), c.value("face", 0), c.value("embolden", embolden)});
     }
-    for (const json& name : f.value("fallbacks", json::array())) e.fallbacks.push_back(name.get<std::string>());
+    for (const json& name : f.value("fallbacks", json::array()))
+      e.fallbacks.push_back(name.get<std::string>());
     entries.push_back(std::move(e));
   }
   return entries;
@@ -115,7 +117,8 @@ void InstallFonts(AssetStore& store, const std::string& listJson) {
     for (const std::string& name : entries[i].fallbacks) {
       auto it = fonts.find(name);
       if (it == fonts.end()) {
-        Log::Warning("Fonts: \"{0}\" names the fallback \"{1}\", which the list does not have", font.name, name);
+        Log::Warning("Fonts: \"{0}\" names the fallback \"{1}\", which the list does not have", font.name,
+                     name);
         continue;
       }
       std::set<const Font*> seen;

@@ -16,8 +16,8 @@ namespace engine {
 namespace {
 
 constexpr float kTabSpaces = 4;
-constexpr float kFitSlack = 1e-3f;   // room for rounding when comparing with the box
-constexpr int kShrinkSteps = 12;     // halvings of the size range: finer than a hundredth of a pixel
+constexpr float kFitSlack = 1e-3f;  // room for rounding when comparing with the box
+constexpr int kShrinkSteps = 12;    // halvings of the size range: finer than a hundredth of a pixel
 
 struct Shaped {
   char32_t code = 0;

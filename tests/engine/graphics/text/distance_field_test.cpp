@@ -16,7 +16,8 @@ CoverageBitmap Disc(int w, int h, float cx, float cy, float radius) {
   CoverageBitmap b{w, h, std::vector<uint8_t>(size_t(w) * size_t(h), 0)};
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
-      if (std::hypot(float(x) + 0.5f - cx, float(y) + 0.5f - cy) < radius) b.pixels[size_t(y) * size_t(w) + size_t(x)] = 255;
+      if (std::hypot(float(x) + 0.5f - cx, float(y) + 0.5f - cy) < radius)
+        b.pixels[size_t(y) * size_t(w) + size_t(x)] = 255;
   return b;
 }
 
@@ -29,7 +30,8 @@ TEST(DistanceField, SignedDistanceIsPositiveInsideAndNearTheTrueDistance) {
   struct Case {
     int x, y;
   };
-  const Case cases[] = {{20, 20}, {25, 20}, {31, 20}, {32, 20}, {36, 20}, {20, 2}, {28, 28}, {34, 34}, {0, 0}, {39, 5}};
+  const Case cases[] = {{20, 20}, {25, 20}, {31, 20}, {32, 20}, {36, 20},
+                        {20, 2},  {28, 28}, {34, 34}, {0, 0},   {39, 5}};
   for (const Case& c : cases) {
     const float truth = radius - std::hypot(float(c.x) + 0.5f - 20, float(c.y) + 0.5f - 20);
     const float got = d[size_t(c.y) * 40 + size_t(c.x)];
@@ -78,8 +80,8 @@ TEST(DistanceField, GlyphFieldsHaveHolesAndInkWhereTheLetterHasThem) {
     int y = int((o.uv0.y + (o.uv1.y - o.uv0.y) * v) * float(page.height));
     return page.pixels[size_t(y) * size_t(page.width) + size_t(x)];
   };
-  EXPECT_LT(at(0.5f, 0.5f), 100);   // the counter of the O
-  EXPECT_LT(at(0.02f, 0.5f), 40);   // beyond its left side
+  EXPECT_LT(at(0.5f, 0.5f), 100);  // the counter of the O
+  EXPECT_LT(at(0.02f, 0.5f), 40);  // beyond its left side
   // The stroke, somewhere between the side of the field and its centre.
   int best = 0;
   for (float u = 0.05f; u < 0.5f; u += 0.01f) best = std::max(best, int(at(u, 0.5f)));

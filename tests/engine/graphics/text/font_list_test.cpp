@@ -37,7 +37,8 @@ TEST(InstallFonts, RegistersEveryFontOfTheListWithItsDistanceFieldTwin) {
   LogCapture log;
   Fonts fonts;
   EXPECT_EQ(log.Count(LogLevel::Error), 0) << (log.lines.empty() ? "" : log.lines[0].second);
-  const char* names[] = {"MultiDisplay-Bold", "GenJyuuGothic-P-Bold", "FZHei", "Quicksand-Bold", "DejaVuSans-Bold"};
+  const char* names[] = {"MultiDisplay-Bold", "GenJyuuGothic-P-Bold", "FZHei", "Quicksand-Bold",
+                         "DejaVuSans-Bold"};
   for (const char* name : names) {
     auto label = fonts.Label(name);
     auto field = fonts.Field(std::string(name) + " SDF");

@@ -95,9 +95,12 @@ TEST(FontFace, FullPagesGiveNewPagesAndOldQuadsStayValid) {
   EXPECT_EQ(late.quads[0].uv0, early.quads[0].uv0);
   // The old glyph's pixels were not overwritten.
   const Texture& page = *early.quads[0].page;
-  const int x0 = int(early.quads[0].uv0.x * float(page.width)), x1 = int(early.quads[0].uv1.x * float(page.width));
-  const int y0 = int(early.quads[0].uv1.y * float(page.height)), y1 = int(early.quads[0].uv0.y * float(page.height));
+  const int x0 = int(early.quads[0].uv0.x * float(page.width)),
+            x1 = int(early.quads[0].uv1.x * float(page.width));
+  const int y0 = int(early.quads[0].uv1.y * float(page.height)),
+            y1 = int(early.quads[0].uv0.y * float(page.height));
   for (int y = y0; y < y1; ++y)
     for (int x = x0; x < x1; ++x)
-      ASSERT_EQ(page.pixels[size_t(y) * size_t(page.width) + size_t(x)], before[size_t(y) * size_t(page.width) + size_t(x)]);
+      ASSERT_EQ(page.pixels[size_t(y) * size_t(page.width) + size_t(x)],
+                before[size_t(y) * size_t(page.width) + size_t(x)]);
 }

@@ -18,12 +18,18 @@ Result Parse(const char* utf8) {
   Result r;
   for (const StyledChar& c : ParseRichText(DecodeUtf8(utf8), base)) {
     r.text.push_back(c.code);
-    if (c.color == base) r.colors += '.';
-    else if (c.color == glm::u8vec4(255, 0, 0, 255)) r.colors += 'r';
-    else if (c.color == glm::u8vec4(0, 255, 0, 255)) r.colors += 'g';
-    else if (c.color == glm::u8vec4(0, 0, 0, 0)) r.colors += '0';
-    else if (c.color == glm::u8vec4(0x12, 0x34, 0x56, 0x78)) r.colors += 'x';
-    else r.colors += '?';
+    if (c.color == base)
+      r.colors += '.';
+    else if (c.color == glm::u8vec4(255, 0, 0, 255))
+      r.colors += 'r';
+    else if (c.color == glm::u8vec4(0, 255, 0, 255))
+      r.colors += 'g';
+    else if (c.color == glm::u8vec4(0, 0, 0, 0))
+      r.colors += '0';
+    else if (c.color == glm::u8vec4(0x12, 0x34, 0x56, 0x78))
+      r.colors += 'x';
+    else
+      r.colors += '?';
   }
   return r;
 }

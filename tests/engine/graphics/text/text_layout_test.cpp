@@ -51,19 +51,19 @@ TEST(LayoutText, WrapsLatinCjkAndMixedText) {
   const float latin = kMonoAdvanceEm;
   const Case cases[] = {
       {"the quick brown fox", 10 * latin, U"the quick|brown fox"},
-      {"aaaa bbbb", 4 * latin, U"aaaa|bbbb"},                       // the space hangs
-      {"aaaa    bbbb", 5 * latin, U"aaaa|bbbb"},                    // so do several
+      {"aaaa bbbb", 4 * latin, U"aaaa|bbbb"},     // the space hangs
+      {"aaaa    bbbb", 5 * latin, U"aaaa|bbbb"},  // so do several
       {"well-known fact", 6 * latin, U"well-|known|fact"},
-      {"ab -55", 4 * latin, U"ab|-55"},                             // a minus sign is no hyphen
-      {"abcdefghij", 4 * latin, U"abcd|efgh|ij"},                   // a long word breaks anywhere
+      {"ab -55", 4 * latin, U"ab|-55"},            // a minus sign is no hyphen
+      {"abcdefghij", 4 * latin, U"abcd|efgh|ij"},  // a long word breaks anywhere
       {"ab abcdefgh", 4 * latin, U"ab|abcd|efgh"},
       {"one\ntwo three", 20 * latin, U"one|two three"},
       {"a\n\nb", 20 * latin, U"a||b"},
-      {"no wrap at all", 0, U"no wrap at all"},                     // no width: one line
+      {"no wrap at all", 0, U"no wrap at all"},  // no width: one line
       {"我们一起去公园吧", 3.5f, U"我们一|起去公|园吧"},
-      {"你好，世界。再见", 2.5f, U"你|好，|世|界。|再见"},          // 、。 never start a line
-      {"他说「好的」", 3.5f, U"他说|「好|的」"},                    // 「 never ends one
-      {"ちょっと待って", 3.5f, U"ちょっ|と待っ|て"},              // nor do small kana start one
+      {"你好，世界。再见", 2.5f, U"你|好，|世|界。|再见"},  // 、。 never start a line
+      {"他说「好的」", 3.5f, U"他说|「好|的」"},            // 「 never ends one
+      {"ちょっと待って", 3.5f, U"ちょっ|と待っ|て"},        // nor do small kana start one
       {"Hello世界friends", 5.0f, U"Hello世|界|friends"},
       {"Tap OKボタン", 5 * latin, U"Tap|OKボ|タン"},
   };
@@ -102,9 +102,11 @@ TEST(LayoutText, AlignsTheBlockInTheBox) {
     float x, y;  // 0 = left or bottom edge, 0.5 = centre, 1 = right or top edge
   };
   const Case cases[] = {
-      {TextAlign::UpperLeft, 0, 1},   {TextAlign::UpperCenter, 0.5f, 1},   {TextAlign::UpperRight, 1, 1},
-      {TextAlign::MiddleLeft, 0, 0.5f}, {TextAlign::MiddleCenter, 0.5f, 0.5f}, {TextAlign::MiddleRight, 1, 0.5f},
-      {TextAlign::LowerLeft, 0, 0},   {TextAlign::LowerCenter, 0.5f, 0},   {TextAlign::LowerRight, 1, 0},
+      {TextAlign::UpperLeft, 0, 1},          {TextAlign::UpperCenter, 0.5f, 1},
+      {TextAlign::UpperRight, 1, 1},         {TextAlign::MiddleLeft, 0, 0.5f},
+      {TextAlign::MiddleCenter, 0.5f, 0.5f}, {TextAlign::MiddleRight, 1, 0.5f},
+      {TextAlign::LowerLeft, 0, 0},          {TextAlign::LowerCenter, 0.5f, 0},
+      {TextAlign::LowerRight, 1, 0},
   };
   for (const Case& c : cases) {
     style.align = c.align;
@@ -216,12 +218,9 @@ TEST(LayoutText, MissingGlyphsComeFromFallbacksAndOnlyThenAsABox) {
     const Font* expected;  // whose pages hold the glyphs; null for the box
   };
   const Case cases[] = {
-      {"Dog", latin.get()},
-      {"中文", cjk.get()},
-      {"日本語", cjk.get()},
-      {"ドッグ", cjk.get()},
-      {"\xEF\xBF\xBD", cjk.get()},     // U+FFFD: the Latin font lacks it
-      {"\xF4\x8F\xBF\xBD", nullptr},  // U+10FFFD: no font has it
+      {"Dog", latin.get()},          {"中文", cjk.get()},         {"日本語", cjk.get()},
+      {"ドッグ", cjk.get()},         {"\xEF\xBF\xBD", cjk.get()},  // U+FFFD: the Latin font lacks it
+      {"\xF4\x8F\xBF\xBD", nullptr},                               // U+10FFFD: no font has it
   };
   for (const Case& c : cases) {
     TextStyle style;
@@ -271,7 +270,8 @@ TEST(LayoutText, DistanceFieldLayoutMatchesTheBitmapLayout) {
     // The field's quad is the bitmap's plus the field's reach on every side.
     EXPECT_LT(field.quads[i].p0.x, bitmap.quads[i].p0.x);
     EXPECT_GT(field.quads[i].p1.y, bitmap.quads[i].p1.y);
-    EXPECT_NEAR(0.5f * (field.quads[i].p0.x + field.quads[i].p1.x), 0.5f * (bitmap.quads[i].p0.x + bitmap.quads[i].p1.x), 2.0f);
+    EXPECT_NEAR(0.5f * (field.quads[i].p0.x + field.quads[i].p1.x),
+                0.5f * (bitmap.quads[i].p0.x + bitmap.quads[i].p1.x), 2.0f);
     EXPECT_NE(field.quads[i].page, bitmap.quads[i].page);
   }
 }
@@ -285,7 +285,8 @@ TEST(LayoutText, KernsFromThePositioningTableToo) {
     char32_t left, right;
     bool kerned;
   };
-  const Case cases[] = {{U'T', U'o', true}, {U'A', U'V', true}, {U'Y', U'e', true}, {U'H', U'H', false}, {U'n', U'n', false}};
+  const Case cases[] = {
+      {U'T', U'o', true}, {U'A', U'V', true}, {U'Y', U'e', true}, {U'H', U'H', false}, {U'n', U'n', false}};
   for (const Case& c : cases) {
     const float k = face.Kerning(c.left, c.right);
     if (c.kerned)

@@ -66,7 +66,9 @@ float FieldUnitsPerPixel(float emPixels) {
 }
 
 Canvas::Canvas(int width, int height, glm::u8vec4 background)
-    : width_(width), height_(height), pixels_(size_t(width) * size_t(height), glm::vec4(background) / 255.0f) {}
+    : width_(width),
+      height_(height),
+      pixels_(size_t(width) * size_t(height), glm::vec4(background) / 255.0f) {}
 
 void Canvas::Blend(int x, int yUp, glm::vec3 rgb, float alpha) {
   if (x < 0 || yUp < 0 || x >= width_ || yUp >= height_ || alpha <= 0) return;
@@ -103,7 +105,8 @@ void Canvas::Draw(const engine::TextLayout& layout, glm::vec2 origin, const Fiel
         // The SdfText ramp: fill inside 0.5, outline from 0.5 - width to 0.5.
         float fill = Smoothstep(0.5f - look->softness, 0.5f + look->softness, value);
         float edge = 0.5f - look->outlineWidth;
-        float outer = look->outlineWidth > 0 ? Smoothstep(edge - look->softness, edge + look->softness, value) : fill;
+        float outer =
+            look->outlineWidth > 0 ? Smoothstep(edge - look->softness, edge + look->softness, value) : fill;
         glm::vec3 rgb = glm::mix(Rgb(look->outline), Rgb(q.color), fill);
         float a2 = glm::mix(float(look->outline.a) / 255.0f, 1.0f, fill) * outer * alpha;
         Blend(x, y, rgb, a2);
@@ -121,7 +124,8 @@ bool Canvas::SavePng(const std::string& path) const {
   for (int y = 0; y < height_; ++y) {
     raw.push_back(0);  // no filter
     for (int x = 0; x < width_; ++x) {
-      glm::u8vec4 c = glm::u8vec4(glm::round(glm::clamp(pixels_[size_t(y) * size_t(width_) + size_t(x)], 0.0f, 1.0f) * 255.0f));
+      glm::u8vec4 c = glm::u8vec4(
+          glm::round(glm::clamp(pixels_[size_t(y) * size_t(width_) + size_t(x)], 0.0f, 1.0f) * 255.0f));
       raw.insert(raw.end(), {c.r, c.g, c.b, c.a});
     }
   }

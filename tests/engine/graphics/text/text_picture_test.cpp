@@ -48,10 +48,14 @@ TEST(TextPicture, FourLanguagesAndWorldText) {
       {"MultiDisplay-Bold",
        "Welcome to the park! Train your dogs at <color=#F2705E>six facilities</color> and earn coins. "
        "Well-trained dogs bring <color=#56C15B>more</color> money.",
-       34, {492, 170}},
+       34,
+       {492, 170}},
       {"GenJyuuGothic-P-Bold", "歡迎來到狗狗公園！在六種設施訓練你的狗狗，賺取更多金幣。", 34, {492, 100}},
       {"FZHei", "欢迎来到狗狗公园！在六种设施训练你的狗狗，赚取更多金币。", 34, {492, 100}},
-      {"GenJyuuGothic-P-Bold", "ドッグパークへようこそ！「トレーニング」で犬たちを育てて、コインを稼ごう。", 34, {492, 100}},
+      {"GenJyuuGothic-P-Bold",
+       "ドッグパークへようこそ！「トレーニング」で犬たちを育てて、コインを稼ごう。",
+       34,
+       {492, 100}},
       {"MultiDisplay-Bold", "Gems 寶石 x3 · 日本語 OK", 34, {492, 50}},
   };
   float top = 940;
@@ -106,6 +110,7 @@ TEST(TextPicture, FourLanguagesAndWorldText) {
   }
 
   const char* path = std::getenv("DOGPARK_TEXT_SHOT");
-  const std::string file = path ? path : (std::filesystem::temp_directory_path() / "dogpark-text-shot.png").string();
+  const std::string file =
+      path ? path : (std::filesystem::temp_directory_path() / "dogpark-text-shot.png").string();
   ASSERT_TRUE(canvas.SavePng(file)) << file;
 }
