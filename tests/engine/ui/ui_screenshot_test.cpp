@@ -14,7 +14,8 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/widget_builders.h"
-#include "support/gl_overlay_renderer.h"
+#include "platform/gl_renderer.h"
+#include "support/offscreen_gl.h"
 #include "ui_fixture.h"
 
 using namespace engine;
@@ -236,8 +237,8 @@ glm::vec3 Pixel(const std::vector<uint8_t>& rgba, int width, glm::ivec2 topLeft)
 
 TEST_F(ScreenshotTest, APopupWithEveryWidget) {
   std::string error;
-  auto renderer = testsupport::GlOverlayRenderer::Create(540, 960, error);
-  if (!renderer) GTEST_SKIP() << "no offscreen GL context: " << error;
+  if (!test_support::MakeOffscreenGl(error)) GTEST_SKIP() << "no offscreen GL context: " << error;
+  auto renderer = std::make_unique<platform::GlRenderer>();
   if (!std::filesystem::exists(font->file)) GTEST_SKIP() << "no Quicksand font installed";
   Build();
   Frame();
@@ -266,7 +267,7 @@ TEST_F(ScreenshotTest, APopupWithEveryWidget) {
 
   if (const char* dir = std::getenv("DOGPARK_SCREENSHOT_DIR")) {
     std::string path = std::string(dir) + "/ui_panel.png";
-    EXPECT_TRUE(renderer->SavePng(path)) << path;
+    EXPECT_TRUE(test_support::SavePng(path, w, h, rgba)) << path;
   }
   Up(pressHere->ScreenRect().Center(), 1);
 }
