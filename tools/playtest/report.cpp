@@ -2,18 +2,92 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
+#include "data/save/player_data_json.h"
+#include "data/state/player_data_system.h"
+#include "data/wallet/value_system.h"
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/screen.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/physics.h"
+#include "engine/ui/canvas_system.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/text.h"
 #include "playtest/session.h"
 
 namespace playtest {
+namespace {
 
-void ReportState(Session&, nlohmann::ordered_json& out) {
+// Screen pixels from the bottom left to the driver's pixels from the top left.
+nlohmann::ordered_json At(glm::vec2 screen, int height) {
+  return {int(std::lround(screen.x)), int(std::lround(float(height) - screen.y))};
+}
+
+// The object a tap at the point reaches is this one or lies inside it.
+bool Reaches(engine::EventSystem& events, glm::vec2 at, const engine::SceneObject& target) {
+  engine::HitResult hit = events.Raycast(at);
+  return hit.object && (hit.object == &target || hit.object->IsChildOf(&target));
+}
+
+void ReportWallet(nlohmann::ordered_json& out) {
+  dogpark::ValueSystem& wallet = dogpark::ValueSystem::Instance();
+  out["money"] = wallet.Money().ToString();
+  out["shownMoney"] = wallet.ShowMoney().ToString();
+  out["gems"] = wallet.Gem();
+  out["shownGems"] = wallet.ShowGem();
+}
+
+void ReportInterface(engine::Runtime& rt, nlohmann::ordered_json& out) {
+  int height = rt.Service<engine::Screen>().Height();
+  engine::EventSystem& events = rt.Service<engine::EventSystem>();
+  nlohmann::ordered_json texts = nlohmann::ordered_json::array(), tappable = nlohmann::ordered_json::array();
+  for (const engine::UiVisible& v : rt.Service<engine::CanvasSystem>().VisibleGraphics()) {
+    const engine::SceneObject& obj = v.graphic->Owner();
+    if (auto* text = dynamic_cast<engine::Text*>(v.graphic); text && !text->text.empty() && v.alpha > 0)
+      texts.push_back(nlohmann::ordered_json{{"path", obj.Path()}, {"text", text->text}});
+    glm::vec2 center = v.screenRect.Center();
+    if (v.graphic->raycastTarget && Reaches(events, center, obj))
+      tappable.push_back(nlohmann::ordered_json{{"path", obj.Path()}, {"at", At(center, height)}});
+  }
+  // World objects that take taps through the camera, where their middle shows.
+  if (engine::Camera* camera = engine::Camera::Main()) {
+    for (engine::Collider* c : rt.FindAll<engine::Collider>()) {
+      if (c->isTrigger || !c->IsActiveAndEnabled() || !(events.worldEventMask & (1u << c->Owner().Layer())))
+        continue;
+      glm::vec3 center;
+      float radius;
+      c->WorldSphere(center, radius);
+      glm::vec3 screen = camera->WorldToScreenPoint(center);
+      glm::vec2 at(screen.x, screen.y);
+      if (at.x < 0 || at.y < 0 || at.x >= engine::CanvasSystem::ScreenSize().x ||
+          at.y >= engine::CanvasSystem::ScreenSize().y)
+        continue;
+      if (Reaches(events, at, c->Owner()))
+        tappable.push_back(nlohmann::ordered_json{{"path", c->Owner().Path()}, {"at", At(at, height)}});
+    }
+  }
+  out["texts"] = texts;
+  out["tappable"] = tappable;
+}
+
+}  // namespace
+
+void ReportState(Session& session, nlohmann::ordered_json& out) {
+  engine::Runtime& rt = session.Runtime();
   // The order of the driver's documented members; those the game does not have yet are null.
   for (const char* member : {"money", "shownMoney", "gems", "shownGems", "dogs", "popups", "teaching", "hand",
                              "texts", "tappable"})
     out[member] = nullptr;
+  dogpark::PlayerDataSystem& game = dogpark::PlayerDataSystem::Instance();
+  if (game.IsLoaded()) ReportWallet(out);
+  ReportInterface(rt, out);
   out["exceptions"] = engine::Log::ExceptionCount();
   out["save"] = nullptr;
+  if (game.IsLoaded())
+    out["save"] = nlohmann::ordered_json::parse(
+        dogpark::WritePlayerData(game.PlayerData(), rt.WallClock().LocalOffsetMinutes()));
 }
 
 }  // namespace playtest

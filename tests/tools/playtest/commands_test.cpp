@@ -109,6 +109,13 @@ TEST_F(PlaytestAnswers, StateNamesEveryMemberAndNullsWhatTheGameHasNotYet) {
                              "texts", "tappable", "exceptions", "save"})
     EXPECT_TRUE(state.contains(member)) << member;
   EXPECT_EQ(state["exceptions"], 0);
+  // A new game: the wallet and the live record, as decimal text and as an object.
+  EXPECT_EQ(state["money"], "200");
+  EXPECT_EQ(state["shownMoney"], "200");
+  EXPECT_EQ(state["gems"], 0);
+  EXPECT_EQ(state["save"]["Money"], "200");
+  EXPECT_TRUE(state["texts"].is_array());
+  EXPECT_TRUE(state["tappable"].is_array());
 }
 
 TEST_F(PlaytestAnswers, InputGoesThroughTheRawPointerPath) {
