@@ -98,16 +98,23 @@ std::shared_ptr<Mesh> LeafMesh() {
 
 std::shared_ptr<Mesh> LockMesh() {
   auto m = std::make_shared<Mesh>();
-  // A chain across the opening at waist height, a padlock hanging from its middle.
-  constexpr int kLinks = 7;
-  for (int i = 0; i < kLinks; ++i) {
-    float z = -kGateOpening / 2 + kGateOpening * (float(i) + 0.5f) / kLinks;
-    float sag = 0.5f * (1 - (2 * float(i + 0.5f) / kLinks - 1) * (2 * float(i + 0.5f) / kLinks - 1));
-    shapes::Add(*m, shapes::Torus{.radius = 0.36f, .tubeRadius = 0.1f, .sides = 5, .tubeSides = 3},
-                pal::kIron, Place({0, 2.2f - sag, z}, {0, 0, i % 2 ? 90.0f : 0.0f}));
+  // A heavy chain across the opening at waist height, from post to post: short iron bars
+  // with round links at the joins, sagging to the padlock in the middle.
+  constexpr int kBars = 6;
+  auto chainAt = [](float t) {
+    float z = -kGateOpening / 2 - 0.2f + (kGateOpening + 0.4f) * t;
+    return glm::vec2(z, 2.4f - 0.7f * (1 - (2 * t - 1) * (2 * t - 1)));
+  };
+  for (int i = 0; i < kBars; ++i) {
+    glm::vec2 a = chainAt(float(i) / kBars), b = chainAt(float(i + 1) / kBars), mid = (a + b) * 0.5f;
+    float len = glm::length(b - a);
+    float tilt = glm::degrees(std::atan2(b.y - a.y, b.x - a.x));
+    shapes::Add(*m, shapes::Cylinder{.radius = 0.13f, .height = len, .sides = 6}, pal::kIron,
+                Place({0, mid.y, mid.x}, {90 - tilt, 0, 0}) * Place({0, -len / 2, 0}));
+    shapes::Add(*m, shapes::Sphere{glm::vec3(0.22f), 6, 4}, pal::kIron, Place({0, b.y, b.x}));
   }
   shapes::Add(*m, shapes::Torus{.radius = 0.42f, .tubeRadius = 0.13f, .sides = 8, .tubeSides = 4}, pal::kIron,
-              Place({0, 1.4f, 0}, {0, 0, 90}));
+              Place({0, 1.35f, 0}, {0, 0, 90}));
   shapes::Add(*m, shapes::RoundedBox{{0.7f, 1.1f, 1.2f}, 0.3f, 1}, pal::kCoin, Place({0, 0.3f, 0}));
   for (float side : {-1.0f, 1.0f})
     shapes::Add(*m, shapes::Sphere{{0.06f, 0.2f, 0.14f}, 6, 4}, pal::kInk, Place({side * 0.36f, 0.8f, 0}));

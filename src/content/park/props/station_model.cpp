@@ -68,12 +68,15 @@ std::shared_ptr<Mesh> PlatformMesh() {
                 Place({kLeftEnd + 0.5f + stripe * (float(i) + 0.5f), roofY, kPlatformZ - 1.6f}, {-10, 0, 0}));
   // Benches between the posts.
   for (int i = 0; i < 3; ++i) Bench(*m, {kLeftEnd + 9 + 16.5f * float(i), 0.7f, kPlatformZ + 0.6f});
-  // The station's sign stands on the roof: a paw on a paper board.
-  shapes::Add(*m, shapes::RoundedBox{{8, 2.4f, 0.4f}, 0.3f, 1}, pal::kPaper,
-              Place({mid, roofY + 0.6f, kPlatformZ - 0.5f}));
-  shapes::Add(*m, shapes::RoundedBox{{8.3f, 0.35f, 0.5f}, 0.15f, 1}, pal::kRoofBlue,
-              Place({mid, roofY + 0.5f, kPlatformZ - 0.5f}));
-  AddPawPrint(*m, 1.8f, pal::kRoofBlue, Place({mid, roofY + 1.9f, kPlatformZ - 0.1f}, {0, 180, 0}));
+  // The station's sign stands high on the awning, large enough to read at the game's zoom.
+  const float signY = roofY + 1.0f, signZ = kPlatformZ - 1.2f;
+  for (float x : {-3.5f, 3.5f})
+    shapes::Add(*m, shapes::Cylinder{.radius = 0.15f, .height = 1.2f, .sides = 5}, pal::kInk,
+                Place({mid + x, roofY, signZ}));
+  shapes::Add(*m, shapes::RoundedBox{{10, 3.0f, 0.4f}, 0.4f, 1}, pal::kPaper, Place({mid, signY, signZ}));
+  shapes::Add(*m, shapes::RoundedBox{{10.3f, 0.45f, 0.5f}, 0.2f, 1}, pal::kRoofBlue,
+              Place({mid, signY - 0.1f, signZ}));
+  AddPawPrint(*m, 2.4f, pal::kRoofBlue, Place({mid, signY + 1.65f, signZ + 0.4f}, {0, 180, 0}));
   return m;
 }
 

@@ -29,6 +29,7 @@ const std::vector<std::string> kWheels = {"WheelFL", "WheelFR", "WheelBL", "Whee
 constexpr float kVanWheelRadius = 1.0f;
 constexpr float kVanAxle = 2.9f;    // axles from the middle, along z
 constexpr float kVanTrack = 2.15f;  // wheel centres from the middle, along x
+constexpr float kVanSignYaw = -40;
 
 std::shared_ptr<Mesh> VanBody() {
   auto m = std::make_shared<Mesh>();
@@ -59,17 +60,19 @@ std::shared_ptr<Mesh> VanBody() {
   // Bumpers.
   for (float z : {-4.55f, 4.55f})
     shapes::Add(*m, shapes::RoundedBox{{4.6f, 0.5f, 0.6f}, 0.22f, 1}, pal::kHub, Place({0, 0.45f, z}));
-  // The roof sign: a round board on a post, a paw on each face, seen from either side.
+  // The roof sign: a round board on a post with a paw on each face. It is turned towards
+  // the park camera's side of the road, where a board square to the road shows its edge.
+  const glm::mat4 sign = Place({0, 5.3f, -1.0f}, {0, kVanSignYaw, 0});
   shapes::Add(*m, shapes::Cylinder{.radius = 0.15f, .height = 0.8f, .sides = 5}, pal::kInk,
               Place({0, 3.4f, -1.0f}));
   shapes::Add(
       *m,
-      shapes::Cylinder{.radius = 1.35f, .height = 0.35f, .sides = 12, .rimRadius = 0.12f, .rimSegments = 1},
-      pal::kPaper, Place({-0.17f, 5.2f, -1.0f}, {0, 0, -90}));
-  shapes::Add(*m, shapes::Torus{.radius = 1.35f, .tubeRadius = 0.16f, .sides = 12, .tubeSides = 3},
-              pal::kRoofYellow, Place({0, 5.2f, -1.0f}, {0, 0, 90}));
+      shapes::Cylinder{.radius = 1.5f, .height = 0.35f, .sides = 12, .rimRadius = 0.12f, .rimSegments = 1},
+      pal::kPaper, sign * Place({-0.17f, 0, 0}, {0, 0, -90}));
+  shapes::Add(*m, shapes::Torus{.radius = 1.5f, .tubeRadius = 0.18f, .sides = 12, .tubeSides = 3},
+              pal::kRoofYellow, sign * Place({0, 0, 0}, {0, 0, 90}));
   for (float side : {-1.0f, 1.0f})
-    AddPawPrint(*m, 1.6f, pal::kRoofRed, Place({side * 0.2f, 5.2f, -1.0f}, {0, -side * 90.0f, 0}));
+    AddPawPrint(*m, 1.8f, pal::kRoofRed, sign * Place({side * 0.2f, 0, 0}, {0, -side * 90.0f, 0}));
   return m;
 }
 
