@@ -121,14 +121,13 @@ std::shared_ptr<Mesh> LockMesh() {
   return m;
 }
 
-AnimationCurve Swing(std::initializer_list<glm::vec2> points) { return AnimationCurve::Smooth(points); }
-
-// One clip for both leaves: the left swings by +degrees, the right by -degrees, both inwards.
+// One clip for both leaves from an openness curve (0 shut, 1 open): the left swings by
+// positive degrees, the right by negative ones, both in towards the park.
 std::shared_ptr<AnimationClip> LeafClip(const char* name, float seconds,
                                         std::initializer_list<glm::vec2> openness) {
   auto clip = std::make_shared<AnimationClip>(name, seconds, false);
   std::vector<engine::Keyframe> left, right;
-  AnimationCurve shape = Swing(openness);
+  AnimationCurve shape = AnimationCurve::Smooth(openness);
   for (const engine::Keyframe& k : shape.Keys()) {
     engine::Keyframe l = k, r = k;
     l.value *= kGateLeafOpenDegrees;

@@ -8,7 +8,8 @@
 //   "Door"  the two leaves "Door/LeafL" (hinged at +z) and "Door/LeafR" (hinged at -z), with
 //           the door's Animator. Its states: "Shut" (entry, closed), "Open" (swings in, lets
 //           a dog through and swings shut), "OpenStill" (swings in and stays), "Close"
-//           (swings shut from open). The game hides the door of a locked gate.
+//           (swings shut from open, so play it only on an open door). The game hides the door of a locked
+//           gate.
 //   "Lock"  a padlock on a chain across the opening: the locked gate's decoration, shown or
 //           hidden by the game; a sibling of the door so it stays while the door is hidden.
 // root carries the drawn frame and a BoxCollider over the whole gate that takes taps.

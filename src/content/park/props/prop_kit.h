@@ -1,5 +1,5 @@
 #pragma once
-// Small helpers the machine builders share: named parts with a renderer, a wheel, a paw
+// What the machine builders share: named parts with a renderer, a wheel, a paw
 // print, and the looping clip that turns a set of wheels.
 #include <memory>
 #include <string>
