@@ -112,7 +112,8 @@ Picture Around(DogStudio& studio, const Picture& shot, glm::vec3 at, int size) {
 TEST_F(PropPicturesTest, SheetShowsEveryMachineAndItsMotions) {
   constexpr int kTile = 400, kLabel = 30;
   const std::vector<Machine> machines = Machines();
-  Picture sheet(kTile * int(machines.size()), 2 * (kTile + kLabel) + 2 * (300 + kLabel), kBackdrop);
+  Picture sheet(kTile * int(machines.size()), 2 * (kTile + kLabel) + (300 + kLabel) + (200 + kLabel),
+                kBackdrop);
 
   for (size_t i = 0; i < machines.size(); ++i) {
     const Machine& m = machines[i];
