@@ -110,16 +110,13 @@ std::string PathDrawer::ToSvg() const {
     minX = std::min(minX, n.Pos.x), maxX = std::max(maxX, n.Pos.x);
     minZ = std::min(minZ, n.Pos.z), maxZ = std::max(maxZ, n.Pos.z);
   }
-  const float scale = 5.0f, margin = 40.0f;
+  const float scale = 7.0f, margin = 40.0f;
   auto sx = [&](float x) { return margin + (x - minX) * scale; };
   auto sy = [&](float z) { return margin + (maxZ - z) * scale; };  // north up
   std::string svg = fmt::format(
       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"{0}\" height=\"{1}\">\n"
-      "<rect width=\"100%\" height=\"100%\" fill=\"#202428\"/>\n"
-      "<defs><marker id=\"arrow\" viewBox=\"0 0 10 10\" refX=\"16\" refY=\"5\" markerWidth=\"8\" "
-      "markerHeight=\"8\" orient=\"auto\"><path d=\"M0,0 L10,5 L0,10 z\" fill=\"{2}\"/></marker></defs>\n",
-      std::lround(2 * margin + (maxX - minX) * scale), std::lround(2 * margin + (maxZ - minZ) * scale),
-      Hex(ColorSingleConnectLine));
+      "<rect width=\"100%\" height=\"100%\" fill=\"#202428\"/>\n",
+      std::lround(2 * margin + (maxX - minX) * scale), std::lround(2 * margin + (maxZ - minZ) * scale));
   std::set<std::pair<std::string, std::string>> drawn;
   for (const PathNode& a : PathNodes) {
     for (const std::string& key : a.ConnectNodes) {
@@ -129,16 +126,23 @@ std::string PathDrawer::ToSvg() const {
       if (!b || drawn.contains({b->Key, a.Key})) continue;
       drawn.insert({a.Key, b->Key});
       const bool both = Links(*b, a.Key);
+      const std::string colour = Hex(both ? ColorBothConnectLine : ColorSingleConnectLine);
+      const float x1 = sx(a.Pos.x), y1 = sy(a.Pos.z), x2 = sx(b->Pos.x), y2 = sy(b->Pos.z);
       svg += fmt::format(
-          "<line x1=\"{0:.1f}\" y1=\"{1:.1f}\" x2=\"{2:.1f}\" y2=\"{3:.1f}\" stroke=\"{4}\" stroke-width=\"2\"{5}/>\n",
-          sx(a.Pos.x), sy(a.Pos.z), sx(b->Pos.x), sy(b->Pos.z),
-          Hex(both ? ColorBothConnectLine : ColorSingleConnectLine), both ? "" : " marker-end=\"url(#arrow)\"");
+          "<line x1=\"{0:.1f}\" y1=\"{1:.1f}\" x2=\"{2:.1f}\" y2=\"{3:.1f}\" stroke=\"{4}\" stroke-width=\"2\"/>\n",
+          x1, y1, x2, y2, colour);
+      // A one-way link gets an arrowhead two thirds along, pointing the way it is walked.
+      const float dx = x2 - x1, dy = y2 - y1, len = std::hypot(dx, dy);
+      if (both || len < 1.0f) continue;
+      const float ux = dx / len, uy = dy / len, tx = x1 + dx * 0.66f, ty = y1 + dy * 0.66f;
+      svg += fmt::format("<polygon points=\"{0:.1f},{1:.1f} {2:.1f},{3:.1f} {4:.1f},{5:.1f}\" fill=\"{6}\"/>\n",
+                         tx + ux * 7, ty + uy * 7, tx - uy * 5, ty + ux * 5, tx + uy * 5, ty - ux * 5, colour);
     }
   }
   for (const PathNode& n : PathNodes)
     svg += fmt::format(
         "<circle cx=\"{0:.1f}\" cy=\"{1:.1f}\" r=\"3\" fill=\"{3}\"/>"
-        "<text x=\"{0:.1f}\" y=\"{2:.1f}\" font-size=\"13\" font-family=\"DejaVu Sans\" fill=\"{3}\" "
+        "<text x=\"{0:.1f}\" y=\"{2:.1f}\" font-size=\"15\" font-family=\"DejaVu Sans\" fill=\"{3}\" "
         "text-anchor=\"middle\">{4}</text>\n",
         sx(n.Pos.x), sy(n.Pos.z), sy(n.Pos.z) - 6, Hex(ColorNodeKey), n.Key);
   return svg + "</svg>\n";
