@@ -67,7 +67,12 @@ void PathDrawer::LoadJson() {
   }
   std::stringstream text;
   text << in.rdbuf();
-  PathNodes = ParseNodeFile(text.str());
+  // A broken file must not cost the nodes being edited.
+  try {
+    PathNodes = ParseNodeFile(text.str());
+  } catch (const std::exception& e) {
+    engine::Log::Error("{0} Not Valid: {1}", path.string(), e.what());
+  }
 }
 
 bool PathDrawer::ToJson() const {

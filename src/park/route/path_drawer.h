@@ -25,7 +25,8 @@ class PathDrawer : public engine::Component {
   std::filesystem::path FilePath() const;
 
   // Replaces PathNodes with the file's nodes, in file order. A missing file logs
-  // "<path> Not Exists" and changes nothing.
+  // "<path> Not Exists" and changes nothing; so does a file that is not a node file (with
+  // an error line).
   void LoadJson();
   // Writes PathNodes to FilePath. Duplicate keys or a failed write log an error, leave the
   // file as it was and give false.

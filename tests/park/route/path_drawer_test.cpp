@@ -66,15 +66,22 @@ TEST(PathDrawerTest, LoadThenWriteKeepsTheFileAsItWas) {
   EXPECT_EQ(table.Pos("Zed"), glm::vec3(1.5f, 0.0f, -2.0f));
 }
 
-TEST(PathDrawerTest, MissingFileLogsAndKeepsTheNodes) {
-  DrawerInFolder f;
-  f.drawer.PathNodes = {{"Kept", eNodeType::Common, {}, {}}};
-  test_support::LogCapture log;
-  f.drawer.LoadJson();
-  EXPECT_EQ(log.Count(f.File() + " Not Exists"), 1);
-  ASSERT_EQ(f.drawer.PathNodes.size(), 1u);
-  EXPECT_NE(f.drawer.GetPathNode("Kept"), nullptr);
-  EXPECT_EQ(f.drawer.GetPathNode("Absent"), nullptr);
+TEST(PathDrawerTest, MissingOrBrokenFileLogsAndKeepsTheNodes) {
+  const char* broken[] = {"{\"A\": {\"Pos\": 3}}", "{\"A\": ", "[1, 2]"};
+  for (const char* text : {static_cast<const char*>(nullptr), broken[0], broken[1], broken[2]}) {
+    DrawerInFolder f;
+    if (text) WriteAll(f.File(), text);
+    f.drawer.PathNodes = {{"Kept", eNodeType::Common, {}, {}}};
+    test_support::LogCapture log;
+    f.drawer.LoadJson();
+    ASSERT_EQ(log.errors.size(), 1u) << (text ? text : "missing");
+    if (!text) {
+      EXPECT_EQ(log.errors[0], f.File() + " Not Exists");
+    }
+    ASSERT_EQ(f.drawer.PathNodes.size(), 1u);
+    EXPECT_NE(f.drawer.GetPathNode("Kept"), nullptr);
+    EXPECT_EQ(f.drawer.GetPathNode("Absent"), nullptr);
+  }
 }
 
 TEST(PathDrawerTest, DuplicateKeyWritesNothing) {
