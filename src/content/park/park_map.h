@@ -6,7 +6,7 @@
 //   x = 116 ..136  the six gates, their lines running along +x towards the road
 //   x = 104        the east walk        x = 53  the west walk (between the two columns)
 //   x = 60.5..95.5 facilities T1..T3    x = 10.5..45.5  facilities T4..T6
-// A dog walks 6 units a second, so T1 sits about five seconds behind the first gate.
+// A dog walks 6 units a second: from the first gate to T1 takes under eight seconds.
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
