@@ -11,7 +11,6 @@ usage: generate.py [--out DIR] [--check] [--quiet]
 Standard library only. docs/balance.md explains the parameters.
 """
 import argparse
-import heapq
 import itertools
 import json
 import math
@@ -234,97 +233,18 @@ def dog_tables(park):
     return {"DogTable": dogs, "VipDogTable": vips}
 
 
-# ---------------------------------------------------------------- placeholder route network
+# ---------------------------------------------------------------- food trucks
 
 
 def route_tables(park):
-    """A small stand-in network that holds every route the park asks for, until the map is
-    designed. Gates face the road at x = 144; the park lies towards -x."""
-    trainings = [t["id"] for t in park["trainings"]]
-    gates = [f"G{i + 1}" for i in range(len(park["gates"]["unlock"]))]
-    trucks = [t["id"] for t in park["foodTrucks"]["trucks"]]
-
-    nodes = {}
-
-    def node(nid, kind, x, z):
-        nodes[nid] = {"NodeType": kind, "Pos": {"x": x, "y": 0, "z": z}, "ConnectNodes": []}
-
-    def link(a, b):
-        nodes[a]["ConnectNodes"].append(b)
-        nodes[b]["ConnectNodes"].append(a)
-
-    node("Start1", 1, 136, -6)
-    node("Start2", 1, 100, -100)
-    node("G_Choose", 0, 128, 0)
-    node("Leave3", 5, 128, 45)
-    node("Station", 4, 110, 70)
-    node("Plaza", 0, 90, 0)
-    node("Square", 0, 38, 0)
-    link("Start1", "G_Choose")
-    link("Start2", "Plaza")
-    link("Start2", "G_Choose")
-    link("Leave3", "Station")
-    link("Plaza", "Square")
-    link("Plaza", "Station")
-    span = 10 * (len(gates) - 1)
-    for i, gid in enumerate(gates):
-        z = -span / 2 + 10 * i
-        node(gid + "S", 0, 124, z)
-        node(gid, 2, 110, z)
-        link("G_Choose", gid + "S")
-        link(gid + "S", gid)
-        link(gid + "S", "Leave3")
-        link(gid, "Plaza")
-    for i, tid in enumerate(trainings):
-        hub = "Plaza" if i < 3 else "Square"
-        x = 60 if i < 3 else 15
-        z = -45 + 45 * (i % 3)
-        node(tid, 3, x, z)
-        node(tid + "E", 0, x + 10, z + 14)
-        link(tid, hub)
-        link(tid + "E", hub)
-    for i, fid in enumerate(trucks):
-        hub = "Plaza" if i < 2 else "Square"
-        node(fid, 0, 90 if i < 2 else 38, -30 if i % 2 == 0 else 30)
-        link(fid, hub)
-
-    def shortest(start, goal):
-        pos = {k: v["Pos"] for k, v in nodes.items()}
-
-        def dist(a, b):
-            return math.dist((pos[a]["x"], pos[a]["z"]), (pos[b]["x"], pos[b]["z"]))
-
-        best = {start: 0.0}
-        back = {}
-        queue = [(0.0, start)]
-        while queue:
-            d, here = heapq.heappop(queue)
-            if here == goal:
-                break
-            if d > best[here]:
-                continue
-            for nxt in nodes[here]["ConnectNodes"]:
-                nd = d + dist(here, nxt)
-                if nd < best.get(nxt, math.inf):
-                    best[nxt], back[nxt] = nd, here
-                    heapq.heappush(queue, (nd, nxt))
-        if goal not in best:
-            raise DesignError(f"no route from {start} to {goal}")
-        path = [goal]
-        while path[-1] != start:
-            path.append(back[path[-1]])
-        return path[::-1]
-
-    pairs = [("Start1", "G_Choose"), ("Start2", "G_Choose")]
-    pairs += [("G_Choose", g + "S") for g in gates]
-    pairs += [(g + "S", "Leave3") for g in gates]
-    starts = gates + [t + "E" for t in trainings] + trainings + trucks
-    goals = trainings + trucks + ["Station"]
-    pairs += [(s, g) for s in starts for g in goals]
-    paths = {f"{s}_{g}": {"Path": shortest(s, g)} for s, g in pairs}
-
+    """The food trucks stand where the park's plan puts them: 6 units -x of their route node,
+    hatch towards the node. The route tables themselves come from the route baker
+    (build/bake-routes), whose node file this reads."""
+    nodes = json.loads((ROOT / "assets" / "Table" / "PathNodeTable.json").read_text(encoding="utf-8"))
     truck_rows = {}
     for t in park["foodTrucks"]["trucks"]:
+        if t["id"] not in nodes:
+            raise DesignError(f"food truck {t['id']} has no route node (see the park's plan)")
         p = nodes[t["id"]]["Pos"]
         truck_rows[t["id"]] = {
             "Renovate": t["renovations"],
@@ -335,8 +255,6 @@ def route_tables(park):
             "Rotate": 90,
         }
     return {
-        "PathNodeTable": nodes,
-        "PathTable": paths,
         "FoodTruckTable": truck_rows,
         "FoodTruckValueTable": {"Common": park["foodTrucks"]["values"]},
     }
