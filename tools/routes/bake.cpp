@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
       std::ofstream(path, std::ios::binary) << *text;
     }
   }
-  if (!check) std::cout << "wrote " << nodes.size() << " nodes and " << routes.size() << " routes to " << out << "\n";
+  if (!check)
+    std::cout << "wrote " << nodes.size() << " nodes and " << routes.size() << " routes to " << out << "\n";
   return stale ? 1 : 0;
 }

@@ -45,17 +45,17 @@ struct ParkMap {
   float RoadX = 0.0f;  // the gates face the road along this line
   Area Road;
   glm::vec3 CarStop{0.0f};
-  glm::vec3 CarDrop{0.0f};     // where the car's dogs are set down
-  glm::vec3 GateChoice{0.0f};  // where an arriving dog picks its gate
+  glm::vec3 CarDrop{0.0f};      // where the car's dogs are set down
+  glm::vec3 GateChoice{0.0f};   // where an arriving dog picks its gate
   glm::vec3 RefusedTurn{0.0f};  // a refused dog turns away here, towards the station
   std::vector<GatePlace> Gates;
   std::vector<FacilityPlot> Facilities;
   std::vector<TruckPlace> Trucks;
 
   Area Station;
-  glm::vec3 StationEntry{0.0f};      // where every dog's last walk ends
-  std::vector<glm::vec3> CarSlots;   // five station cars, facing -x
-  std::vector<Area> StationRoads;    // the cars leave along these
+  glm::vec3 StationEntry{0.0f};     // where every dog's last walk ends
+  std::vector<glm::vec3> CarSlots;  // five station cars, facing -x
+  std::vector<Area> StationRoads;   // the cars leave along these
   Area Water;
   Area Pier;
   glm::vec3 ShipDrop{0.0f};  // where the ship's dogs are set down

@@ -134,14 +134,16 @@ std::string PathDrawer::ToSvg() const {
       const std::string colour = Hex(both ? ColorBothConnectLine : ColorSingleConnectLine);
       const float x1 = sx(a.Pos.x), y1 = sy(a.Pos.z), x2 = sx(b->Pos.x), y2 = sy(b->Pos.z);
       svg += fmt::format(
-          "<line x1=\"{0:.1f}\" y1=\"{1:.1f}\" x2=\"{2:.1f}\" y2=\"{3:.1f}\" stroke=\"{4}\" stroke-width=\"2\"/>\n",
+          "<line x1=\"{0:.1f}\" y1=\"{1:.1f}\" x2=\"{2:.1f}\" y2=\"{3:.1f}\" stroke=\"{4}\" "
+          "stroke-width=\"2\"/>\n",
           x1, y1, x2, y2, colour);
       // A one-way link gets an arrowhead two thirds along, pointing the way it is walked.
       const float dx = x2 - x1, dy = y2 - y1, len = std::hypot(dx, dy);
       if (both || len < 1.0f) continue;
       const float ux = dx / len, uy = dy / len, tx = x1 + dx * 0.66f, ty = y1 + dy * 0.66f;
-      svg += fmt::format("<polygon points=\"{0:.1f},{1:.1f} {2:.1f},{3:.1f} {4:.1f},{5:.1f}\" fill=\"{6}\"/>\n",
-                         tx + ux * 7, ty + uy * 7, tx - uy * 5, ty + ux * 5, tx + uy * 5, ty - ux * 5, colour);
+      svg +=
+          fmt::format("<polygon points=\"{0:.1f},{1:.1f} {2:.1f},{3:.1f} {4:.1f},{5:.1f}\" fill=\"{6}\"/>\n",
+                      tx + ux * 7, ty + uy * 7, tx - uy * 5, ty + ux * 5, tx + uy * 5, ty - ux * 5, colour);
     }
   }
   for (const PathNode& n : PathNodes)

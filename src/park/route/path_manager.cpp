@@ -31,13 +31,16 @@ TreeData* TreeData::GetRoot(TreeData* treeData) {
   return treeData;
 }
 
-engine::Task<void> PathManager::Init() { PathNodeTable = co_await ResourceStation::LoadJson<dogpark::PathNodeTable>(); }
+engine::Task<void> PathManager::Init() {
+  PathNodeTable = co_await ResourceStation::LoadJson<dogpark::PathNodeTable>();
+}
 
 void PathManager::Init(std::shared_ptr<dogpark::PathNodeTable> pathNodeTable) {
   PathNodeTable = std::move(pathNodeTable);
 }
 
-std::vector<std::string> PathManager::FindPath(const std::string& startID, const std::string& targetID) const {
+std::vector<std::string> PathManager::FindPath(const std::string& startID,
+                                               const std::string& targetID) const {
   if (!PathNodeTable || !PathNodeTable->Contains(targetID)) {
     engine::Log::Warning("Goal Not Found");
     return {};

@@ -27,7 +27,8 @@ std::string ShippedTable(const std::string& name) {
 
 float Length(const PathNodeTable& nodes, const std::vector<std::string>& route) {
   float sum = 0;
-  for (size_t i = 1; i < route.size(); ++i) sum += glm::distance(nodes.Pos(route[i - 1]), nodes.Pos(route[i]));
+  for (size_t i = 1; i < route.size(); ++i)
+    sum += glm::distance(nodes.Pos(route[i - 1]), nodes.Pos(route[i]));
   return sum;
 }
 

@@ -17,7 +17,9 @@ PathManager SearchOver(const Nodes& nodes) {
   return m;
 }
 
-PathNode N(std::string key, float x, float z, Ids links) { return {std::move(key), eNodeType::Common, {x, 0, z}, std::move(links)}; }
+PathNode N(std::string key, float x, float z, Ids links) {
+  return {std::move(key), eNodeType::Common, {x, 0, z}, std::move(links)};
+}
 
 struct SearchCase {
   const char* name;
@@ -34,23 +36,32 @@ TEST(PathManagerTest, PicksTheShortestEnumeratedRoute) {
       // N touches the goal, so its branch ends there; the equally long A N M G is never tried.
       {"goal neighbour ends a branch",
        {N("A", 0, 0, {"N"}), N("N", 10, 0, {"M", "G"}), N("M", 15, 0, {"G"}), N("G", 20, 0, {})},
-       "A", "G", {"A", "N", "G"}},
+       "A",
+       "G",
+       {"A", "N", "G"}},
       {"equal lengths: first depth first",
        {N("A", 0, 0, {"P", "Q"}), N("P", 10, 10, {"G"}), N("Q", 10, -10, {"G"}), N("G", 20, 0, {})},
-       "A", "G", {"A", "P", "G"}},
+       "A",
+       "G",
+       {"A", "P", "G"}},
       {"equal lengths, order swapped",
        {N("A", 0, 0, {"Q", "P"}), N("P", 10, 10, {"G"}), N("Q", 10, -10, {"G"}), N("G", 20, 0, {})},
-       "A", "G", {"A", "Q", "G"}},
+       "A",
+       "G",
+       {"A", "Q", "G"}},
       {"shorter of two found later",
        {N("A", 0, 0, {"Far", "Near"}), N("Far", 10, 40, {"G"}), N("Near", 10, 2, {"G"}), N("G", 20, 0, {})},
-       "A", "G", {"A", "Near", "G"}},
+       "A",
+       "G",
+       {"A", "Near", "G"}},
       // A cycle B C D B is walked once and does not hang the search.
       {"cycle",
        {N("A", 0, 0, {"B"}), N("B", 10, 0, {"C", "A"}), N("C", 10, 10, {"D", "B"}), N("D", 0, 10, {"B", "E"}),
         N("E", 0, 20, {"G"}), N("G", 0, 30, {})},
-       "A", "G", {"A", "B", "C", "D", "E", "G"}},
-      {"one-way link is not walked backwards",
-       {N("A", 0, 0, {}), N("B", 10, 0, {"A"})}, "A", "B", {}},
+       "A",
+       "G",
+       {"A", "B", "C", "D", "E", "G"}},
+      {"one-way link is not walked backwards", {N("A", 0, 0, {}), N("B", 10, 0, {"A"})}, "A", "B", {}},
   };
   for (const SearchCase& c : cases) {
     test_support::LogCapture log;
