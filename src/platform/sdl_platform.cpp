@@ -34,6 +34,9 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Options& options, std::st
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_APP_NAME, options.title.c_str());
+  // First, so that a signal that comes while the window and files are opened still quits
+  // in order instead of killing the program.
+  InstallQuitSignals();
 
   std::unique_ptr<SdlPlatform> p(new SdlPlatform());
   p->options_ = options;
@@ -70,7 +73,6 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Options& options, std::st
   p->audio_ = CreateAudioDevice(options.sound);
   p->renderer_ = std::make_unique<GlRenderer>();
   PinLoadedLibraries();  // and the sound drivers
-  InstallQuitSignals();
   p->UpdateScreen();
   engine::Log::Info("Dog Park {0}: data in {1}, assets in {2}, language {3}", AppVersion, folder,
                     p->assetRoot_, p->device_->Language());
