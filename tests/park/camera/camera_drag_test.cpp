@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/asset_store.h"
 #include "engine/core/input.h"
 #include "engine/core/runtime.h"
 #include "engine/core/screen.h"
 #include "engine/engine.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/physics.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/virtual_camera.h"
@@ -28,9 +31,11 @@ struct CameraRun {
   engine::VirtualCamera* vcam = nullptr;
   CameraDrag* drag = nullptr;
 
-  explicit CameraRun(bool touch, bool unforce = true) {
+  // With ground, the follow point hovers 10 above a ground box seen by a main camera.
+  explicit CameraRun(bool touch, bool unforce = true, bool ground = false) {
     engine::InstallEngine(rt);
     rt.Service<engine::Screen>().Set(engine::ScreenInfo{});
+    rt.Service<engine::AssetStore>().RegisterPrefab("Prefab/Game/TestListener.prefab", [](SceneObject&) {});
     // Marketing and every tip before it done: the forced tutorial is over.
     if (unforce) TutorialSystem::Instance().Initialize(static_cast<eFeatureTip>(15));
     follow.GetTransform().SetPosition({100, 0, 100});
@@ -39,6 +44,17 @@ struct CameraRun {
     drag = &SceneObject::Create("CameraDrag").Add<CameraDrag>();
     drag->VirtualCamera = vcam;
     drag->Pointers.touchSupported = touch;
+    if (ground) {
+      follow.GetTransform().SetPosition({100, 10, 100});
+      auto& camera = SceneObject::Create("MainCamera").Add<engine::Camera>();
+      camera.isMain = true;
+      auto& box = SceneObject::Create("Ground").Add<engine::BoxCollider>();
+      box.center = {0, -0.5f, 0};
+      box.size = {2000, 1, 2000};
+      drag->MainCamera = &camera;
+      drag->ColliderCameraHit = &box;
+      Frame();  // the virtual camera places the main camera
+    }
     drag->Init();
     Frame();  // the pump starts
   }
@@ -264,4 +280,31 @@ TEST(CameraDrag, FollowingKeepsTheTargetAtTheViewCentreUntilAnotherRequest) {
   EXPECT_EQ(run.Pos(), glm::vec3(490, 0, 480));
   run.drag->SetPanCameraState(ePanCameraStateNow::Idle);
   EXPECT_EQ(run.drag->PanStateNow(), ePanCameraStateNow::Idle);
+}
+
+TEST(CameraDrag, ListenerHoversOverTheGroundAtTheViewCentre) {
+  CameraRun run(false, true, true);
+  const glm::vec3 centre = run.Pos() + run.drag->Interval;
+  EXPECT_NEAR(centre.y, 0, 1e-2f);
+  const glm::vec3 onScreen = run.drag->MainCamera->WorldToScreenPoint(centre);
+  EXPECT_NEAR(onScreen.x, kWidth / 2, 1e-2f);
+  EXPECT_NEAR(onScreen.y, kHeight / 2, 1e-2f);
+  run.Frame();  // the listener template loads on a later frame
+  ASSERT_TRUE(run.drag->TransformAudioListener);
+  engine::Transform& listener = run.drag->TransformAudioListener->GetTransform();
+  EXPECT_EQ(listener.Parent(), &run.follow.GetTransform());
+  const glm::vec3 interval = run.drag->Interval;
+  EXPECT_EQ(listener.LocalPosition(), glm::vec3(interval.x, 40, interval.z));
+  // Zoomed out, the listener rises with the lens.
+  for (int i = 0; i < 2; ++i) {
+    run.input.PushWheel(-5);
+    run.Frame();
+  }
+  EXPECT_EQ(listener.LocalPosition(), glm::vec3(interval.x, 45, interval.z));
+}
+
+TEST(CameraDrag, IntervalIsZeroWhenTheCentreRayMissesTheGround) {
+  CameraRun run(false, true, true);
+  run.drag->ColliderCameraHit->GetTransform().SetPosition({5000, 0, 0});
+  EXPECT_EQ(run.drag->MathFollowInterval(), glm::vec3(0));
 }
