@@ -156,21 +156,25 @@ TEST(CameraDrag, PinchScalesTheLensFromWhereItBeganWithinBounds) {
 }
 
 TEST(CameraDrag, WheelZoomsFromTheSecondFrameOnWhileItTurns) {
-  CameraRun run(false);
-  run.vcam->orthographicSize = 60;
-  const float sizes[] = {60, 55, 50, 45, 40, 40};
-  for (float size : sizes) {
-    run.input.PushWheel(5);  // an axis of 0.5
+  // The desktop, and the web build, which reads the wheel even with touches.
+  for (bool web : {false, true}) {
+    CameraRun run(web);
+    run.drag->Pointers.webPlayer = web;
+    run.vcam->orthographicSize = 60;
+    const float sizes[] = {60, 55, 50, 45, 40, 40};
+    for (float size : sizes) {
+      run.input.PushWheel(5);  // an axis of 0.5
+      run.Frame();
+      EXPECT_FLOAT_EQ(run.vcam->orthographicSize, size) << web;
+    }
     run.Frame();
-    EXPECT_FLOAT_EQ(run.vcam->orthographicSize, size);
+    EXPECT_EQ(run.drag->ZoomStateNow(), eZoomCameraStateNow::Idle) << web;
+    run.input.PushWheel(-10);
+    run.Frame();
+    run.input.PushWheel(-10);
+    run.Frame();
+    EXPECT_FLOAT_EQ(run.vcam->orthographicSize, 50) << web;
   }
-  run.Frame();
-  EXPECT_EQ(run.drag->ZoomStateNow(), eZoomCameraStateNow::Idle);
-  run.input.PushWheel(-10);
-  run.Frame();
-  run.input.PushWheel(-10);
-  run.Frame();
-  EXPECT_FLOAT_EQ(run.vcam->orthographicSize, 50);
 }
 
 TEST(CameraDrag, SecondFingerStopsThePanAndStartsTheZoom) {
@@ -307,4 +311,15 @@ TEST(CameraDrag, IntervalIsZeroWhenTheCentreRayMissesTheGround) {
   CameraRun run(false, true, true);
   run.drag->ColliderCameraHit->GetTransform().SetPosition({5000, 0, 0});
   EXPECT_EQ(run.drag->MathFollowInterval(), glm::vec3(0));
+}
+
+TEST(CameraDrag, PinchThatBeganOnOneSpotLeavesTheSize) {
+  CameraRun run(true);
+  run.Push(1, PointerAction::Down, {200, 400});
+  run.Push(2, PointerAction::Down, {200, 400});
+  run.Frame();
+  run.Push(2, PointerAction::Move, {300, 400});
+  run.Frame();
+  run.Frame();
+  EXPECT_EQ(run.vcam->orthographicSize, 50);
 }
