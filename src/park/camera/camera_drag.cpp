@@ -33,7 +33,8 @@ void CameraDrag::Init() {
 void CameraDrag::UpdateDo() {
   // Read even while locked, so that the held fingers are known when control returns.
   Pointers.Read(engine::Runtime::Current().Service<engine::Input>());
-  if (!CanControl) return;
+  // Without a follow point there is nothing to move (the scene is being torn down).
+  if (!CanControl || !VirtualCamera || !VirtualCamera->follow) return;
   PanCameraStateContext.StateUpdate();
   ZoomCameraStateContext.StateUpdate();
 }
