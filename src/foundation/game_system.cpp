@@ -19,6 +19,8 @@
 #include "meta/offers/bonus_dog_system.h"
 #include "meta/offers/skip_systems.h"
 #include "meta/offers/sponsor_system.h"
+#include "park/dog/dog_cloner.h"
+#include "park/training/training_base_object.h"
 #include "services/ads_system.h"
 #include "services/notification_system.h"
 
@@ -47,6 +49,22 @@ dogpark::BonusDogSystem& GameSystem::BonusDogSystem() { return *Instance().bonus
 dogpark::SponsorSystem& GameSystem::SponsorSystem() { return *Instance().sponsorSystem; }
 dogpark::Profit2XSystem& GameSystem::Profit2XSystem() { return *Instance().profit2XSystem; }
 dogpark::Profit2XGemSystem& GameSystem::Profit2XGemSystem() { return *Instance().profit2XGemSystem; }
+
+engine::Transform& GameSystem::DogParent() { return Instance().DogCloner->GetTransform(); }
+
+KeyedList<std::string, TrainingObject*>& GameSystem::TrainingObjects() {
+  GameSystem& game = Instance();
+  return game.TrainingBaseObject ? game.TrainingBaseObject->TrainingObjects : game.noTrainingObjects_;
+}
+
+std::string GameSystem::FirstTrainingID() {
+  const auto& facilities = TrainingObjects();
+  return facilities.empty() ? std::string() : facilities.at(0).first;
+}
+
+KeyedList<std::string, dogpark::FoodTruckObject*>& GameSystem::FoodTruckObject() {
+  return Instance().foodTruckObjects_;
+}
 
 void GameSystem::ShowCanvasMain(bool) {}
 void GameSystem::ShowCanvasTop(bool) {}

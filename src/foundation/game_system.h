@@ -6,12 +6,16 @@
 //
 // This header only forward-declares what it holds, so that every folder may include it.
 #include <memory>
+#include <string>
 #include <vector>
+
+#include <glm/vec3.hpp>
 
 #include "data/wallet/value_observers.h"
 #include "engine/core/disposable.h"
 #include "engine/core/routine.h"
 #include "foundation/boot/initial.h"
+#include "foundation/keyed_list.h"
 #include "foundation/singleton.h"
 #include "foundation/update_system.h"
 #include "meta/tutorial/tutorial_system.h"
@@ -19,6 +23,7 @@
 namespace engine {
 class Camera;
 class SceneObject;
+class Transform;
 }  // namespace engine
 
 namespace dogpark {
@@ -30,6 +35,13 @@ class BonusDogSystem;
 class SponsorSystem;
 class Profit2XSystem;
 class Profit2XGemSystem;
+class CameraDrag;
+class DogCloner;
+class GateObject;
+class TrainingBaseObject;
+class TrainingObject;
+class FoodTruckObject;
+class StationObject;
 
 class GameSystem : public SingletonMono<GameSystem>,
                    public IInitialSubject,
@@ -40,8 +52,22 @@ class GameSystem : public SingletonMono<GameSystem>,
   GameSystem();
   ~GameSystem() override;
 
-  // Set in the scene.
+  // ---- set in the scene ----
   engine::Camera* CameraMain = nullptr;
+  dogpark::CameraDrag* CameraDrag = nullptr;
+  dogpark::DogCloner* DogCloner = nullptr;
+  dogpark::GateObject* GateObject = nullptr;
+  dogpark::TrainingBaseObject* TrainingBaseObject = nullptr;
+  engine::SceneObject* GoldDog = nullptr;
+  dogpark::StationObject* StationObject = nullptr;
+
+  // The parent of every visitor dog: the delivery car's own transform.
+  static engine::Transform& DogParent();
+  // The live training facilities by id, in the order they were built.
+  static KeyedList<std::string, TrainingObject*>& TrainingObjects();
+  static std::string FirstTrainingID();
+  // The live food trucks by id.
+  static KeyedList<std::string, dogpark::FoodTruckObject*>& FoodTruckObject();
 
   // The timed systems, owned for the run.
   static dogpark::MarketingAdsSystem& MarketingAdsSystem();
@@ -97,6 +123,9 @@ class GameSystem : public SingletonMono<GameSystem>,
   std::unique_ptr<dogpark::Profit2XSystem> profit2XSystem;
   std::unique_ptr<dogpark::Profit2XGemSystem> profit2XGemSystem;
   std::vector<IInitialObserver*> iniObservers;
+  // Stand-ins while the scene holds no training park or trucks (tests of single parts).
+  KeyedList<std::string, TrainingObject*> noTrainingObjects_;
+  KeyedList<std::string, dogpark::FoodTruckObject*> foodTruckObjects_;
   // Until the start-up has made its own offline check, pausing, resuming and quitting
   // neither save nor compute earnings: the close time of the last run must survive.
   bool offlineChecked_ = false;
