@@ -81,6 +81,10 @@ class GameSystem : public SingletonMono<GameSystem>,
   // ---- switches the tutorial uses ----
   void ShowCanvasMain(bool show) override;
   void ShowCanvasTop(bool show) override;
+  // The camera moves to a point, follows an object, or is given back to the player.
+  void CameraFollow(glm::vec3 clonePos);
+  void CameraFollow(engine::Transform* followTarget);
+  void Camera_Idle();
   // Which world layers take taps through the main camera's ray caster.
   void SetEventMask(unsigned layerMask) override;
 

@@ -114,7 +114,13 @@ void Drag(Session& s, const Command& c, Json& out) {
 
 void Wheel(Session& s, const Command& c, Json&) {
   Expect(c, 1, "wheel STEPS");
-  s.Wheel(float(Number("STEPS", c.args[0])), Centre(s));
+  // A wheel turns notch by notch, one a frame, as a real one reports it.
+  double steps = Number("STEPS", c.args[0]);
+  double sign = steps < 0 ? -1 : 1;
+  for (double left = std::abs(steps); left > 0; left -= 1) {
+    s.Wheel(float(sign * std::min(left, 1.0)), Centre(s));
+    s.Step();
+  }
   s.Step();
 }
 

@@ -1,4 +1,8 @@
 #include "playtest/report.h"
+#include "engine/scene/transform.h"
+#include "foundation/game_system.h"
+#include "park/camera/camera_drag.h"
+#include "park/dog/dog_manager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -72,6 +76,16 @@ void ReportInterface(engine::Runtime& rt, nlohmann::ordered_json& out) {
   out["tappable"] = tappable;
 }
 
+// The live dogs, and where the park camera looks (its follow point and lens size).
+void ReportPark(nlohmann::ordered_json& out) {
+  out["dogs"] = dogpark::DogManager::Instance().Dogs.size();
+  dogpark::GameSystem* root = dogpark::GameSystem::InstanceOrNull();
+  if (!root || !root->CameraDrag || !root->CameraDrag->VirtualCamera) return;
+  const dogpark::CameraDrag& drag = *root->CameraDrag;
+  const glm::vec3 at = drag.FollowPoint().Position();
+  out["camera"] = {{"x", at.x}, {"z", at.z}, {"size", drag.LensSize()}};
+}
+
 }  // namespace
 
 void ReportState(Session& session, nlohmann::ordered_json& out) {
@@ -83,6 +97,7 @@ void ReportState(Session& session, nlohmann::ordered_json& out) {
   dogpark::PlayerDataSystem& game = dogpark::PlayerDataSystem::Instance();
   if (game.IsLoaded()) ReportWallet(out);
   ReportInterface(rt, out);
+  if (game.IsLoaded()) ReportPark(out);
   out["exceptions"] = engine::Log::ExceptionCount();
   out["save"] = nullptr;
   if (game.IsLoaded())

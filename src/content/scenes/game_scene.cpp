@@ -1,13 +1,16 @@
-// The game scene: the park's camera and the game root. The park itself joins as it is built.
+// The game scene: the park's camera with its controller, the park, and the game root.
 #include "content/dogs/dog_templates.h"
 #include "content/scenes/scenes.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/runtime.h"
 #include "engine/scene/camera.h"
+#include "engine/scene/physics.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/virtual_camera.h"
 #include "foundation/boot/scene_loader_async.h"
+#include "foundation/common.h"
 #include "foundation/game_system.h"
+#include "park/camera/camera_drag.h"
 
 namespace dogpark::content {
 namespace {
@@ -15,23 +18,50 @@ namespace {
 constexpr glm::vec3 ParkCameraEuler{33.5f, -130.0f, 0.0f};
 constexpr float ParkLensSize = 50;
 constexpr glm::vec4 Grass{0x8F / 255.0f, 0xD1 / 255.0f, 0x6A / 255.0f, 1.0f};
+// The view opens on the gates and the first facility behind them.
+constexpr glm::vec3 FirstView{100.0f, 0.0f, -6.0f};
+// The ground that the ray through the screen centre meets: wider than the pan bounds and
+// the widest view beyond them.
+constexpr glm::vec3 GroundCentre{175.0f, -0.5f, 115.0f};
+constexpr glm::vec3 GroundSize{1400.0f, 1.0f, 1400.0f};
 
-}  // namespace
-
-void BuildGameScene(engine::Scene&) {
+dogpark::CameraDrag& BuildCamera(GameSystem& game) {
   engine::SceneObject& cameraObject = engine::SceneObject::Create("Main Camera");
   auto& camera = cameraObject.Add<engine::Camera>();
   camera.isMain = true;
   camera.clearColor = Grass;
   camera.orthographicSize = ParkLensSize;
-  engine::SceneObject& follow = engine::SceneObject::Create("CameraFollow");
-  auto& lens = follow.Add<engine::VirtualCamera>();
+  game.CameraMain = &camera;
+  // Only tappable park objects take taps through the camera; the ground does not.
+  game.SetEventMask(Common::LAYERMASK_ClickObject());
+
+  engine::SceneObject& followPoint = engine::SceneObject::Create("CameraFollowPoint");
+  followPoint.GetTransform().SetPosition(FirstView);
+  engine::SceneObject& virtualCamera = engine::SceneObject::Create("CameraFollow");
+  auto& lens = virtualCamera.Add<engine::VirtualCamera>();
   lens.euler = ParkCameraEuler;
   lens.orthographicSize = ParkLensSize;
+  lens.follow = &followPoint;
 
+  engine::SceneObject& ground = engine::SceneObject::Create("ColliderCameraHit");
+  ground.GetTransform().SetPosition(GroundCentre);
+  auto& groundBox = ground.Add<engine::BoxCollider>();
+  groundBox.size = GroundSize;
+
+  engine::SceneObject& controller = engine::SceneObject::Create("CameraDrag");
+  auto& drag = controller.Add<dogpark::CameraDrag>();
+  drag.VirtualCamera = &lens;
+  drag.MainCamera = &camera;
+  drag.ColliderCameraHit = &groundBox;
+  return drag;
+}
+
+}  // namespace
+
+void BuildGameScene(engine::Scene&) {
   engine::SceneObject& root = engine::SceneObject::Create("GameSystem");
   auto& game = root.Add<GameSystem>();
-  game.CameraMain = &camera;
+  game.CameraDrag = &BuildCamera(game);
 }
 
 void RegisterScenes(engine::Runtime& runtime) {

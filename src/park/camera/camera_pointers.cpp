@@ -16,6 +16,8 @@ void CameraPointers::Read(const engine::Input& input) {
   scroll_ = input.Wheel() * ScrollAxisPerStep;
 
   for (const engine::PointerInput& e : input.Events()) {
+    // A second finger tells a touch screen from a mouse, which only ever is pointer 0.
+    if (e.id != 0) touchSupported = true;
     if (e.id == 0) {
       mousePosition_ = e.position;
       if (e.action == engine::PointerAction::Down) mouseDown_ = mouseHeld_ = true;

@@ -27,7 +27,9 @@ class CameraPointers {
   // changes the lens size by one unit.
   static constexpr float ScrollAxisPerStep = 0.1f;
 
-  // Whether the pointers are fingers. Off on a desktop, where pointer 0 is the mouse.
+  // Whether the pointers are fingers. Off on a desktop, where pointer 0 is the mouse; it
+  // turns on for good once a second pointer appears. Until then a single finger pans the
+  // same way the mouse does.
   bool touchSupported = false;
   // The web build reads the wheel even when it has touches.
   bool webPlayer = false;
