@@ -19,6 +19,7 @@
 #include "content/park/delivery_car.h"
 #include "content/park/dog_template.h"
 #include "data/game_state_fixture.h"
+#include "engine/engine.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "foundation/game_system.h"
@@ -80,6 +81,7 @@ struct DogPark : GameStateFixture {
         {"MarketingAdsTable", R"({"M2": {"EffectTime": 30, "AddPercent": 0.5}})"},
         {"RenovateTable", R"({"R1": {"Times": 1, "Rate": 3}})"},
     });
+    engine::InstallEngine(rt);
     Game();
     PlayerDataSystem::Instance().UnlockTraining("T1");
     auto& store = rt.Service<engine::AssetStore>();
