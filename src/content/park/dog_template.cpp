@@ -12,11 +12,11 @@ namespace dogpark::content {
 namespace {
 namespace pal = prop_palette;
 
-// The ring: a coin-yellow arc on a dark translucent band, thick enough to read at a glance
+// The ring: a coin-yellow arc on a paper band, thick enough to read at a glance
 // and about as wide as the dog is long.
 constexpr float kRingRadius = 1.5f;
 constexpr float kRingHole = 0.5f;
-constexpr float kRingBackAlpha = 0.6f;
+constexpr float kRingBackAlpha = 0.9f;
 
 glm::vec4 Colour(glm::u8vec4 c, float alpha = 1.0f) {
   return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, alpha};
@@ -33,7 +33,7 @@ void BuildDogTemplate(engine::SceneObject& root) {
   fill.radius = kRingRadius;
   fill.innerFraction = kRingHole;
   fill.fillColor = Colour(pal::kCoin);
-  fill.backColor = Colour(pal::kInk, kRingBackAlpha);
+  fill.backColor = Colour(pal::kPaper, kRingBackAlpha);
   fill.amount = 1.0f;
   ring.SetActive(false);
 
