@@ -24,7 +24,7 @@ glm::vec4 Colour(glm::u8vec4 c, float alpha = 1.0f) {
 }  // namespace
 
 void BuildDogTemplate(engine::SceneObject& root) {
-  engine::SceneObject& dogRoot = engine::SceneObject::Create("DogRoot", &root);
+  engine::SceneObject& dogRoot = engine::SceneObject::Create("TransformDogRoot", &root);
   dogRoot.GetTransform().SetLocalScale(glm::vec3(kDogModelScale));
 
   engine::SceneObject& ring = engine::SceneObject::Create("ObjectCD", &root);

@@ -1,10 +1,10 @@
 #pragma once
 // The visitor dog's template, "Prefab/Game/Dog.prefab":
 //
-//   Dog            the Dog component; TransformRoot: walks move it
-//     DogRoot      TransformDogRoot: facing turns it; the breed's model is placed here, and
-//                  its scale makes the models read at the park camera's lens
-//     ObjectCD     the timer ring, a radial fill that always faces the camera
+//   Dog                 the Dog component; TransformRoot: walks move it
+//     TransformDogRoot  facing turns it; the breed's model is placed here, and its
+//                       scale makes the models read at the park camera's lens
+//     ObjectCD          the timer ring, a radial fill that always faces the camera
 //
 // The model itself comes from the pool when a dog spawns (content/dogs/dog_templates.h).
 #include <string>
