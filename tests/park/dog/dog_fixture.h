@@ -83,7 +83,7 @@ struct DogPark : GameStateFixture {
     });
     engine::InstallEngine(rt);
     Game();
-    PlayerDataSystem::Instance().UnlockTraining("T1");
+    PlayerDataSystem::Instance().GetTrainingValueState("T1").IsUnlock = true;
     auto& store = rt.Service<engine::AssetStore>();
     content::RegisterDogTemplates(store);
     content::RegisterDogTemplate(store);

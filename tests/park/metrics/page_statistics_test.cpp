@@ -41,7 +41,7 @@ TEST(PageStatisticsGrade, PerGateAndPerFacility) {
   const std::vector<std::pair<int, eEmoji>> gates = {
       {5, eEmoji::Smile}, {6, eEmoji::Soso}, {10, eEmoji::Angry}};
   for (auto [count, grade] : gates) EXPECT_EQ(PageStatistics::EmojiNowGateCount(count), grade) << count;
-  save.UnlockTraining("T2");  // with T1: two facilities
+  save.GetTrainingValueState("T2").IsUnlock = true;  // with T1: two facilities
   const std::vector<std::pair<int, eEmoji>> places = {
       {4, eEmoji::Angry}, {5, eEmoji::Soso}, {13, eEmoji::Smile}};
   for (auto [count, grade] : places) EXPECT_EQ(PageStatistics::EmojiNowSpaceCount(count), grade) << count;
@@ -71,8 +71,8 @@ TEST(PageStatisticsFigures, GateFeesPerMinute) {
     save.UnlockGate("G2");
     save.GetGateValueState("G2").TimeLevel = 2;
     save.GetGateValueState("G3").TimeLevel = 1;  // locked: counts for nothing
-    save.UnlockTraining("T2");
-    save.UnlockTraining("T3");
+    save.GetTrainingValueState("T2").IsUnlock = true;
+    save.GetTrainingValueState("T3").IsUnlock = true;
     for (int i = 0; i < c.renovations; ++i) save.AddRenovateTimes();
     if (c.profitActive) GameSystem::Profit2XSystem().StateNow(eCoolDownStateNow::Active);
     EXPECT_EQ(Now(PageStatistics::FeePer()), BigNumber(c.fee)) << c.renovations << " " << c.profitActive;
@@ -96,7 +96,7 @@ TEST(PageStatisticsFigures, PlacesCountOnlyUnlockedFacilities) {
   save.GetTrainingValueState("T1").SpaceLevel = 4;
   save.GetTrainingValueState("T2").SpaceLevel = 9;  // locked
   EXPECT_EQ(Now(PageStatistics::NowSpaceCount()), 4);
-  save.UnlockTraining("T2");
+  save.GetTrainingValueState("T2").IsUnlock = true;
   EXPECT_EQ(Now(PageStatistics::NowSpaceCount()), 13);
   EXPECT_EQ(Now(PageStatistics::NowGateCount()), 0);  // no gates in this park
 }
