@@ -129,6 +129,7 @@ engine::Routine GameSystem::Startup(engine::Ref<GameSystem> self) {
 void GameSystem::Init() {
   UpdateSystem::Instance().AddToList(this);
   if (CameraDrag) CameraDrag->Init();
+  if (DogCloner) DogCloner->Init();
   marketingAdsSystem->Init();
   trainingSkipSystem->Init();
   gateSkipSystem->Init();

@@ -1,5 +1,7 @@
 // The game scene: the park's camera with its controller, the park, and the game root.
 #include "content/dogs/dog_templates.h"
+#include "content/park/delivery_car.h"
+#include "content/park/dog_template.h"
 #include "content/scenes/scenes.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/runtime.h"
@@ -62,6 +64,7 @@ void BuildGameScene(engine::Scene&) {
   engine::SceneObject& root = engine::SceneObject::Create("GameSystem");
   auto& game = root.Add<GameSystem>();
   game.CameraDrag = &BuildCamera(game);
+  BuildDeliveryCar(root, game);
 }
 
 void RegisterScenes(engine::Runtime& runtime) {
@@ -71,6 +74,7 @@ void RegisterScenes(engine::Runtime& runtime) {
   // The camera's audio listener.
   store.RegisterPrefab("Prefab/Game/TestListener.prefab", [](engine::SceneObject&) {});
   RegisterDogTemplates(store);
+  RegisterDogTemplate(store);
 }
 
 }  // namespace dogpark::content
