@@ -72,8 +72,10 @@ using PlaytestTargetsOnScreen = testing_support::PlaytestSession;
 
 TEST_F(PlaytestTargetsOnScreen, NamedTargetsMustBeShowingOnScreenAndUncovered) {
   // A new game's tutorial narrows world taps to its own layer; these objects are on the
-  // default one.
-  session->Runtime().Service<engine::EventSystem>().worldEventMask = ~0u;
+  // default one, like the park's ground, which is put away here.
+  session->Runtime().Service<engine::EventSystem>().worldEventMask = 1u << 0;
+  if (SceneObject* ground = session->Runtime().ActiveScene().Find("ColliderCameraHit"))
+    ground->SetActive(false);
   SceneObject& gates = SceneObject::Create("Gates");
   SceneObject& row = SceneObject::Create("Row", &gates);
   SceneObject& hiddenGate = Place("Gate1", 50, {0, 0}, &row);
