@@ -1,5 +1,8 @@
 // The game scene: the park's camera and the game root. The park itself joins as it is built.
 #include "content/dogs/dog_templates.h"
+#include "content/park/effects/effect_templates.h"
+#include "content/park/gate_scene.h"
+#include "content/park/station_scene.h"
 #include "content/scenes/scenes.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/runtime.h"
@@ -32,6 +35,11 @@ void BuildGameScene(engine::Scene&) {
   engine::SceneObject& root = engine::SceneObject::Create("GameSystem");
   auto& game = root.Add<GameSystem>();
   game.CameraMain = &camera;
+
+  // The park's own objects; it stays at the origin, unturned.
+  engine::SceneObject& park = engine::SceneObject::Create("Park");
+  BuildGates(park, game);
+  BuildStation(park, game);
 }
 
 void RegisterScenes(engine::Runtime& runtime) {
@@ -41,6 +49,7 @@ void RegisterScenes(engine::Runtime& runtime) {
   // The camera's audio listener.
   store.RegisterPrefab("Prefab/Game/TestListener.prefab", [](engine::SceneObject&) {});
   RegisterDogTemplates(store);
+  RegisterEffectTemplates(runtime);
 }
 
 }  // namespace dogpark::content
