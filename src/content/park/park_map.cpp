@@ -43,7 +43,7 @@ ParkMap Build() {
   // at z + 45 that runs west far out of sight, and come back down the main road (origin
   // x + 57 is its middle) from the north. The dogs wait on the square south of the platform.
   m.StationOrigin = {93, 0, 76};
-  m.Station = {m.StationOrigin + glm::vec3(18, 0, 7), {52, 14}};
+  m.Station = {m.StationOrigin + glm::vec3(18, 0, 3), {52, 26}};
   m.StationEntry = {104, 0, 78};
   for (int i = 0; i < 5; ++i)
     m.CarSlots.push_back(m.StationOrigin + glm::vec3(10.0f * static_cast<float>(i) - 2, 0, 30));

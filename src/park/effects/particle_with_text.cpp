@@ -1,5 +1,7 @@
 #include "park/effects/particle_with_text.h"
 
+#include <algorithm>
+
 #include "engine/graphics/animation.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/world_text.h"
@@ -58,7 +60,7 @@ void ParticleWithText::Start() {
 void ParticleWithText::Update() {
   if (!text) return;
   const engine::AnimatedFloats* floats = text->Owner().GetInParent<engine::AnimatedFloats>();
-  const float alpha = floats ? floats->Get(AlphaChannel, 1) : 1;
+  const float alpha = floats ? std::clamp(floats->Get(AlphaChannel, 1), 0.0f, 1.0f) : 1;
   text->color.a = alpha;
   text->outlineColor.a = alpha;
   if (icon) icon->color.a = alpha;

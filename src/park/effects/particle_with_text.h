@@ -35,7 +35,8 @@ class ParticleWithText : public engine::Component {
   engine::WorldText* text = nullptr;
   engine::SpriteRenderer* icon = nullptr;  // optional: a coin left of the amount
 
-  // Places it and turns it to face the camera, so that it rises straight up the screen.
+  // Places it and turns it to face the camera (its -z towards it), so that it rises
+  // straight up the screen.
   void SetPosition(glm::vec3 position);
   void SetContent(const std::string& content);
   // The rise is over: back to the pool.

@@ -30,7 +30,10 @@ namespace {
 
 // The amounts are digits and unit letters: the rounded bold face reads best at a glance.
 constexpr const char* kCoinTextFont = "TMFont/MultiDisplay-Bold SDF.asset";
-constexpr float kCoinTextEm = 3.4f;  // world units: about 33 pixels at the park's lens
+constexpr float kCoinTextEm = 4.2f;  // world units: digits about 30 pixels tall at the park's lens
+// The rising part hangs this far towards the camera: the camera is orthographic, so it stays
+// where it was on screen, but now it passes in front of the arch or roof it rises past.
+constexpr float kCoinTextTowardCamera = 60;
 constexpr float kCoinTextRise = 4.4f;
 constexpr float kCoinEm = 0.95f;  // the coin beside the amount, in ems
 constexpr float kFlyGemPickRadius = 0.5f;
@@ -56,6 +59,7 @@ void BuildCoinText(SceneObject& root, engine::AssetStore& store, EffectArt& art,
                    const std::shared_ptr<const engine::AnimatorController>& rise) {
   auto& effect = root.Add<ParticleWithText>();
   SceneObject& lift = SceneObject::Create("Rise", &root);
+  lift.GetTransform().SetLocalPosition({0, 0, -kCoinTextTowardCamera});  // the root faces the camera
 
   SceneObject& textObject = SceneObject::Create("Text", &lift);
   auto& text = textObject.Add<engine::WorldText>();
@@ -83,7 +87,7 @@ void BuildCoinText(SceneObject& root, engine::AssetStore& store, EffectArt& art,
 struct BurstLook {
   int count = 14;
   glm::u8vec4 colourA{255}, colourB{255};
-  engine::FloatRange speed{5, 9}, size{0.8f, 1.6f}, life{0.5f, 0.9f};
+  engine::FloatRange speed{7, 12}, size{1.3f, 2.5f}, life{0.6f, 1.0f};
   float gravity = 6;
   float radius = 0.6f;
   bool coins = false;  // coins instead of sparkles
@@ -144,7 +148,7 @@ std::shared_ptr<const engine::AnimatorController> CoinTextController() {
       .Curve("Rise", AnimProperty::LocalScaleX, pop)
       .Curve("Rise", AnimProperty::LocalScaleY, pop)
       .Curve("Rise", AnimProperty::LocalScaleZ, pop)
-      .Float("Rise", ParticleWithText::AlphaChannel, AnimationCurve::Smooth({{0, 1}, {0.7f, 1}, {end, 0}}));
+      .Float("Rise", ParticleWithText::AlphaChannel, AnimationCurve::Polyline({{0, 1}, {0.7f, 1}, {end, 0}}));
   // The idle clip holds the end of the rise, so nothing flashes back as the text goes.
   auto idle = std::make_shared<AnimationClip>(ParticleWithText::IdleClip, 0.1f, false);
   idle->Curve("Rise", AnimProperty::LocalPositionY, AnimationCurve::Constant(kCoinTextRise))
@@ -168,7 +172,7 @@ void RegisterEffectTemplates(engine::Runtime& runtime) {
       [&store, art, layer, rise](SceneObject& root) { BuildCoinText(root, store, *art, layer, rise); });
 
   BurstLook done;
-  done.count = 18;
+  done.count = 22;
   done.colourA = pal::kCoin;
   done.colourB = pal::kPaper;
   store.RegisterPrefab("Prefab/Particle/ParticleDone.prefab",
