@@ -131,6 +131,7 @@ void GameSystem::Init() {
   UpdateSystem::Instance().AddToList(this);
   // The park in its order: camera, training park, food trucks, gates, delivery car, station.
   if (GateObject) GateObject->Init();
+  if (DogCloner) DogCloner->Init();
   if (StationObject) StationObject->Init();
   marketingAdsSystem->Init();
   trainingSkipSystem->Init();

@@ -1,5 +1,7 @@
 // The game scene: the park's camera and the game root. The park itself joins as it is built.
 #include "content/dogs/dog_templates.h"
+#include "content/park/delivery_car.h"
+#include "content/park/dog_template.h"
 #include "content/park/effects/effect_templates.h"
 #include "content/park/gate_scene.h"
 #include "content/park/station_scene.h"
@@ -35,6 +37,7 @@ void BuildGameScene(engine::Scene&) {
   engine::SceneObject& root = engine::SceneObject::Create("GameSystem");
   auto& game = root.Add<GameSystem>();
   game.CameraMain = &camera;
+  BuildDeliveryCar(root, game);
 
   // The park's own objects; it stays at the origin, unturned.
   engine::SceneObject& park = engine::SceneObject::Create("Park");
@@ -49,6 +52,7 @@ void RegisterScenes(engine::Runtime& runtime) {
   // The camera's audio listener.
   store.RegisterPrefab("Prefab/Game/TestListener.prefab", [](engine::SceneObject&) {});
   RegisterDogTemplates(store);
+  RegisterDogTemplate(store);
   RegisterEffectTemplates(runtime);
 }
 

@@ -1,10 +1,14 @@
 // Weak stand-ins for the operations of the gates, the station and the training facilities
 // that the dog calls directly, so that the dog links before their own code is in the
 // build. The real definitions replace them at link time; until then none of those objects
-// can exist, and a call here only says that something is wired wrongly.
+// can exist, and a call here only says that something is wired wrongly. The virtual
+// members are here too: their weak definitions make the classes' type records weak, which
+// the sanitizer's type checks of the dog's calls need.
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/core/routine.h"
+#include "engine/ui/event_system.h"
 #include "park/gate/gate_object.h"
 #include "park/station/station_object.h"
 #include "park/training/training_object.h"
@@ -54,12 +58,19 @@ DOGPARK_STAND_IN void GateObject::UnRegisterGateValue(IGateValueObserver*) {
   Missing("GateObject::UnRegisterGateValue");
 }
 
+DOGPARK_STAND_IN void GateObject::OnCD(eCoolDownStateNow, std::type_index) { Missing("GateObject::OnCD"); }
+
 DOGPARK_STAND_IN void StationObject::AddInStation(Dog&) { Missing("StationObject::AddInStation"); }
 DOGPARK_STAND_IN StationValueRef StationObject::DogInStationValue(const Dog*) const {
   Missing("StationObject::DogInStationValue");
   return {};
 }
 DOGPARK_STAND_IN void StationObject::DoLeave(const StationValueRef&) { Missing("StationObject::DoLeave"); }
+
+DOGPARK_STAND_IN void StationObject::UpdateDo() { Missing("StationObject::UpdateDo"); }
+DOGPARK_STAND_IN bool StationObject::IsActive() { return false; }
+DOGPARK_STAND_IN void StationObject::Start() { Missing("StationObject::Start"); }
+DOGPARK_STAND_IN void StationObject::OnDestroy() {}
 
 DOGPARK_STAND_IN bool TrainingObject::IsFull() const {
   Missing("TrainingObject::IsFull");
@@ -71,5 +82,33 @@ DOGPARK_STAND_IN bool TrainingObject::IsTrainFull() const {
 }
 DOGPARK_STAND_IN void TrainingObject::AddInLine(Dog*) { Missing("TrainingObject::AddInLine"); }
 DOGPARK_STAND_IN void TrainingObject::MoveOutTrain(Dog*) { Missing("TrainingObject::MoveOutTrain"); }
+DOGPARK_STAND_IN TrainingObject::~TrainingObject() {}
+DOGPARK_STAND_IN void TrainingObject::MoveOutLine() { Missing("TrainingObject::MoveOutLine"); }
+DOGPARK_STAND_IN glm::vec3 TrainingObject::GetLinePos(int) const { return glm::vec3(0.0f); }
+DOGPARK_STAND_IN glm::quat TrainingObject::GetFirstRotate() const { return glm::quat(1, 0, 0, 0); }
+DOGPARK_STAND_IN void TrainingObject::AddInTrain(Dog*) { Missing("TrainingObject::AddInTrain"); }
+DOGPARK_STAND_IN void TrainingObject::GoTrainingPos(Dog*) { Missing("TrainingObject::GoTrainingPos"); }
+DOGPARK_STAND_IN float TrainingObject::GetTrainingTime() const { return 0.0f; }
+DOGPARK_STAND_IN float TrainingObject::GetDefaultTrainingTime() const { return 0.0f; }
+DOGPARK_STAND_IN void TrainingObject::Training(Dog*) { Missing("TrainingObject::Training"); }
+DOGPARK_STAND_IN void TrainingObject::AfterTraining(Dog*) { Missing("TrainingObject::AfterTraining"); }
+DOGPARK_STAND_IN void TrainingObject::GoTrainingEnterPos(Dog*) {
+  Missing("TrainingObject::GoTrainingEnterPos");
+}
+DOGPARK_STAND_IN void TrainingObject::CheckSpace() {}
+DOGPARK_STAND_IN void TrainingObject::CheckRewardLevel() {}
+DOGPARK_STAND_IN void TrainingObject::CheckShowSpaceTip() {}
+DOGPARK_STAND_IN void TrainingObject::ClearTraining() {}
+DOGPARK_STAND_IN void TrainingObject::OnPointerClick(engine::PointerEventData&) {}
+DOGPARK_STAND_IN engine::Routine TrainingObject::EnumeratorLineUpPos(engine::Ref<TrainingObject>) {
+  return engine::Routine();
+}
+DOGPARK_STAND_IN engine::Routine TrainingObject::EnumeratorTrainingPos(engine::Ref<TrainingObject>, Dog*) {
+  return engine::Routine();
+}
+DOGPARK_STAND_IN engine::Routine TrainingObject::EnumeratorTrainingEnterPos(engine::Ref<TrainingObject>,
+                                                                            Dog*) {
+  return engine::Routine();
+}
 
 }  // namespace dogpark
