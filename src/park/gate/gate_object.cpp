@@ -198,8 +198,8 @@ void GateObject::OnPointerClick(engine::PointerEventData& eventData) {
   ShowPopupGate();
 }
 
-// The gate popup is queued here once the popup station stands; it asks first whether any
-// popup is open or queued, and then nothing at all happens.
+// Once the popup station stands, this first asks it whether any popup is open or queued
+// (then nothing happens at all) and ends by queueing the gate popup.
 void GateObject::ShowPopupGate() {
   MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
   GameSystem::Vibrate();

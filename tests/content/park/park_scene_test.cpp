@@ -63,7 +63,8 @@ struct ParkScene : test_support::GameStateFixture {
     input.Push({0, engine::PointerAction::Move, up});
     rt.Step(0.02f);
     input.Push({0, engine::PointerAction::Up, up});
-    rt.Step(0.02f);
+    // A few frames more, so that a sound the tap asked for has finished loading.
+    for (int i = 0; i < 4; ++i) rt.Step(0.02f);
   }
 };
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,12 +18,11 @@ namespace {
 using engine::Shade;
 using engine::ToFloat;
 
-// A colour for a point of the picture, in [-1, 1] with y up; straight alpha.
-using Painter = std::function<glm::vec4(glm::vec2)>;
-
 constexpr int kSubSamples = 4;  // per axis: smooth edges without a blur
 
+// painter gives the colour of a point of the picture, in [-1, 1] with y up, straight alpha.
 // worldSize: the sprite's width in world units at scale 1.
+template <typename Painter>
 std::shared_ptr<const engine::Sprite> Paint(const std::string& name, int pixels, float worldSize,
                                             const Painter& painter) {
   engine::Image image;
@@ -87,7 +85,7 @@ float OutlineDistance(glm::vec2 p, const std::vector<glm::vec2>& polygon) {
 // A four-pointed glint centred at c, reaching r.
 bool Glint(glm::vec2 p, glm::vec2 c, float r) {
   glm::vec2 q = glm::abs(p - c) / r;
-  return std::pow(q.x, 0.5f) + std::pow(q.y, 0.5f) < 1;
+  return q.x < 1 && q.y < 1 && std::sqrt(q.x) + std::sqrt(q.y) < 1;
 }
 
 glm::vec4 Opaque(glm::u8vec4 c) { return ToFloat(c); }
@@ -96,7 +94,7 @@ glm::vec4 Opaque(glm::u8vec4 c) { return ToFloat(c); }
 
 std::shared_ptr<const engine::Sprite> CoinSprite() {
   const glm::vec2 toes[] = {{-0.33f, 0.12f}, {-0.12f, 0.32f}, {0.12f, 0.32f}, {0.33f, 0.12f}};
-  return Paint("Coin", 96, 1.0f, [&](glm::vec2 p) {
+  return Paint("Coin", 64, 1.0f, [&](glm::vec2 p) {
     const float r = glm::length(p);
     if (r > 0.96f) return glm::vec4(0);
     if (r > 0.86f) return Opaque(pal::kInk);
@@ -117,29 +115,32 @@ std::shared_ptr<const engine::Sprite> GemSprite() {
   const glm::vec2 A{-0.56f, 0.6f}, B{0.56f, 0.6f}, C{0.96f, 0.16f}, D{0, -0.94f}, E{-0.96f, 0.16f};
   const glm::vec2 F{-0.3f, 0.16f}, G{0.3f, 0.16f};
   const std::vector<glm::vec2> outline{A, E, D, C, B};
-  return Paint("Gem", 128, 1.5f, [=](glm::vec2 p) {
-    const float edge = OutlineDistance(p, outline);
-    const bool inside = InsideConvex(p, outline);
-    if (edge < 0.075f) return Opaque(pal::kInk);
-    if (!inside) return glm::vec4(0);
-    if (Glint(p, {-0.34f, 0.4f}, 0.2f)) return Opaque(pal::kPaper);
+  // Lit from the top left: the crown's left facet and the table brightest, the pavilion's
+  // right facet darkest.
+  const glm::vec4 ink = Opaque(pal::kInk), glint = Opaque(pal::kPaper),
+                  line = Opaque(Shade(pal::kGem, 0.55f));
+  const glm::vec4 crownLeft = Opaque(Shade(pal::kGem, 0.3f)), table = Opaque(Shade(pal::kGem, 0.48f)),
+                  crownRight = Opaque(pal::kGem), pavilionLeft = Opaque(Shade(pal::kGem, 0.12f)),
+                  pavilionMiddle = Opaque(Shade(pal::kGem, -0.14f)),
+                  pavilionRight = Opaque(Shade(pal::kGem, -0.36f));
+  constexpr float kOutline = 0.075f, kLine = 0.022f;
+  return Paint("Gem", 96, 1.5f, [=](glm::vec2 p) {
+    if (std::abs(p.x) > C.x + kOutline || p.y > A.y + kOutline || p.y < D.y - kOutline) return glm::vec4(0);
+    if (OutlineDistance(p, outline) < kOutline) return ink;
+    if (!InsideConvex(p, outline)) return glm::vec4(0);
+    if (Glint(p, {-0.34f, 0.4f}, 0.2f)) return glint;
     const float facetLine =
         std::min({SegmentDistance(p, A, F), SegmentDistance(p, B, G), SegmentDistance(p, E, C),
                   SegmentDistance(p, F, D), SegmentDistance(p, G, D)});
-    if (facetLine < 0.022f) return Opaque(Shade(pal::kGem, 0.55f));
-    float shade;
-    if (p.y >= F.y) {
-      // Left of both lines: the left facet; right of both: the right one; else the table.
-      shade = Side(p, A, F) < 0 ? 0.3f : Side(p, B, G) > 0 ? 0.0f : 0.48f;
-    } else {
-      shade = Side(p, F, D) < 0 ? 0.12f : Side(p, G, D) > 0 ? -0.36f : -0.14f;
-    }
-    return Opaque(Shade(pal::kGem, shade));
+    if (facetLine < kLine) return line;
+    // Left of both lines: the left facet; right of both: the right one; else the middle.
+    if (p.y >= F.y) return Side(p, A, F) < 0 ? crownLeft : Side(p, B, G) > 0 ? crownRight : table;
+    return Side(p, F, D) < 0 ? pavilionLeft : Side(p, G, D) > 0 ? pavilionRight : pavilionMiddle;
   });
 }
 
 std::shared_ptr<const engine::Sprite> SparkleSprite() {
-  return Paint("Sparkle", 48, 1.0f, [](glm::vec2 p) {
+  return Paint("Sparkle", 32, 1.0f, [](glm::vec2 p) {
     const glm::vec2 q = glm::abs(p);
     // A star of four thin points over a small soft glow.
     const float star = std::pow(q.x, 0.55f) + std::pow(q.y, 0.55f);
