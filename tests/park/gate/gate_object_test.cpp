@@ -88,6 +88,11 @@ struct GateRun : test_support::MetaRun {
   bool LockShown(int gate) { return gates->GateLocks[static_cast<size_t>(gate - 2)]->ActiveSelf(); }
 };
 
+struct ValueRecorder : IGateValueObserver {
+  int told = 0;
+  void OnGateValueChange() override { ++told; }
+};
+
 struct LineRecorder : IGateLineObserver {
   std::vector<std::string> told;
   void OnGateLineChange(const std::string& gateID) override { told.push_back(gateID); }
@@ -312,6 +317,32 @@ TEST(GateObject, TheGateSkipHoldsTheShownDoorsOpenAndClosesThemAfter) {
     EXPECT_EQ(run.DoorState(2), c.g2) << c.what;
     EXPECT_EQ(run.DoorState(3), c.g3) << c.what;
   }
+}
+
+TEST(GateObject, AnAcceptedGateSkipTellsTheDogsAtTheGatesAfterTheDoorsOpen) {
+  GateRun run;
+  run.gates->Init();
+  GameSystem::Instance().GateObject = run.gates;
+  struct DoorWatcher : IGateValueObserver {
+    GateRun* run = nullptr;
+    std::string doorWhenTold;
+    void OnGateValueChange() override { doorWhenTold = run->DoorState(1); }
+  } watcher;
+  watcher.run = &run;
+  run.gates->RegisterGateValue(&watcher);
+  ValueRecorder twice;
+  run.gates->RegisterGateValue(&twice);
+  run.gates->RegisterGateValue(&twice);
+  GateSkipSystem& skip = GameSystem::GateSkipSystem();
+  skip.SetState(eCoolDownStateNow::Available);
+  skip.DoAsk();
+  skip.DoActive();
+  EXPECT_TRUE(skip.IsAct());
+  EXPECT_EQ(watcher.doorWhenTold, "OpenStill");
+  EXPECT_EQ(twice.told, 1);
+  run.gates->UnRegisterGateValue(&twice);
+  run.gates->NotifyGateValue();
+  EXPECT_EQ(twice.told, 1);
 }
 
 TEST(GateObject, AnOpenedDoorSwingsShutAgain) {
