@@ -2,6 +2,9 @@
 #include "content/dogs/dog_templates.h"
 #include "content/park/delivery_car.h"
 #include "content/park/dog_template.h"
+#include "content/park/effects/effect_templates.h"
+#include "content/park/gate_scene.h"
+#include "content/park/station_scene.h"
 #include "content/scenes/scenes.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/runtime.h"
@@ -65,6 +68,11 @@ void BuildGameScene(engine::Scene&) {
   auto& game = root.Add<GameSystem>();
   game.CameraDrag = &BuildCamera(game);
   BuildDeliveryCar(root, game);
+
+  // The park's own objects; it stays at the origin, unturned.
+  engine::SceneObject& park = engine::SceneObject::Create("Park");
+  BuildGates(park, game);
+  BuildStation(park, game);
 }
 
 void RegisterScenes(engine::Runtime& runtime) {
@@ -75,6 +83,7 @@ void RegisterScenes(engine::Runtime& runtime) {
   store.RegisterPrefab("Prefab/Game/TestListener.prefab", [](engine::SceneObject&) {});
   RegisterDogTemplates(store);
   RegisterDogTemplate(store);
+  RegisterEffectTemplates(runtime);
 }
 
 }  // namespace dogpark::content

@@ -1,6 +1,8 @@
 #include "meta/offers/skip_systems.h"
 
+#include "foundation/game_system.h"
 #include "meta/tutorial/tutorial_system.h"
+#include "park/gate/gate_object.h"
 
 namespace dogpark {
 
@@ -43,7 +45,12 @@ void GateSkipSystem::SetState(eCoolDownStateNow x) {
                                                                                                         x);
 }
 
-void GateSkipSystem::AdsActCallBack() { SetState(eCoolDownStateNow::Active); }
+void GateSkipSystem::AdsActCallBack() {
+  SetState(eCoolDownStateNow::Active);
+  // Every dog being served at a gate recomputes its wait, which is now none.
+  GameSystem* game = GameSystem::InstanceOrNull();
+  if (game && game->GateObject) game->GateObject->NotifyGateValue();
+}
 
 int TrainingSkipSystem::AddActTime() { return Values().TrainingSkip_Sec(); }
 

@@ -7,7 +7,7 @@
 // IsAct() when a dog starts its gate wait or a door would open, and in every training step.
 //
 // Accepting the gate skip is followed by the gate object's NotifyGateValue, so that the dog
-// already waiting at the head of each line passes at once; that call joins with the park.
+// already waiting at the head of each line passes at once.
 #include "meta/offers/bar_offer_system.h"
 
 namespace dogpark {
