@@ -127,6 +127,7 @@ engine::Routine GameSystem::Startup(engine::Ref<GameSystem> self) {
 
 void GameSystem::Init() {
   UpdateSystem::Instance().AddToList(this);
+  if (TrainingBaseObject) TrainingBaseObject->Init();
   marketingAdsSystem->Init();
   trainingSkipSystem->Init();
   gateSkipSystem->Init();

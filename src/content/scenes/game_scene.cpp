@@ -1,5 +1,8 @@
 // The game scene: the park's camera and the game root. The park itself joins as it is built.
 #include "content/dogs/dog_templates.h"
+#include "content/park/park_decorations.h"
+#include "content/park/training/training_park.h"
+#include "content/park/training/training_templates.h"
 #include "content/scenes/scenes.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/runtime.h"
@@ -32,6 +35,7 @@ void BuildGameScene(engine::Scene&) {
   engine::SceneObject& root = engine::SceneObject::Create("GameSystem");
   auto& game = root.Add<GameSystem>();
   game.CameraMain = &camera;
+  BuildTrainingPark(root, game, ParkDecorations{});
 }
 
 void RegisterScenes(engine::Runtime& runtime) {
@@ -41,6 +45,7 @@ void RegisterScenes(engine::Runtime& runtime) {
   // The camera's audio listener.
   store.RegisterPrefab("Prefab/Game/TestListener.prefab", [](engine::SceneObject&) {});
   RegisterDogTemplates(store);
+  RegisterTrainingTemplates(store);
 }
 
 }  // namespace dogpark::content
