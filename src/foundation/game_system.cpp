@@ -128,6 +128,7 @@ engine::Routine GameSystem::Startup(engine::Ref<GameSystem> self) {
 void GameSystem::Init() {
   UpdateSystem::Instance().AddToList(this);
   if (TrainingBaseObject) TrainingBaseObject->Init();
+  if (DogCloner) DogCloner->Init();
   marketingAdsSystem->Init();
   trainingSkipSystem->Init();
   gateSkipSystem->Init();

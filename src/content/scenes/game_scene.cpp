@@ -1,8 +1,13 @@
 // The game scene: the park's camera and the game root. The park itself joins as it is built.
 #include "content/dogs/dog_templates.h"
+<<<<<<< HEAD
 #include "content/park/park_decorations.h"
 #include "content/park/training/training_park.h"
 #include "content/park/training/training_templates.h"
+=======
+#include "content/park/delivery_car.h"
+#include "content/park/dog_template.h"
+>>>>>>> live-road
 #include "content/scenes/scenes.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/runtime.h"
@@ -35,7 +40,11 @@ void BuildGameScene(engine::Scene&) {
   engine::SceneObject& root = engine::SceneObject::Create("GameSystem");
   auto& game = root.Add<GameSystem>();
   game.CameraMain = &camera;
+<<<<<<< HEAD
   BuildTrainingPark(root, game, ParkDecorations{});
+=======
+  BuildDeliveryCar(root, game);
+>>>>>>> live-road
 }
 
 void RegisterScenes(engine::Runtime& runtime) {
@@ -45,7 +54,11 @@ void RegisterScenes(engine::Runtime& runtime) {
   // The camera's audio listener.
   store.RegisterPrefab("Prefab/Game/TestListener.prefab", [](engine::SceneObject&) {});
   RegisterDogTemplates(store);
+<<<<<<< HEAD
   RegisterTrainingTemplates(store);
+=======
+  RegisterDogTemplate(store);
+>>>>>>> live-road
 }
 
 }  // namespace dogpark::content

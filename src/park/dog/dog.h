@@ -17,10 +17,12 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/core/ref.h"
 #include "engine/core/task.h"
 #include "engine/scene/component.h"
 #include "foundation/update_system.h"
 #include "park/dog/dog_state.h"
+#include "park/dog/radial_fill_material.h"
 
 namespace engine {
 class Animator;
@@ -89,6 +91,10 @@ class Dog : public engine::Component, public IUpdateMono {
   std::shared_ptr<dogpark::FoodTruckValueTable> FoodTruckValueTable;
 
   dogpark::DogStateContext DogStateContext;
+  // The ring's material, made at the first spawn (one per dog object).
+  std::unique_ptr<RadialFillMaterial> MaterialCD;
+  // The model of this life, a pooled object under TransformDogRoot.
+  engine::Ref<engine::SceneObject> ObjectModel;
 
   eDogSize DogSize() const;
   // Where gates and facilities show their coin text: the ring's world position.
@@ -100,6 +106,8 @@ class Dog : public engine::Component, public IUpdateMono {
   engine::Task<void> SetData(std::string id, bool ship);
   // Back to the pool; selfMoveOut also leaves the registry of live dogs.
   void MoveOut(bool selfMoveOut);
+  // The model of DogTable::Asset(ID) from the pool, replacing the one of an earlier life.
+  engine::Task<void> SetModel();
 
   // ---- the contract with gates, facilities and the station ----
   void SetState(eDogState state);
@@ -141,6 +149,14 @@ class Dog : public engine::Component, public IUpdateMono {
   bool IsActive() override;
 
   void Awake() override;
+
+ private:
+  static engine::Task<void> LoadTables(engine::Ref<Dog> self);
+  static engine::Task<void> TakeModel(engine::Ref<Dog> self, int life);
+  void ApplyMaterialCD();
+  float DeltaTime() const;
+  // Counts spawns, so that a model arriving late for an earlier life goes back to the pool.
+  int life_ = 0;
 };
 
 }  // namespace dogpark

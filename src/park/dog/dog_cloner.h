@@ -77,6 +77,11 @@ class DogCloner : public engine::Component, public IUpdateMono {
 
   // A dog from the pool, under the dogs' parent, set up with that id.
   static engine::Task<Dog*> Clone(std::string id, bool ship);
+  // One visit's batch: a third of the arrivals per minute plus the fraction carried over,
+  // in single precision; the new fraction is kept for the next visit.
+  int TakeBatch(float nowCount);
+  // Clone(id, false), then the tutorial hears of the dog.
+  static engine::Task<void> CloneDog(std::string id);
 
   void UpdateDo() override;
   bool IsEnable() override { return Enabled(); }
