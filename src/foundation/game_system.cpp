@@ -20,6 +20,8 @@
 #include "meta/offers/skip_systems.h"
 #include "meta/offers/sponsor_system.h"
 #include "park/dog/dog_cloner.h"
+#include "park/gate/gate_object.h"
+#include "park/station/station_object.h"
 #include "park/training/training_base_object.h"
 #include "services/ads_system.h"
 #include "services/notification_system.h"
@@ -127,8 +129,11 @@ engine::Routine GameSystem::Startup(engine::Ref<GameSystem> self) {
 
 void GameSystem::Init() {
   UpdateSystem::Instance().AddToList(this);
+  // The park in its order: camera, training park, food trucks, gates, delivery car, station.
   if (TrainingBaseObject) TrainingBaseObject->Init();
+  if (GateObject) GateObject->Init();
   if (DogCloner) DogCloner->Init();
+  if (StationObject) StationObject->Init();
   marketingAdsSystem->Init();
   trainingSkipSystem->Init();
   gateSkipSystem->Init();

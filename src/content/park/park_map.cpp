@@ -39,10 +39,17 @@ ParkMap Build() {
                   Plot("T4", 28, kRowZ[1]), Plot("T5", 28, kRowZ[0]), Plot("T6", 28, kRowZ[2])};
   m.Trucks = {Truck("FT1", 112, -45), Truck("FT2", 112, 50), Truck("FT3", 47, -82), Truck("FT4", 47, 62)};
 
-  m.Station = {{88, 0, 92}, {40, 30}};
+  // The station's cars park in bays 10 apart at z + 30 of its origin, back out onto a lane
+  // at z + 45 that runs west far out of sight, and come back down the main road (origin
+  // x + 57 is its middle) from the north. The dogs wait on the square south of the platform.
+  m.StationOrigin = {93, 0, 76};
+  m.Station = {m.StationOrigin + glm::vec3(18, 0, 7), {52, 14}};
   m.StationEntry = {104, 0, 78};
-  for (int i = 0; i < 5; ++i) m.CarSlots.push_back({74.0f, 0, 82.0f + 5.0f * static_cast<float>(i)});
-  m.StationRoads = {{{20, 0, 92}, {96, 10}}, {{-30, 0, 92}, {8, 60}}};
+  for (int i = 0; i < 5; ++i)
+    m.CarSlots.push_back(m.StationOrigin + glm::vec3(10.0f * static_cast<float>(i) - 2, 0, 30));
+  constexpr float kLaneWest = -380;
+  const float laneEast = m.RoadX;
+  m.StationRoads = {{{(kLaneWest + laneEast) / 2, 0, m.StationOrigin.z + 45}, {laneEast - kLaneWest, 12}}};
   m.Water = {{60, 0, -130}, {260, 60}};
   m.Pier = {{124, 0, -104}, {8, 24}};
   m.ShipDrop = {124, 0, -90};

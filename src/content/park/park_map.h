@@ -52,10 +52,11 @@ struct ParkMap {
   std::vector<FacilityPlot> Facilities;
   std::vector<TruckPlace> Trucks;
 
-  Area Station;
+  Area Station;                     // the square where dogs wait for their car
   glm::vec3 StationEntry{0.0f};     // where every dog's last walk ends
-  std::vector<glm::vec3> CarSlots;  // five station cars, facing -x
-  std::vector<Area> StationRoads;   // the cars leave along these
+  glm::vec3 StationOrigin{0.0f};    // the station's unturned parent: its cars drive from here
+  std::vector<glm::vec3> CarSlots;  // five station cars in their bays, facing +z
+  std::vector<Area> StationRoads;   // the lane the cars leave and come back along
   Area Water;
   Area Pier;
   glm::vec3 ShipDrop{0.0f};  // where the ship's dogs are set down

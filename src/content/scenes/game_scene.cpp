@@ -1,13 +1,13 @@
 // The game scene: the park's camera and the game root. The park itself joins as it is built.
 #include "content/dogs/dog_templates.h"
-<<<<<<< HEAD
-#include "content/park/park_decorations.h"
-#include "content/park/training/training_park.h"
-#include "content/park/training/training_templates.h"
-=======
 #include "content/park/delivery_car.h"
 #include "content/park/dog_template.h"
->>>>>>> live-road
+#include "content/park/effects/effect_templates.h"
+#include "content/park/gate_scene.h"
+#include "content/park/park_decorations.h"
+#include "content/park/station_scene.h"
+#include "content/park/training/training_park.h"
+#include "content/park/training/training_templates.h"
 #include "content/scenes/scenes.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/runtime.h"
@@ -40,11 +40,13 @@ void BuildGameScene(engine::Scene&) {
   engine::SceneObject& root = engine::SceneObject::Create("GameSystem");
   auto& game = root.Add<GameSystem>();
   game.CameraMain = &camera;
-<<<<<<< HEAD
-  BuildTrainingPark(root, game, ParkDecorations{});
-=======
   BuildDeliveryCar(root, game);
->>>>>>> live-road
+
+  // The park's own objects; it stays at the origin, unturned.
+  engine::SceneObject& park = engine::SceneObject::Create("Park");
+  BuildTrainingPark(park, game, ParkDecorations{});
+  BuildGates(park, game);
+  BuildStation(park, game);
 }
 
 void RegisterScenes(engine::Runtime& runtime) {
@@ -54,11 +56,9 @@ void RegisterScenes(engine::Runtime& runtime) {
   // The camera's audio listener.
   store.RegisterPrefab("Prefab/Game/TestListener.prefab", [](engine::SceneObject&) {});
   RegisterDogTemplates(store);
-<<<<<<< HEAD
-  RegisterTrainingTemplates(store);
-=======
   RegisterDogTemplate(store);
->>>>>>> live-road
+  RegisterTrainingTemplates(store);
+  RegisterEffectTemplates(runtime);
 }
 
 }  // namespace dogpark::content

@@ -5,6 +5,9 @@
 //   Particle          a burst that returns itself to the pool when its particle system stops;
 //   FlyObject/FlyGem  an icon that flies to a point and keeps its size on screen while the
 //                     camera zooms (fly_object.h).
+//
+// A pooled object is only deactivated between uses, and an animator keeps its state across
+// that, so a coin text sends its animator back to the rise whenever it is shown again.
 #include <string>
 
 #include <glm/vec3.hpp>
@@ -13,6 +16,7 @@
 
 namespace engine {
 class Animator;
+class SpriteRenderer;
 class WorldText;
 }  // namespace engine
 
@@ -21,21 +25,32 @@ namespace dogpark {
 class ParticleWithText : public engine::Component {
  public:
   static constexpr const char* IdleClip = "ParticleCoinIdle";
+  // The float channel through which the rise fades the text, on the text's object.
+  static constexpr const char* AlphaChannel = "alpha";
+
+  ParticleWithText() { WantUpdate(); }
 
   // ---- set on the template ----
   engine::Animator* animator = nullptr;
   engine::WorldText* text = nullptr;
+  engine::SpriteRenderer* icon = nullptr;  // optional: a coin left of the amount
 
+  // Places it and turns it to face the camera, so that it rises straight up the screen.
   void SetPosition(glm::vec3 position);
   void SetContent(const std::string& content);
+  // The rise is over: back to the pool.
   void OnAnimationIdle();
+
+  void OnEnable() override;
   void Start() override;
+  // Carries the animated alpha onto the text and the coin.
+  void Update() override;
 };
 
 class Particle : public engine::Component {
  public:
   void SetPosition(glm::vec3 position);
-  // The particle system's stop notice.
+  // The particle system's stop notice: back to the pool.
   void OnParticleSystemStopped();
 };
 

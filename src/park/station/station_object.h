@@ -2,6 +2,11 @@
 // StationObject: the departure station. Dogs at the end of their visit stand on the square
 // in groups of fifteen; a complete group runs to the lowest idle car, which waits until all
 // have boarded, drives off and comes back empty to its parking place.
+//
+// Each car has a small state machine (station_car_states.h): Idle -> Wait -> MoveOut ->
+// MoveIn -> Idle. The cars' parent is not turned: the drives are written in its local space,
+// parking at (10 x slot - 2, 0, 30) turned (0, 90, 0), leaving along -x and coming back from
+// (57, 0, 215).
 #include <memory>
 #include <vector>
 
@@ -67,20 +72,29 @@ class StationObject : public engine::Component, public IUpdateMono {
   KeyedList<int, std::shared_ptr<StationCarStateContext>> StateCars;
   std::vector<StationValueRef> StationValues;  // oldest first; only the last takes dogs
 
+  // Every car Idle, in slot order.
   void Init();
+  // Joins the newest open group (a new one when there is none or it is complete) and
+  // takes one of its free spots at random for the dog's StationPos.
   void AddInStation(Dog& dog);
   void AddNewStationValue();
   // The group holding the dog; an empty value when none does.
   StationValueRef DogInStationValue(const Dog* dog) const;
+  // The lowest idle car takes the group: its dogs run to the car and the group closes.
+  // Without an idle car nothing happens and the group waits.
   void DoLeave(const StationValueRef& group);
+  // Complete groups, newest first, offered to the idle cars.
   void CheckInStation();
   void CarsSetState(int slot, eStationCarState state);
   void CarsSetState(int slot, eStationCarState state, const StationValueRef& group);
   // Renovation: groups discarded, every car idle at its parking place.
   void CarsSetStateIde();
   void CarsPlayAnime(int slot, bool play);
-  // A car's parking place in its parent's space.
+  eStationCarState CarState(int slot) const;
+  engine::Transform* CarTransform(int slot) const;
+  // A car's parking place in its parent's space, and how it stands there (Euler degrees).
   static glm::vec3 ParkPosition(int slot);
+  static constexpr glm::vec3 ParkEuler{0, 90, 0};
 
   void UpdateDo() override;
   bool IsEnable() override { return Enabled(); }

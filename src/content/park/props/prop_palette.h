@@ -13,6 +13,7 @@ inline constexpr glm::u8vec4 kInk = engine::Rgb(0x3D3450);
 inline constexpr glm::u8vec4 kPaper = engine::Rgb(0xFFF8EA);
 inline constexpr glm::u8vec4 kBuy = engine::Rgb(0x56C15B);
 inline constexpr glm::u8vec4 kCoin = engine::Rgb(0xFFC93C);
+inline constexpr glm::u8vec4 kGem = engine::Rgb(0xC45CF0);
 inline constexpr glm::u8vec4 kPath = engine::Rgb(0xF2DFB4);
 inline constexpr glm::u8vec4 kRoad = engine::Rgb(0x6B7280);
 
