@@ -1,7 +1,7 @@
 #include "content/people/coach_model.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -33,7 +33,7 @@ constexpr float kHeadRadius = 0.46f;
 constexpr float kHeadCentre = 0.5f;
 constexpr float kShoulderHeight = 0.7f;
 constexpr float kShoulderSide = 0.43f;
-constexpr float kArmLength = 0.78f;
+constexpr float kArmLength = 0.86f;
 
 constexpr glm::u8vec4 kInk = engine::Rgb(0x3D3450);
 constexpr glm::u8vec4 kCheek = engine::Rgb(0xF59A9A);
@@ -53,7 +53,8 @@ std::shared_ptr<Mesh> LegMesh(const CoachLook& look) {
   shapes::Add(*m, shapes::Capsule{.radius = 0.17f, .height = kHipHeight + 0.05f, .sides = 8, .segments = 2},
               look.trousers, Place({0, -kHipHeight + 0.05f, 0}));
   // A chunky shoe with its toe forward.
-  shapes::Add(*m, shapes::RoundedBox{{0.5f, 0.24f, 0.3f}, 0.1f, 1}, look.shoes, Place({0.08f, -kHipHeight, 0}));
+  shapes::Add(*m, shapes::RoundedBox{{0.5f, 0.24f, 0.3f}, 0.1f, 1}, look.shoes,
+              Place({0.08f, -kHipHeight, 0}));
   return m;
 }
 
@@ -72,9 +73,9 @@ std::shared_ptr<Mesh> TorsoMesh(const CoachLook& look) {
   }
   if (Has(look.badge)) {
     shapes::Add(*m, shapes::Cylinder{.radius = 0.13f, .height = 0.06f, .sides = 10}, look.badge,
-                Place({front, 0.58f, 0.2f}, {0, 0, -90}));
+                Place({front, 0.6f, 0.24f}, {0, 0, -90}));
     shapes::Add(*m, shapes::Cylinder{.radius = 0.07f, .height = 0.08f, .sides = 8}, kWhite,
-                Place({front + 0.01f, 0.58f, 0.2f}, {0, 0, -90}));
+                Place({front + 0.01f, 0.6f, 0.24f}, {0, 0, -90}));
   }
   if (Has(look.whistle)) {
     // The cord round the neck and down the chest, the whistle at its end.
@@ -82,8 +83,8 @@ std::shared_ptr<Mesh> TorsoMesh(const CoachLook& look) {
                 Place({0.06f, kTorsoHeight - 0.12f, 0}, {0, 0, -25}));
     shapes::Add(*m, shapes::Cylinder{.radius = 0.02f, .height = 0.3f, .sides = 3}, kCord,
                 Place({front, 0.4f, -0.02f}));
-    shapes::Add(*m, shapes::Capsule{.radius = 0.07f, .height = 0.24f, .sides = 6, .segments = 1}, look.whistle,
-                Place({front + 0.04f, 0.36f, -0.02f}, {90, 0, 0}));
+    shapes::Add(*m, shapes::Capsule{.radius = 0.07f, .height = 0.24f, .sides = 6, .segments = 1},
+                look.whistle, Place({front + 0.04f, 0.36f, -0.02f}, {90, 0, 0}));
   }
   return m;
 }
@@ -92,8 +93,10 @@ std::shared_ptr<Mesh> HeadMesh(const CoachLook& look) {
   auto m = std::make_shared<Mesh>();
   const float c = kHeadCentre;
   const float r = kHeadRadius;
-  shapes::Add(*m, shapes::Cylinder{.radius = 0.15f, .height = 0.16f, .sides = 8}, look.skin, Place({0, -0.04f, 0}));
-  shapes::Add(*m, shapes::Sphere{.radii = {r, r * 0.96f, r}, .sides = 12, .rings = 8}, look.skin, Place({0, c, 0}));
+  shapes::Add(*m, shapes::Cylinder{.radius = 0.15f, .height = 0.16f, .sides = 8}, look.skin,
+              Place({0, -0.04f, 0}));
+  shapes::Add(*m, shapes::Sphere{.radii = {r, r * 0.96f, r}, .sides = 12, .rings = 8}, look.skin,
+              Place({0, c, 0}));
   // Ears.
   for (float side : {-1.0f, 1.0f})
     shapes::Add(*m, shapes::Sphere{.radii = {0.09f, 0.13f, 0.07f}, .sides = 6, .rings = 4}, look.skin,
@@ -116,21 +119,26 @@ std::shared_ptr<Mesh> HeadMesh(const CoachLook& look) {
                 Place({r * 0.9f, c - 0.15f + 0.05f * u * u, u * 0.11f}));
   }
   // Hair over the crown and the back of the head, leaving the face free.
-  shapes::Add(*m, shapes::Sphere{.radii = {r * 1.04f, r * 0.72f, r * 1.05f}, .sides = 12, .rings = 6}, look.hair,
-              Place({-0.06f, c + 0.14f, 0}));
+  shapes::Add(*m, shapes::Sphere{.radii = {r * 1.04f, r * 0.72f, r * 1.05f}, .sides = 12, .rings = 6},
+              look.hair, Place({-0.06f, c + 0.14f, 0}));
   if (look.ponytail)
     shapes::Add(*m, shapes::Capsule{.radius = 0.11f, .height = 0.5f, .sides = 6, .segments = 2}, look.hair,
                 Place({-r - 0.02f, c + 0.2f, 0}, {0, 0, -35}) * Place({0, -0.45f, 0}));
   if (Has(look.cap)) {
-    static constexpr glm::vec2 kDome[] = {{0.5f, 0}, {0.49f, 0.12f}, {0.42f, 0.26f}, {0.26f, 0.37f}, {0, 0.4f}};
-    shapes::Add(*m, shapes::Lathe{.profile = kDome, .sides = 12}, look.cap, Place({-0.02f, c + 0.14f, 0}));
-    shapes::Add(*m, shapes::RoundedBox{{0.46f, 0.06f, 0.66f}, 0.03f, 1}, engine::Shade(look.cap, -0.1f),
-                Place({0.42f, c + 0.16f, 0}, {0, 0, -8}));
+    static constexpr glm::vec2 kDome[] = {
+        {0.5f, 0}, {0.49f, 0.12f}, {0.42f, 0.26f}, {0.26f, 0.37f}, {0, 0.4f}};
+    // Worn high, so the eyes show under the brim.
+    const float band = c + 0.25f;
+    shapes::Add(*m, shapes::Lathe{.profile = kDome, .sides = 12}, look.cap,
+                Place({-0.03f, band, 0}, {}, glm::vec3(0.94f)));
+    shapes::Add(*m, shapes::RoundedBox{{0.42f, 0.06f, 0.6f}, 0.03f, 1}, engine::Shade(look.cap, -0.1f),
+                Place({0.4f, band + 0.02f, 0}, {0, 0, -10}));
     if (Has(look.capBand))
-      shapes::Add(*m, shapes::Cylinder{.radius = 0.5f, .height = 0.08f, .sides = 12}, look.capBand,
-                  Place({-0.02f, c + 0.15f, 0}));
+      shapes::Add(*m, shapes::Cylinder{.radius = 0.475f, .height = 0.08f, .sides = 12}, look.capBand,
+                  Place({-0.03f, band + 0.01f, 0}));
     shapes::Add(*m, shapes::Sphere{.radii = glm::vec3(0.06f), .sides = 6, .rings = 3},
-                Has(look.capBand) ? look.capBand : engine::Shade(look.cap, 0.3f), Place({-0.02f, c + 0.55f, 0}));
+                Has(look.capBand) ? look.capBand : engine::Shade(look.cap, 0.3f),
+                Place({-0.03f, band + 0.38f, 0}));
   }
   return m;
 }
@@ -139,10 +147,10 @@ std::shared_ptr<Mesh> ArmMesh(const CoachLook& look) {
   auto m = std::make_shared<Mesh>();
   const glm::u8vec4 sleeve = look.shirt;
   const glm::u8vec4 forearm = Has(look.sleeves) ? look.sleeves : look.skin;
-  shapes::Add(*m, shapes::Capsule{.radius = 0.14f, .height = 0.46f, .sides = 8, .segments = 2}, sleeve,
-              Place({0, -0.42f, 0}));
-  shapes::Add(*m, shapes::Capsule{.radius = 0.11f, .height = 0.44f, .sides = 8, .segments = 2}, forearm,
-              Place({0, -kArmLength + 0.08f, 0}));
+  shapes::Add(*m, shapes::Capsule{.radius = 0.14f, .height = 0.5f, .sides = 8, .segments = 2}, sleeve,
+              Place({0, -0.44f, 0}));
+  shapes::Add(*m, shapes::Capsule{.radius = 0.11f, .height = 0.5f, .sides = 8, .segments = 2}, forearm,
+              Place({0, -kArmLength + 0.05f, 0}));
   // A mitten hand with a thumb, so gestures read.
   shapes::Add(*m, shapes::Sphere{.radii = {0.15f, 0.16f, 0.13f}, .sides = 8, .rings = 4}, look.skin,
               Place({0.01f, -kArmLength - 0.05f, 0}));
@@ -191,7 +199,7 @@ CoachPose Idle(float t, float period) {
 CoachPose Circle(float t, float period) {
   CoachPose p = Rest();
   const float a = kTau * t / period;
-  p.armR = {135 + 18 * std::sin(a), 22 + 18 * std::cos(a)};
+  p.armR = {150 + 16 * std::sin(a), -30 + 14 * std::cos(a)};
   p.armL = {-12, -38};  // hand on the hip
   p.twist = 6 * std::sin(a);
   p.look = 10 * std::sin(a);
@@ -244,8 +252,8 @@ CoachPose Shake(float t, float period) {
 CoachPose Stand(float t, float period) {
   CoachPose p = Rest();
   const float beat = 0.5f + 0.5f * Wave(t, period, 0.75f);  // 0 at the start, 1 at half
-  p.armL = {150 + 22 * beat, -20 + 8 * beat};
-  p.armR = {150 + 22 * beat, 20 - 8 * beat};
+  p.armL = {158 + 12 * beat, 42 - 10 * beat};
+  p.armR = {158 + 12 * beat, -42 + 10 * beat};
   p.bob = 0.12f * beat;
   p.nod = 12;
   p.lean = 3 * beat;
@@ -262,11 +270,11 @@ struct TrickClip {
 
 // Lengths close to the dog's own tricks, so the two keep roughly together.
 constexpr std::array kTrickClips = {
-    TrickClip{"Idle", 3.2f, Idle},   TrickClip{"Circle", 1.3f, Circle}, TrickClip{"Down", 2.6f, Down},
-    TrickClip{"Roll", 1.5f, Roll},   TrickClip{"Shake", 1.4f, Shake},   TrickClip{"Stand", 1.4f, Stand},
+    TrickClip{"Idle", 3.2f, Idle}, TrickClip{"Circle", 1.3f, Circle}, TrickClip{"Down", 2.6f, Down},
+    TrickClip{"Roll", 1.5f, Roll}, TrickClip{"Shake", 1.4f, Shake},   TrickClip{"Stand", 1.4f, Stand},
 };
-constexpr std::array<std::string_view, kTrickClips.size()> kTrickNames = {"Idle",  "Circle", "Down",
-                                                                          "Roll",  "Shake",  "Stand"};
+constexpr std::array<std::string_view, kTrickClips.size()> kTrickNames = {"Idle", "Circle", "Down",
+                                                                          "Roll", "Shake",  "Stand"};
 
 // A looping curve through samples of a function, its slopes from the neighbours.
 AnimationCurve SampledCurve(const std::vector<float>& values, float seconds) {
@@ -294,11 +302,13 @@ CoachParts MakeCoachParts(const CoachLook& look) {
 }
 
 SceneObject& BuildCoach(SceneObject& parent, std::string name, const CoachParts& parts,
-                        std::shared_ptr<const engine::AnimatorController> controller, glm::vec3 at, float yaw) {
+                        std::shared_ptr<const engine::AnimatorController> controller, glm::vec3 at,
+                        float yaw) {
   SceneObject& root = SceneObject::Create(std::move(name), &parent);
   root.GetTransform().SetLocalPosition(at);
   root.GetTransform().SetLocalEuler({0, yaw, 0});
-  auto part = [](SceneObject& under, const char* partName, glm::vec3 where, std::shared_ptr<const Mesh> mesh) -> SceneObject& {
+  auto part = [](SceneObject& under, const char* partName, glm::vec3 where,
+                 std::shared_ptr<const Mesh> mesh) -> SceneObject& {
     SceneObject& o = SceneObject::Create(partName, &under);
     o.GetTransform().SetLocalPosition(where);
     o.Add<engine::MeshRenderer>(std::move(mesh));
@@ -356,7 +366,8 @@ std::span<const std::string_view> CoachTrickNames() { return kTrickNames; }
 std::shared_ptr<const engine::AnimatorController> CoachTrickController() {
   auto controller = std::make_shared<engine::AnimatorController>();
   for (const TrickClip& trick : kTrickClips)
-    controller->AddState(std::string(trick.name), BakeCoachClip(std::string(trick.name), trick.motion, trick.seconds));
+    controller->AddState(std::string(trick.name),
+                         BakeCoachClip(std::string(trick.name), trick.motion, trick.seconds));
   controller->SetEntry("Idle");
   return controller;
 }

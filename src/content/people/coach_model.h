@@ -12,8 +12,11 @@
 //     Body               the hips: bobs (position y) and turns (y)
 //       Torso            bends at the waist (z: negative leans forward), twists (y)
 //         Head           nods (z), turns (y), tilts (x)
-//         ArmL, ArmR     at the shoulders: forward swing (z: 90 points ahead, 180 up) and
-//                        outward swing (x: negative lifts the left arm out, positive the right)
+//         ArmL, ArmR     at the shoulders: forward swing (z: 90 points ahead, 180 up) in a
+//                        plane tipped by the outward swing (x). A hanging left arm lifts out
+//                        with negative x; an arm raised past the horizontal leans out with
+//                        the other sign (positive for the left), since the swing runs on
+//                        over the top.
 //       LegL, LegR       at the hips: forward swing (z)
 #include <array>
 #include <memory>
@@ -75,18 +78,18 @@ CoachParts MakeCoachParts(const CoachLook& look);
 // A coach named name under parent at a local position, turned by yaw degrees, with an
 // Animator playing controller.
 engine::SceneObject& BuildCoach(engine::SceneObject& parent, std::string name, const CoachParts& parts,
-                                std::shared_ptr<const engine::AnimatorController> controller, glm::vec3 at = {},
-                                float yaw = 0);
+                                std::shared_ptr<const engine::AnimatorController> controller,
+                                glm::vec3 at = {}, float yaw = 0);
 
 // ---- motion ----
 
 // One pose of the driven joints, in degrees (and units for the bob).
 struct CoachPose {
-  float bob = 0, turn = 0;               // Body
-  float lean = 0, twist = 0;             // Torso
-  float nod = 0, look = 0, tilt = 0;     // Head
-  glm::vec2 armL{0}, armR{0};            // (forward, outward) swings
-  float legL = 0, legR = 0;              // forward swings
+  float bob = 0, turn = 0;            // Body
+  float lean = 0, twist = 0;          // Torso
+  float nod = 0, look = 0, tilt = 0;  // Head
+  glm::vec2 armL{0}, armR{0};         // (forward, outward) swings
+  float legL = 0, legR = 0;           // forward swings
 };
 using CoachMotion = CoachPose (*)(float t, float period);
 

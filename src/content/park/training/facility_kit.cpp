@@ -105,7 +105,8 @@ void PathStrip(Mesh& m, glm::vec2 a, glm::vec2 b, float width, glm::u8vec4 sand,
   }
 }
 
-void FlowerBed(Mesh& m, const glm::mat4& at, glm::vec2 size, std::span<const glm::u8vec4> blooms, unsigned seed) {
+void FlowerBed(Mesh& m, const glm::mat4& at, glm::vec2 size, std::span<const glm::u8vec4> blooms,
+               unsigned seed) {
   shapes::Add(m, shapes::RoundedBox{{size.x, 0.18f, size.y}, 0.08f, 1}, pal::kSoil, at);
   const int n = std::max(3, static_cast<int>(size.x * size.y * 1.4f));
   for (int i = 0; i < n; ++i) {
@@ -116,15 +117,18 @@ void FlowerBed(Mesh& m, const glm::mat4& at, glm::vec2 size, std::span<const glm
                 i % 2 ? pal::kLeaf : pal::kLeafDark, at * Place({x, 0.3f * s, z}));
     if (!blooms.empty() && i % 2 == 0)
       shapes::Add(m, shapes::Sphere{.radii = glm::vec3(0.16f * s), .sides = 5, .rings = 3},
-                  blooms[static_cast<size_t>(i / 2) % blooms.size()], at * Place({x + 0.05f, 0.55f * s + 0.1f, z}));
+                  blooms[static_cast<size_t>(i / 2) % blooms.size()],
+                  at * Place({x + 0.05f, 0.55f * s + 0.1f, z}));
   }
 }
 
 void Bush(Mesh& m, const glm::mat4& at, float radius, glm::u8vec4 leaf) {
-  const glm::vec3 balls[] = {{0, 0.75f, 0}, {0.45f, 0.5f, 0.2f}, {-0.4f, 0.5f, -0.25f}, {0.05f, 0.45f, -0.5f}};
+  const glm::vec3 balls[] = {
+      {0, 0.75f, 0}, {0.45f, 0.5f, 0.2f}, {-0.4f, 0.5f, -0.25f}, {0.05f, 0.45f, -0.5f}};
   for (size_t i = 0; i < std::size(balls); ++i)
     shapes::Add(m, shapes::Sphere{.radii = glm::vec3(radius * (i ? 0.62f : 0.8f)), .sides = 8, .rings = 5},
-                shapes::Paint(engine::Shade(leaf, -0.15f), engine::Shade(leaf, 0.08f)), at * Place(balls[i] * radius));
+                shapes::Paint(engine::Shade(leaf, -0.15f), engine::Shade(leaf, 0.08f)),
+                at * Place(balls[i] * radius));
 }
 
 void RoundTree(Mesh& m, const glm::mat4& at, float height, glm::u8vec4 leaf) {
@@ -132,7 +136,8 @@ void RoundTree(Mesh& m, const glm::mat4& at, float height, glm::u8vec4 leaf) {
               engine::Rgb(0x9A6B45), at);
   const float r = height * 0.3f;
   shapes::Add(m, shapes::Sphere{.radii = glm::vec3(r), .sides = 10, .rings = 6},
-              shapes::Paint(engine::Shade(leaf, -0.18f), engine::Shade(leaf, 0.1f)), at * Place({0, height - r, 0}));
+              shapes::Paint(engine::Shade(leaf, -0.18f), engine::Shade(leaf, 0.1f)),
+              at * Place({0, height - r, 0}));
   shapes::Add(m, shapes::Sphere{.radii = glm::vec3(r * 0.7f), .sides = 8, .rings = 5},
               shapes::Paint(engine::Shade(leaf, -0.1f), engine::Shade(leaf, 0.12f)),
               at * Place({r * 0.6f, height - r * 1.3f, r * 0.3f}));
@@ -140,13 +145,15 @@ void RoundTree(Mesh& m, const glm::mat4& at, float height, glm::u8vec4 leaf) {
 
 void Cone(Mesh& m, const glm::mat4& at, glm::u8vec4 colour, float height) {
   shapes::Add(m, shapes::RoundedBox{{0.75f, 0.1f, 0.75f}, 0.04f, 1}, colour, at);
-  shapes::Add(m, shapes::Cone{.radius = 0.3f, .height = height, .sides = 8}, colour, at * Place({0, 0.08f, 0}));
-  shapes::Add(m, shapes::Cylinder{.radius = 0.21f, .topRadius = 0.16f, .height = 0.16f, .sides = 8}, pal::kWhite,
-              at * Place({0, height * 0.42f, 0}));
+  shapes::Add(m, shapes::Cone{.radius = 0.3f, .height = height, .sides = 8}, colour,
+              at * Place({0, 0.08f, 0}));
+  shapes::Add(m, shapes::Cylinder{.radius = 0.21f, .topRadius = 0.16f, .height = 0.16f, .sides = 8},
+              pal::kWhite, at * Place({0, height * 0.42f, 0}));
 }
 
 void Bowl(Mesh& m, const glm::mat4& at, glm::u8vec4 colour) {
-  static constexpr glm::vec2 kProfile[] = {{0, 0}, {0.32f, 0}, {0.42f, 0.22f}, {0.36f, 0.24f}, {0.3f, 0.1f}, {0, 0.1f}};
+  static constexpr glm::vec2 kProfile[] = {{0, 0},         {0.32f, 0},   {0.42f, 0.22f},
+                                           {0.36f, 0.24f}, {0.3f, 0.1f}, {0, 0.1f}};
   shapes::Add(m, shapes::Lathe{.profile = kProfile, .sides = 10}, colour, at);
   shapes::Add(m, shapes::Disc{.radius = 0.3f, .sides = 10}, engine::Rgb(0x7FD4F0), at * Place({0, 0.17f, 0}));
 }
@@ -164,7 +171,8 @@ void Pennant(Mesh& m, const glm::mat4& at, float height, glm::u8vec4 pole, glm::
 void Bunting(Mesh& m, glm::vec3 a, glm::vec3 b, float sag, std::span<const glm::u8vec4> flags) {
   constexpr int kPieces = 8;
   auto at = [&](float t) { return glm::mix(a, b, t) - glm::vec3(0, sag * 4 * t * (1 - t), 0); };
-  for (int i = 0; i < kPieces; ++i) Bar(m, at(float(i) / kPieces), at(float(i + 1) / kPieces), 0.03f, engine::Rgb(0x3D3450), 3);
+  for (int i = 0; i < kPieces; ++i)
+    Bar(m, at(float(i) / kPieces), at(float(i + 1) / kPieces), 0.03f, engine::Rgb(0x3D3450), 3);
   const glm::vec3 d = b - a;
   const float yaw = glm::degrees(std::atan2(-d.z, d.x));
   const int count = std::max(3, static_cast<int>(glm::length(glm::vec2(d.x, d.z)) / 0.6f));
@@ -205,21 +213,24 @@ void Trophy(Mesh& m, const glm::mat4& at, float height, glm::u8vec4 gold, glm::u
   static constexpr glm::vec2 kCup[] = {{0, 0},        {0.35f, 0},    {0.35f, 0.08f}, {0.1f, 0.18f},
                                        {0.1f, 0.55f}, {0.42f, 0.8f}, {0.5f, 1.2f},   {0.44f, 1.22f},
                                        {0.2f, 0.95f}, {0, 0.92f}};
-  shapes::Add(m, shapes::Lathe{.profile = kCup, .sides = 12}, gold, at * Place({0, 0.5f * s, 0}, {}, glm::vec3(s)));
+  shapes::Add(m, shapes::Lathe{.profile = kCup, .sides = 12}, gold,
+              at * Place({0, 0.5f * s, 0}, {}, glm::vec3(s)));
   for (float side : {-1.0f, 1.0f})
-    shapes::Add(m, shapes::Torus{.radius = 0.2f * s, .tubeRadius = 0.05f * s, .sides = 8, .tubeSides = 4}, gold,
-                at * Place({0, 1.45f * s, side * 0.5f * s}, {90, 0, 0}));
+    shapes::Add(m, shapes::Torus{.radius = 0.2f * s, .tubeRadius = 0.05f * s, .sides = 8, .tubeSides = 4},
+                gold, at * Place({0, 1.45f * s, side * 0.5f * s}, {90, 0, 0}));
 }
 
 void Bench(Mesh& m, const glm::mat4& at, glm::u8vec4 wood, glm::u8vec4 feet) {
   for (float x : {-0.22f, 0.22f})
     shapes::Add(m, shapes::RoundedBox{{0.4f, 0.18f, 2.8f}, 0.07f, 1}, wood, at * Place({x, 0.75f, 0}));
-  shapes::Add(m, shapes::RoundedBox{{0.18f, 0.6f, 2.8f}, 0.07f, 1}, wood, at * Place({-0.5f, 1.05f, 0}, {0, 0, 10}));
+  shapes::Add(m, shapes::RoundedBox{{0.18f, 0.6f, 2.8f}, 0.07f, 1}, wood,
+              at * Place({-0.5f, 1.05f, 0}, {0, 0, 10}));
   for (float z : {-1.1f, 1.1f})
     shapes::Add(m, shapes::RoundedBox{{0.9f, 0.8f, 0.18f}, 0.06f, 1}, feet, at * Place({-0.05f, 0, z}));
 }
 
-void Ramp(Mesh& m, const glm::mat4& at, float length, float height, float width, glm::u8vec4 side, glm::u8vec4 top) {
+void Ramp(Mesh& m, const glm::mat4& at, float length, float height, float width, glm::u8vec4 side,
+          glm::u8vec4 top) {
   const glm::vec2 outline[] = {{0, 0}, {length, 0}, {length, height}};
   shapes::Add(m, shapes::Extrusion{.outline = outline, .depth = width, .bevel = 0.05f}, side, at);
   // Cleats across the slope, for paws.
@@ -238,16 +249,20 @@ void TreatStool(Mesh& m, const glm::mat4& at, glm::u8vec4 wood, glm::u8vec4 lid)
   for (int i = 0; i < 3; ++i) {
     const float a = float(i) * 2 * kPi / 3;
     Bar(m, glm::vec3(at * glm::vec4(0.42f * std::cos(a), 0, 0.42f * std::sin(a), 1)),
-        glm::vec3(at * glm::vec4(0.22f * std::cos(a), 0.82f, 0.22f * std::sin(a), 1)), 0.06f, engine::Shade(wood, -0.15f), 5);
+        glm::vec3(at * glm::vec4(0.22f * std::cos(a), 0.82f, 0.22f * std::sin(a), 1)), 0.06f,
+        engine::Shade(wood, -0.15f), 5);
   }
   static constexpr glm::vec2 kJar[] = {{0, 0}, {0.3f, 0}, {0.32f, 0.5f}, {0.22f, 0.58f}, {0, 0.58f}};
-  shapes::Add(m, shapes::Lathe{.profile = kJar, .sides = 10}, engine::Rgb(0xDDF2F7), at * Place({0, 0.94f, 0}));
+  shapes::Add(m, shapes::Lathe{.profile = kJar, .sides = 10}, engine::Rgb(0xDDF2F7),
+              at * Place({0, 0.94f, 0}));
   shapes::Add(m, shapes::Cylinder{.radius = 0.25f, .height = 0.12f, .sides = 10, .rimRadius = 0.03f}, lid,
               at * Place({0, 1.5f, 0}));
   // Bone-shaped treats inside the glass.
   for (int i = 0; i < 3; ++i)
-    shapes::Add(m, shapes::Capsule{.radius = 0.06f, .height = 0.32f, .sides = 5, .segments = 1}, engine::Rgb(0xC9874E),
-                at * Place({0.05f * float(i - 1), 1.05f + 0.12f * float(i), 0.05f}, {0, 60.0f * float(i), 80}));
+    shapes::Add(
+        m, shapes::Capsule{.radius = 0.06f, .height = 0.32f, .sides = 5, .segments = 1},
+        engine::Rgb(0xC9874E),
+        at * Place({0.05f * float(i - 1), 1.05f + 0.12f * float(i), 0.05f}, {0, 60.0f * float(i), 80}));
 }
 
 void Rosette(Mesh& m, const glm::mat4& at, float radius, glm::u8vec4 ribbon, glm::u8vec4 centre) {
@@ -266,27 +281,29 @@ void Mortarboard(Mesh& m, const glm::mat4& at, float size, glm::u8vec4 board, gl
               at * Place({0, size * 0.3f, 0}, {0, 45, 0}));
   shapes::Add(m, shapes::Sphere{.radii = glm::vec3(size * 0.07f), .sides = 6, .rings = 3}, tassel,
               at * Place({0, size * 0.4f, 0}));
-  Bar(m, glm::vec3(at * glm::vec4(0, size * 0.4f, 0, 1)), glm::vec3(at * glm::vec4(size * 0.45f, size * 0.36f, 0, 1)),
-      size * 0.025f, tassel, 4);
+  Bar(m, glm::vec3(at * glm::vec4(0, size * 0.4f, 0, 1)),
+      glm::vec3(at * glm::vec4(size * 0.45f, size * 0.36f, 0, 1)), size * 0.025f, tassel, 4);
   Bar(m, glm::vec3(at * glm::vec4(size * 0.45f, size * 0.36f, 0, 1)),
       glm::vec3(at * glm::vec4(size * 0.47f, size * 0.02f, 0, 1)), size * 0.025f, tassel, 4);
-  shapes::Add(m, shapes::Capsule{.radius = size * 0.05f, .height = size * 0.22f, .sides = 5, .segments = 1}, tassel,
-              at * Place({size * 0.47f, -size * 0.14f, 0}));
+  shapes::Add(m, shapes::Capsule{.radius = size * 0.05f, .height = size * 0.22f, .sides = 5, .segments = 1},
+              tassel, at * Place({size * 0.47f, -size * 0.14f, 0}));
 }
 
 void Padlock(Mesh& m, const glm::mat4& at, float size, glm::u8vec4 body, glm::u8vec4 shackle) {
-  shapes::Add(m, shapes::Torus{.radius = size * 0.3f, .tubeRadius = size * 0.09f, .sides = 10, .tubeSides = 5}, shackle,
-              at * Place({0, size * 0.72f, 0}, {0, 0, 90}));
+  shapes::Add(m,
+              shapes::Torus{.radius = size * 0.3f, .tubeRadius = size * 0.09f, .sides = 10, .tubeSides = 5},
+              shackle, at * Place({0, size * 0.72f, 0}, {0, 0, 90}));
   shapes::Add(m, shapes::RoundedBox{{size * 0.4f, size * 0.75f, size * 0.95f}, size * 0.16f, 2}, body, at);
   shapes::Add(m, shapes::Sphere{.radii = {size * 0.05f, size * 0.1f, size * 0.08f}, .sides = 6, .rings = 3},
               engine::Rgb(0x3D3450), at * Place({size * 0.2f, size * 0.42f, 0}));
-  shapes::Add(m, shapes::RoundedBox{{size * 0.06f, size * 0.22f, size * 0.06f}, 0.01f, 1}, engine::Rgb(0x3D3450),
-              at * Place({size * 0.2f, size * 0.2f, 0}));
+  shapes::Add(m, shapes::RoundedBox{{size * 0.06f, size * 0.22f, size * 0.06f}, 0.01f, 1},
+              engine::Rgb(0x3D3450), at * Place({size * 0.2f, size * 0.2f, 0}));
 }
 
 void Hurdle(Mesh& m, const glm::mat4& at, float width, float height, glm::u8vec4 posts, glm::u8vec4 bar) {
   for (float side : {-1.0f, 1.0f}) {
-    shapes::Add(m, shapes::RoundedBox{{0.5f, 0.1f, 0.5f}, 0.04f, 1}, posts, at * Place({0, 0, side * width / 2}));
+    shapes::Add(m, shapes::RoundedBox{{0.5f, 0.1f, 0.5f}, 0.04f, 1}, posts,
+                at * Place({0, 0, side * width / 2}));
     shapes::Add(m, shapes::Cylinder{.radius = 0.08f, .height = height + 0.25f, .sides = 6}, posts,
                 at * Place({0, 0, side * width / 2}));
   }

@@ -54,6 +54,7 @@ void Mortarboard(engine::Mesh& m, const glm::mat4& at, float size, glm::u8vec4 b
 // A padlock, upright, facing +x.
 void Padlock(engine::Mesh& m, const glm::mat4& at, float size, glm::u8vec4 body, glm::u8vec4 shackle);
 // A low round hurdle: two posts and a bar across z.
-void Hurdle(engine::Mesh& m, const glm::mat4& at, float width, float height, glm::u8vec4 posts, glm::u8vec4 bar);
+void Hurdle(engine::Mesh& m, const glm::mat4& at, float width, float height, glm::u8vec4 posts,
+            glm::u8vec4 bar);
 
 }  // namespace dogpark::content::facility_kit

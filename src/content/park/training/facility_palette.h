@@ -16,8 +16,8 @@ inline constexpr glm::u8vec4 kTalent = engine::Rgb(0xA66CF0);      // stage viol
 inline constexpr glm::u8vec4 kSpa = engine::Rgb(0xF28DC4);         // towel pink
 
 // Shared by every facility.
-inline constexpr glm::u8vec4 kTurf = engine::Rgb(0x9BD873);
-inline constexpr glm::u8vec4 kTurfStripe = engine::Rgb(0x8BCB64);
+inline constexpr glm::u8vec4 kTurf = engine::Rgb(0xA6DE7A);
+inline constexpr glm::u8vec4 kTurfStripe = engine::Rgb(0x92CF68);
 inline constexpr glm::u8vec4 kGold = engine::Rgb(0xFFC93C);
 inline constexpr glm::u8vec4 kGoldDeep = engine::Rgb(0xE8A92A);
 inline constexpr glm::u8vec4 kWhite = engine::Rgb(0xFFFFFF);

@@ -46,13 +46,14 @@ constexpr float kStage = TrainingObject_Obedience::StageHeight;
 constexpr glm::vec2 kCoach{2.2f, -2.4f};
 constexpr float kStageBack = -1.6f;    // the stage's edge behind the dog, where the ramp meets it
 constexpr float kRampFoot = -4.3f;     // the ramp's foot
-constexpr float kAisleBehind = -4.8f;  // the column's aisle runs here
+constexpr float kAisleBehind = -4.8f;  // the column's aisle runs here, coming in
+constexpr float kAisleOut = -5.4f;     // and here going out
 // The stage over a lane, in the lane's frame.
 constexpr float kStageFront = 3.4f, kStageLeft = 1.3f, kStageRight = -3.3f;
 
 // Column x of the dogs, and the rows' z, in the order the places are bought: the middle
 // of the nearer column first, then outwards, then the far column.
-constexpr float kColumnX[2] = {6.5f, -5.5f};
+constexpr float kColumnX[2] = {6.5f, -4.5f};
 constexpr float kRowZ[4] = {-1.9f, 3.9f, -9.5f, 11.5f};
 
 float EntryZ() {
@@ -97,8 +98,8 @@ CoachOutfit Outfit(int band) {
 }
 
 CoachLook CoachFor(int lane, int band) {
-  static constexpr glm::u8vec4 kSkins[] = {engine::Rgb(0xF5C9A6), engine::Rgb(0xC98B62), engine::Rgb(0xE8B48F),
-                                           engine::Rgb(0x8E5B3E)};
+  static constexpr glm::u8vec4 kSkins[] = {engine::Rgb(0xF5C9A6), engine::Rgb(0xC98B62),
+                                           engine::Rgb(0xE8B48F), engine::Rgb(0x8E5B3E)};
   static constexpr glm::u8vec4 kHair[] = {engine::Rgb(0x4A3428), engine::Rgb(0x2E2838), engine::Rgb(0xE0B050),
                                           engine::Rgb(0xB4582F)};
   const CoachOutfit o = Outfit(band);
@@ -135,17 +136,20 @@ std::shared_ptr<Mesh> LaneMesh(int band) {
       // A blue mat with a white edge, two cones to work round, the bowl.
       shapes::Add(*m, shapes::RoundedBox{{3.9f, 0.05f, 2.5f}, 0.2f, 1}, fac::kWhite, Place({0.3f, 0.02f, 0}));
       shapes::Add(*m, shapes::RoundedBox{{3.5f, 0.07f, 2.1f}, 0.2f, 1}, kAccent, Place({0.3f, 0.02f, 0}));
-      shapes::Add(*m, shapes::Disc{.radius = 0.95f, .sides = 12}, fac::kWhite, Place(coach + glm::vec3(0, 0.05f, 0)));
+      shapes::Add(*m, shapes::Disc{.radius = 0.95f, .sides = 12}, fac::kWhite,
+                  Place(coach + glm::vec3(0, 0.05f, 0)));
       kit::Cone(*m, Place({2.4f, 0, 1.1f}), engine::Rgb(0xF59A3B));
       kit::Cone(*m, Place({-1.4f, 0, 1.1f}), engine::Rgb(0xF59A3B));
       kit::Bowl(*m, Place({-1.1f, 0, -1.6f}), pal::kRoofBlue);
       break;
     case 2:
       // The mat with a paw print, a jar of treats by the coach, a pennant, a low hurdle.
-      shapes::Add(*m, shapes::RoundedBox{{4.3f, 0.05f, 2.8f}, 0.25f, 1}, fac::kWhite, Place({0.4f, 0.02f, 0}));
+      shapes::Add(*m, shapes::RoundedBox{{4.3f, 0.05f, 2.8f}, 0.25f, 1}, fac::kWhite,
+                  Place({0.4f, 0.02f, 0}));
       shapes::Add(*m, shapes::RoundedBox{{3.9f, 0.07f, 2.4f}, 0.25f, 1}, kAccent, Place({0.4f, 0.02f, 0}));
       AddPawPrint(*m, 1.2f, kAccentLight, Place({-0.9f, 0.1f, 0}, {-90, 90, 0}));
-      shapes::Add(*m, shapes::Disc{.radius = 1.05f, .sides = 14}, fac::kWhite, Place(coach + glm::vec3(0, 0.05f, 0)));
+      shapes::Add(*m, shapes::Disc{.radius = 1.05f, .sides = 14}, fac::kWhite,
+                  Place(coach + glm::vec3(0, 0.05f, 0)));
       kit::TreatStool(*m, Place(coach + glm::vec3(1.2f, 0, 0.4f)), pal::kWood, kAccent);
       kit::Pennant(*m, Place({-1.3f, 0, -3.0f}), 2.6f, fac::kWhite, kAccent);
       kit::Hurdle(*m, Place({2.6f, 0, 1.0f}, {0, 90, 0}), 1.4f, 0.45f, fac::kWhite, kAccent);
@@ -154,20 +158,24 @@ std::shared_ptr<Mesh> LaneMesh(int band) {
     case 3:
       // A carpet for the whole lane with a gold edge and a star, bunting on two poles at
       // the back, planters at the front corners, the treat jar and a rosette board.
-      shapes::Add(*m, shapes::RoundedBox{{kStageFront - kStageBack + 0.4f, 0.05f, kStageLeft - kStageRight + 0.4f}, 0.3f, 1},
+      shapes::Add(*m,
+                  shapes::RoundedBox{
+                      {kStageFront - kStageBack + 0.4f, 0.05f, kStageLeft - kStageRight + 0.4f}, 0.3f, 1},
                   fac::kGold, Place({(kStageFront + kStageBack) / 2, 0.02f, (kStageLeft + kStageRight) / 2}));
-      shapes::Add(*m, shapes::RoundedBox{{kStageFront - kStageBack, 0.07f, kStageLeft - kStageRight}, 0.3f, 1}, kAccent,
-                  Place({(kStageFront + kStageBack) / 2, 0.02f, (kStageLeft + kStageRight) / 2}));
+      shapes::Add(*m,
+                  shapes::RoundedBox{{kStageFront - kStageBack, 0.07f, kStageLeft - kStageRight}, 0.3f, 1},
+                  kAccent, Place({(kStageFront + kStageBack) / 2, 0.02f, (kStageLeft + kStageRight) / 2}));
       kit::Star(*m, Place({0, 0.1f, 0}, {0, 0, -90}), 1.1f, fac::kWhite, 0.05f);
       for (float x : {kStageBack + 0.2f, kStageFront - 0.2f})
         shapes::Add(*m, shapes::Cylinder{.radius = 0.08f, .height = 2.8f, .sides = 6}, fac::kWhite,
                     Place({x, 0, kStageRight + 0.2f}));
-      kit::Bunting(*m, {kStageBack + 0.2f, 2.7f, kStageRight + 0.2f}, {kStageFront - 0.2f, 2.7f, kStageRight + 0.2f}, 0.4f,
-                   flags);
+      kit::Bunting(*m, {kStageBack + 0.2f, 2.7f, kStageRight + 0.2f},
+                   {kStageFront - 0.2f, 2.7f, kStageRight + 0.2f}, 0.4f, flags);
       kit::Bush(*m, Place({kStageFront + 0.1f, 0, kStageLeft - 0.1f}), 0.55f, fac::kLeaf);
       kit::Bush(*m, Place({kStageBack - 0.1f, 0, kStageLeft - 0.1f}), 0.55f, fac::kLeaf);
       kit::TreatStool(*m, Place(coach + glm::vec3(1.1f, 0, 0.5f)), pal::kWood, fac::kGold);
-      kit::Rosette(*m, Place({kStageBack + 0.6f, 1.6f, kStageRight + 0.4f}, {0, -40, 0}), 0.35f, kAccent, fac::kGold);
+      kit::Rosette(*m, Place({kStageBack + 0.6f, 1.6f, kStageRight + 0.4f}, {0, -40, 0}), 0.35f, kAccent,
+                   fac::kGold);
       kit::FlowerBed(*m, Place({kStageBack - 0.5f, 0, kStageRight + 0.7f}), {0.9f, 1.2f}, blooms, 3);
       break;
     default: {
@@ -215,8 +223,8 @@ constexpr HouseStyle kStyles[3] = {
 // A block of wall with a gable roof whose ridge runs along z; the front faces +x.
 void House(Mesh& m, glm::vec3 at, glm::vec3 size, float roof, const HouseStyle& s) {
   shapes::Add(m, shapes::RoundedBox{{size.x + 0.6f, 0.35f, size.z + 0.6f}, 0.12f, 1}, s.base, Place(at));
-  shapes::Add(m, shapes::RoundedBox{{size.x, size.y, size.z}, 0.2f, 1}, shapes::Paint(engine::Shade(s.walls, -0.08f), s.walls),
-              Place(at + glm::vec3(0, 0.3f, 0)));
+  shapes::Add(m, shapes::RoundedBox{{size.x, size.y, size.z}, 0.2f, 1},
+              shapes::Paint(engine::Shade(s.walls, -0.08f), s.walls), Place(at + glm::vec3(0, 0.3f, 0)));
   // Corner boards in the trim colour.
   for (float x : {-1.0f, 1.0f})
     for (float z : {-1.0f, 1.0f})
@@ -232,10 +240,13 @@ void House(Mesh& m, glm::vec3 at, glm::vec3 size, float roof, const HouseStyle& 
 
 // A window with a white frame and sill on the +x face at (x, y, z), its centre.
 void Window(Mesh& m, glm::vec3 at, glm::vec2 size, const HouseStyle& s) {
-  shapes::Add(m, shapes::RoundedBox{{0.16f, size.y + 0.3f, size.x + 0.3f}, 0.06f, 1}, s.trim, Place(at - glm::vec3(0, size.y / 2 + 0.15f, 0)));
-  shapes::Add(m, shapes::RoundedBox{{0.2f, size.y, size.x}, 0.05f, 1}, shapes::Paint(engine::Rgb(0x86C9EA), pal::kGlass),
+  shapes::Add(m, shapes::RoundedBox{{0.16f, size.y + 0.3f, size.x + 0.3f}, 0.06f, 1}, s.trim,
+              Place(at - glm::vec3(0, size.y / 2 + 0.15f, 0)));
+  shapes::Add(m, shapes::RoundedBox{{0.2f, size.y, size.x}, 0.05f, 1},
+              shapes::Paint(engine::Rgb(0x86C9EA), pal::kGlass),
               Place(at - glm::vec3(-0.02f, size.y / 2, 0)));
-  shapes::Add(m, shapes::RoundedBox{{0.24f, size.y, 0.1f}, 0.03f, 1}, s.trim, Place(at - glm::vec3(-0.04f, size.y / 2, 0)));
+  shapes::Add(m, shapes::RoundedBox{{0.24f, size.y, 0.1f}, 0.03f, 1}, s.trim,
+              Place(at - glm::vec3(-0.04f, size.y / 2, 0)));
   shapes::Add(m, shapes::RoundedBox{{0.5f, 0.14f, size.x + 0.5f}, 0.05f, 1}, s.trim,
               Place(at - glm::vec3(-0.12f, size.y / 2 + 0.2f, 0)));
 }
@@ -247,21 +258,25 @@ void FlowerBox(Mesh& m, glm::vec3 at, float width) {
 
 void Door(Mesh& m, glm::vec3 at, glm::vec2 size, const HouseStyle& s) {
   shapes::Add(m, shapes::RoundedBox{{0.2f, size.y + 0.25f, size.x + 0.35f}, 0.08f, 1}, s.trim, Place(at));
-  shapes::Add(m, shapes::RoundedBox{{0.24f, size.y, size.x}, 0.1f, 1}, shapes::Paint(engine::Shade(s.door, -0.15f), s.door),
-              Place(at + glm::vec3(0.02f, 0, 0)));
+  shapes::Add(m, shapes::RoundedBox{{0.24f, size.y, size.x}, 0.1f, 1},
+              shapes::Paint(engine::Shade(s.door, -0.15f), s.door), Place(at + glm::vec3(0.02f, 0, 0)));
   shapes::Add(m, shapes::Sphere{.radii = glm::vec3(0.1f), .sides = 6, .rings = 3}, fac::kGold,
               Place(at + glm::vec3(0.16f, size.y * 0.48f, size.x * 0.3f)));
-  AddPawPrint(m, size.x * 0.5f, engine::Shade(s.door, 0.3f), Place(at + glm::vec3(0.15f, size.y * 0.72f, 0), {0, -90, 0}));
+  AddPawPrint(m, size.x * 0.5f, engine::Shade(s.door, 0.3f),
+              Place(at + glm::vec3(0.15f, size.y * 0.72f, 0), {0, -90, 0}));
 }
 
 // A little tower with a pointed roof and a bell, on the ridge.
 void BellTower(Mesh& m, glm::vec3 at, float width, float height, const HouseStyle& s) {
   shapes::Add(m, shapes::RoundedBox{{width, height, width}, 0.12f, 1}, s.walls, Place(at));
-  shapes::Add(m, shapes::RoundedBox{{width + 0.2f, 0.2f, width + 0.2f}, 0.06f, 1}, s.trim, Place(at + glm::vec3(0, height, 0)));
+  shapes::Add(m, shapes::RoundedBox{{width + 0.2f, 0.2f, width + 0.2f}, 0.06f, 1}, s.trim,
+              Place(at + glm::vec3(0, height, 0)));
   shapes::Add(m, shapes::Cone{.radius = width * 0.85f, .height = width * 1.4f, .sides = 4}, kAccent,
               Place(at + glm::vec3(0, height + 0.15f, 0), {0, 45, 0}));
-  static constexpr glm::vec2 kBell[] = {{0, 0}, {0.42f, 0}, {0.36f, 0.15f}, {0.26f, 0.55f}, {0.12f, 0.7f}, {0, 0.72f}};
-  shapes::Add(m, shapes::Lathe{.profile = kBell, .sides = 10}, fac::kGold, Place(at + glm::vec3(width / 2 + 0.02f, height * 0.25f, 0)));
+  static constexpr glm::vec2 kBell[] = {{0, 0},         {0.42f, 0},    {0.36f, 0.15f},
+                                        {0.26f, 0.55f}, {0.12f, 0.7f}, {0, 0.72f}};
+  shapes::Add(m, shapes::Lathe{.profile = kBell, .sides = 10}, fac::kGold,
+              Place(at + glm::vec3(width / 2 + 0.02f, height * 0.25f, 0)));
   shapes::Add(m, shapes::Sphere{.radii = glm::vec3(0.14f), .sides = 6, .rings = 3}, fac::kGold,
               Place(at + glm::vec3(0, height + 0.15f + width * 1.4f, 0)));
 }
@@ -269,8 +284,10 @@ void BellTower(Mesh& m, glm::vec3 at, float width, float height, const HouseStyl
 void ClockFace(Mesh& m, glm::vec3 at, float radius) {
   shapes::Add(m, shapes::Cylinder{.radius = radius + 0.12f, .height = 0.14f, .sides = 14}, fac::kGold,
               Place(at, {0, 0, -90}));
-  shapes::Add(m, shapes::Cylinder{.radius = radius, .height = 0.18f, .sides = 14}, fac::kWhite, Place(at, {0, 0, -90}));
-  shapes::Add(m, shapes::RoundedBox{{0.08f, radius * 0.75f, 0.1f}, 0.02f, 1}, pal::kInk, Place(at + glm::vec3(0.18f, 0, 0)));
+  shapes::Add(m, shapes::Cylinder{.radius = radius, .height = 0.18f, .sides = 14}, fac::kWhite,
+              Place(at, {0, 0, -90}));
+  shapes::Add(m, shapes::RoundedBox{{0.08f, radius * 0.75f, 0.1f}, 0.02f, 1}, pal::kInk,
+              Place(at + glm::vec3(0.18f, 0, 0)));
   shapes::Add(m, shapes::RoundedBox{{0.08f, 0.1f, radius * 0.55f}, 0.02f, 1}, pal::kInk,
               Place(at + glm::vec3(0.19f, 0, radius * 0.27f)));
 }
@@ -295,10 +312,11 @@ std::shared_ptr<Mesh> SchoolMesh(int renovation, int look) {
     // Wider, with a porch on columns, a bell tower and a flag.
     House(*m, {0, 0, 0}, {4.8f, 3.5f, 14}, 2.6f, s);
     for (float z : {-1.3f, 1.3f})
-      shapes::Add(*m, shapes::Cylinder{.radius = 0.2f, .height = 3.0f, .sides = 8}, s.trim, Place({3.9f, 0.3f, z}));
+      shapes::Add(*m, shapes::Cylinder{.radius = 0.2f, .height = 3.0f, .sides = 8}, s.trim,
+                  Place({3.9f, 0.3f, z}));
     const glm::vec2 porch[] = {{-0.9f, 0}, {1.0f, 0}, {-0.9f, 1.0f}};
-    shapes::Add(*m, shapes::Extrusion{.outline = porch, .depth = 3.6f, .bevel = 0.1f}, shapes::Paint(kAccentDeep, kAccent),
-                Place({3.4f, 3.3f, 0}));
+    shapes::Add(*m, shapes::Extrusion{.outline = porch, .depth = 3.6f, .bevel = 0.1f},
+                shapes::Paint(kAccentDeep, kAccent), Place({3.4f, 3.3f, 0}));
     shapes::Add(*m, shapes::RoundedBox{{2.2f, 0.25f, 3.4f}, 0.08f, 1}, s.base, Place({3.5f, 0.2f, 0}));
     Door(*m, {2.45f, 0.3f, 0}, {1.5f, 2.3f}, s);
     for (float z : {-4.6f, -2.6f, 2.6f, 4.6f}) Window(*m, {2.45f, 3.1f, z}, {1.3f, 1.4f}, s);
@@ -315,7 +333,8 @@ std::shared_ptr<Mesh> SchoolMesh(int renovation, int look) {
       House(*m, {-0.2f, 0, side * 8.8f}, {4.4f, 3.4f, 7.2f}, 2.2f, s);
       for (float dz : {-1.6f, 1.6f}) Window(*m, {2.05f, 3.0f, side * 8.8f + dz}, {1.2f, 1.4f}, s);
       FlowerBox(*m, {2.45f, 0.3f, side * 8.8f}, 4.6f);
-      kit::Pennant(*m, Place({-0.2f, 6.0f, side * 11.6f}), 2.6f, fac::kWhite, side < 0 ? kAccent : fac::kGold);
+      kit::Pennant(*m, Place({-0.2f, 6.0f, side * 11.6f}), 2.6f, fac::kWhite,
+                   side < 0 ? kAccent : fac::kGold);
       kit::Trophy(*m, Place({3.9f, 0.3f, side * 2.2f}), 1.3f, fac::kGold, s.base);
     }
     Door(*m, {3.05f, 0.3f, 0}, {1.8f, 2.6f}, s);
@@ -340,20 +359,23 @@ std::shared_ptr<Mesh> GroundMesh() {
   auto m = std::make_shared<Mesh>();
   const float entryZ = EntryZ(), exitZ = ExitZ();
   // A mown lawn: stripes across the field.
-  shapes::Add(*m, shapes::RoundedBox{{2 * kHalf, 0.1f, 2 * kHalf}, 0.05f, 1}, fac::kTurf, Place({0, -0.07f, 0}));
+  shapes::Add(*m, shapes::RoundedBox{{2 * kHalf, 0.1f, 2 * kHalf}, 0.05f, 1}, fac::kTurf,
+              Place({0, -0.07f, 0}));
   constexpr int kStripes = 7;
   for (int i = 0; i < kStripes; i += 2) {
     const float w = 2 * kHalf / kStripes;
-    shapes::Add(*m, shapes::Plane{{w, 2 * kHalf - 0.4f}}, fac::kTurfStripe, Place({-kHalf + w * (float(i) + 0.5f), 0.035f, 0}));
+    shapes::Add(*m, shapes::Plane{{w, 2 * kHalf - 0.4f}}, fac::kTurfStripe,
+                Place({-kHalf + w * (float(i) + 0.5f), 0.035f, 0}));
   }
   // Paths: the two corridors, the column aisles and the short ways to the ramps.
   const glm::u8vec4 sand = pal::kPath, kerb = engine::Rgb(0xE0C99A);
-  kit::PathStrip(*m, {kHalf - 0.3f, entryZ}, {kColumnX[1] + kAisleBehind, entryZ}, 2.2f, sand, kerb);
-  kit::PathStrip(*m, {kColumnX[1] + kAisleBehind, exitZ}, {kHalf - 0.3f, exitZ}, 2.2f, sand, kerb);
+  kit::PathStrip(*m, {kHalf - 0.3f, entryZ}, {kColumnX[1] + kAisleBehind, entryZ}, 1.9f, sand, kerb);
+  kit::PathStrip(*m, {kColumnX[1] + kAisleOut, exitZ}, {kHalf - 0.3f, exitZ}, 1.9f, sand, kerb);
   for (float column : kColumnX) {
-    kit::PathStrip(*m, {column + kAisleBehind, kRowZ[2] - 0.8f}, {column + kAisleBehind, kRowZ[3] + 0.8f}, 1.8f, sand, kerb);
+    const float aisle = column + (kAisleBehind + kAisleOut) / 2;
+    kit::PathStrip(*m, {aisle, kRowZ[2] - 0.6f}, {aisle, kRowZ[3] + 0.6f}, 1.9f, sand, kerb);
     for (float row : kRowZ)
-      kit::PathStrip(*m, {column + kAisleBehind, row}, {column + kStageBack - 0.6f, row}, 1.3f, sand, kerb);
+      kit::PathStrip(*m, {aisle, row}, {column + kStageBack - 0.8f, row}, 1.2f, sand, kerb);
   }
   // The fence, open at the two gates, with taller posts there.
   const glm::u8vec4 white = fac::kWhite;
@@ -364,12 +386,13 @@ std::shared_ptr<Mesh> GroundMesh() {
   kit::PicketFence(*m, {kHalf, kHalf}, {kHalf, exitZ + gap}, white, kAccent);
   kit::PicketFence(*m, {kHalf, exitZ - gap}, {kHalf, entryZ + gap}, white, kAccent);
   kit::PicketFence(*m, {kHalf, entryZ - gap}, {kHalf, -kHalf}, white, kAccent);
-  for (float z : {entryZ - gap, entryZ + gap, exitZ - gap, exitZ + gap}) kit::GatePost(*m, {kHalf, z}, white, kAccent, 1.9f);
+  for (float z : {entryZ - gap, entryZ + gap, exitZ - gap, exitZ + gap})
+    kit::GatePost(*m, {kHalf, z}, white, kAccent, 1.9f);
   // Planting along the fences and in the corners, low enough to see over.
   const glm::u8vec4 blooms[] = {fac::kFlowerPink, fac::kFlowerYellow, fac::kFlowerWhite};
   kit::FlowerBed(*m, Place({5, 0, -kHalf + 1.2f}), {18, 1.3f}, blooms, 1);
   kit::FlowerBed(*m, Place({3, 0, kHalf - 1.2f}), {22, 1.3f}, blooms, 2);
-  kit::FlowerBed(*m, Place({kHalf - 1.3f, 0, -12}), {1.3f, 8}, blooms, 4);
+  kit::FlowerBed(*m, Place({kHalf - 1.3f, 0, -9.6f}), {1.3f, 3.4f}, blooms, 4);
   kit::FlowerBed(*m, Place({kHalf - 1.3f, 0, 12.5f}), {1.3f, 7}, blooms, 5);
   kit::RoundTree(*m, Place({-14.8f, 0, -15.2f}), 5.5f, fac::kLeaf);
   kit::RoundTree(*m, Place({-14.8f, 0, 15.2f}), 5.0f, fac::kLeafDark);
@@ -387,13 +410,14 @@ std::shared_ptr<Mesh> GroundMesh() {
 std::shared_ptr<Mesh> HintBadgeMesh() {
   auto m = std::make_shared<Mesh>();
   // A round green badge with a white plus, turned to the camera by its object.
-  shapes::Add(*m, shapes::Cylinder{.radius = 1.05f, .height = 0.3f, .sides = 16, .rimRadius = 0.1f}, engine::Shade(pal::kBuy, -0.2f),
-              Place({0, 0, -0.05f}, {-90, 0, 0}));
-  shapes::Add(*m, shapes::Cylinder{.radius = 0.9f, .height = 0.36f, .sides = 16, .rimRadius = 0.1f}, pal::kBuy,
-              Place({0, 0, -0.1f}, {-90, 0, 0}));
+  shapes::Add(*m, shapes::Cylinder{.radius = 1.05f, .height = 0.3f, .sides = 16, .rimRadius = 0.1f},
+              engine::Shade(pal::kBuy, -0.2f), Place({0, 0, -0.05f}, {-90, 0, 0}));
+  shapes::Add(*m, shapes::Cylinder{.radius = 0.9f, .height = 0.36f, .sides = 16, .rimRadius = 0.1f},
+              pal::kBuy, Place({0, 0, -0.1f}, {-90, 0, 0}));
   shapes::Add(*m, shapes::RoundedBox{{1.0f, 0.3f, 0.2f}, 0.08f, 1}, fac::kWhite, Place({0, -0.15f, -0.34f}));
   shapes::Add(*m, shapes::RoundedBox{{0.3f, 1.0f, 0.2f}, 0.08f, 1}, fac::kWhite, Place({0, -0.5f, -0.34f}));
-  shapes::Add(*m, shapes::Cone{.radius = 0.35f, .height = 0.6f, .sides = 8}, pal::kBuy, Place({0, -0.85f, -0.05f}, {180, 0, 0}));
+  shapes::Add(*m, shapes::Cone{.radius = 0.35f, .height = 0.6f, .sides = 8}, pal::kBuy,
+              Place({0, -0.85f, -0.05f}, {180, 0, 0}));
   return m;
 }
 
@@ -441,7 +465,8 @@ std::shared_ptr<const ObedienceSchoolKit> MakeObedienceSchoolKit() {
   kit->ground = GroundMesh();
   for (int band = 0; band < 5; ++band) {
     kit->lanes[band] = LaneMesh(band);
-    for (int lane = 0; lane < kObedienceLanes; ++lane) kit->coaches[band][lane] = MakeCoachParts(CoachFor(lane, band));
+    for (int lane = 0; lane < kObedienceLanes; ++lane)
+      kit->coaches[band][lane] = MakeCoachParts(CoachFor(lane, band));
   }
   for (int r = 0; r < 3; ++r)
     for (int look = 0; look < 3; ++look) kit->school[r][look] = SchoolMesh(r, look);
@@ -478,8 +503,10 @@ void BuildObedienceSchool(SceneObject& root, const ObedienceSchoolKit& kit) {
     school.Levels[static_cast<size_t>(band)] = &look;
     const float coachY = band == TrainingObject_Obedience::StageBand ? kStage : 0;
     for (int lane = 0; lane < kObedienceLanes; ++lane) {
-      SceneObject& spot = PropPart(look, "Spot" + std::to_string(lane), ObedienceLane(lane).spot, kit.lanes[band]);
-      BuildCoach(spot, "Coach", kit.coaches[band][lane], kit.coachController, {kCoach.x, coachY, kCoach.y}, coachYaw);
+      SceneObject& spot =
+          PropPart(look, "Spot" + std::to_string(lane), ObedienceLane(lane).spot, kit.lanes[band]);
+      BuildCoach(spot, "Coach", kit.coaches[band][lane], kit.coachController, {kCoach.x, coachY, kCoach.y},
+                 coachYaw);
     }
   }
 
@@ -495,7 +522,7 @@ void BuildObedienceSchool(SceneObject& root, const ObedienceSchoolKit& kit) {
   }
 
   // The name board between the gates, turned to the camera.
-  SceneObject& texts = PropJoint(root, "ObjectsText", {12.8f, 0, 3.4f});
+  SceneObject& texts = PropJoint(root, "ObjectsText", {14.2f, 0, -12.6f});
   school.ObjectsText = BuildNameBoards(texts, kit.boards, kObedienceNameText);
 
   // The places, and the lanes' walks.
@@ -505,16 +532,18 @@ void BuildObedienceSchool(SceneObject& root, const ObedienceSchoolKit& kit) {
   for (int i = 0; i < kObedienceLanes; ++i) {
     const ObedienceLanePlace place = ObedienceLane(i);
     const glm::vec3 dog = place.spot;
-    SceneObject& spot = PropJoint(spots, "Spot" + std::to_string(i), dog + glm::vec3(kCoach.x / 2, 0, kCoach.y / 2));
+    SceneObject& spot =
+        PropJoint(spots, "Spot" + std::to_string(i), dog + glm::vec3(kCoach.x / 2, 0, kCoach.y / 2));
     SceneObject& pos = PropJoint(spot, "Pos", dog - spot.GetTransform().LocalPosition());
     school.TrainingPos.push_back(&pos.GetTransform());
 
     const float aisle = place.aisleX, z = dog.z;
     const glm::vec3 up(0, kStage, 0);
-    const std::vector<glm::vec3> in = {{kInsideIn, 0, entryZ}, {aisle, 0, entryZ}, {aisle, 0, z},
+    const std::vector<glm::vec3> in = {{kInsideIn, 0, entryZ},    {aisle, 0, entryZ},         {aisle, 0, z},
                                        {dog.x + kRampFoot, 0, z}, {dog.x + kStageBack, 0, z}, dog};
-    const std::vector<glm::vec3> out = {{dog.x + kStageBack, 0, z}, {dog.x + kRampFoot, 0, z}, {aisle + 0.6f, 0, z},
-                                        {aisle + 0.6f, 0, exitZ},   {kInsideOut, 0, exitZ},    {gateX, 0, exitZ}};
+    const std::vector<glm::vec3> out = {{dog.x + kStageBack, 0, z}, {dog.x + kRampFoot, 0, z},
+                                        {dog.x + kAisleOut, 0, z},  {dog.x + kAisleOut, 0, exitZ},
+                                        {kInsideOut, 0, exitZ},     {gateX, 0, exitZ}};
     // On the stage the last two points of the way in, and the first of the way out, are up.
     std::vector<glm::vec3> inStage = in, outStage = out;
     inStage[4] += up;
@@ -534,7 +563,8 @@ void BuildObedienceSchool(SceneObject& root, const ObedienceSchoolKit& kit) {
     element.Level1_4Path_End = points("Out", out);
     element.Level5Path_End = points("OutStage", outStage);
     for (engine::SceneObject* band : school.Levels)
-      element.AnimatorsCoach.push_back(band->Find("Spot" + std::to_string(i) + "/Coach")->Get<engine::Animator>());
+      element.AnimatorsCoach.push_back(
+          band->Find("Spot" + std::to_string(i) + "/Coach")->Get<engine::Animator>());
     school.Path.push_back(std::move(element));
   }
 

@@ -37,30 +37,34 @@ std::shared_ptr<Mesh> UnlockBadgeMesh() {
   // Faces -z (its object turns it to the camera).
   shapes::Add(*m, shapes::Cylinder{.radius = 2.1f, .height = 0.45f, .sides = 20, .rimRadius = 0.18f},
               engine::Shade(pal::kBuy, -0.25f), Place({0, 0, 0.1f}, {-90, 0, 0}));
-  shapes::Add(*m, shapes::Cylinder{.radius = 1.85f, .height = 0.55f, .sides = 20, .rimRadius = 0.18f}, pal::kBuy,
-              Place({0, 0, 0.05f}, {-90, 0, 0}));
+  shapes::Add(*m, shapes::Cylinder{.radius = 1.85f, .height = 0.55f, .sides = 20, .rimRadius = 0.18f},
+              pal::kBuy, Place({0, 0, 0.05f}, {-90, 0, 0}));
   // The padlock, its shackle swung open.
   shapes::Add(*m, shapes::RoundedBox{{1.7f, 1.3f, 0.3f}, 0.25f, 2}, fac::kWhite, Place({0, -1.05f, -0.55f}));
-  shapes::Add(*m, shapes::Torus{.radius = 0.55f, .tubeRadius = 0.16f, .sides = 12, .tubeSides = 5}, fac::kWhite,
+  shapes::Add(*m, shapes::Torus{.radius = 0.55f, .tubeRadius = 0.16f, .sides = 12, .tubeSides = 5},
+              fac::kWhite,
               Place({0.45f, 0.5f, -0.55f}, {90, 0, 0}) * Place({0, 0, 0}, {0, 0, 0}, {1, 1, 1.2f}));
-  shapes::Add(*m, shapes::Sphere{.radii = {0.16f, 0.22f, 0.1f}, .sides = 6, .rings = 3}, engine::Shade(pal::kBuy, -0.3f),
-              Place({0, -0.45f, -0.72f}));
+  shapes::Add(*m, shapes::Sphere{.radii = {0.16f, 0.22f, 0.1f}, .sides = 6, .rings = 3},
+              engine::Shade(pal::kBuy, -0.3f), Place({0, -0.45f, -0.72f}));
   // A coin peeking from behind: building costs money.
-  shapes::Add(*m, shapes::Cylinder{.radius = 0.8f, .height = 0.25f, .sides = 14, .rimRadius = 0.06f}, fac::kGold,
-              Place({1.75f, 1.45f, -0.2f}, {-90, 0, 0}));
+  shapes::Add(*m, shapes::Cylinder{.radius = 0.8f, .height = 0.25f, .sides = 14, .rimRadius = 0.06f},
+              fac::kGold, Place({1.75f, 1.45f, -0.2f}, {-90, 0, 0}));
   shapes::Add(*m, shapes::Cylinder{.radius = 0.5f, .height = 0.3f, .sides = 12}, fac::kGoldDeep,
               Place({1.75f, 1.45f, -0.25f}, {-90, 0, 0}));
   // A pointer under the badge.
-  shapes::Add(*m, shapes::Cone{.radius = 0.7f, .height = 1.2f, .sides = 10}, pal::kBuy, Place({0, -1.95f, 0}, {180, 0, 0}));
+  shapes::Add(*m, shapes::Cone{.radius = 0.7f, .height = 1.2f, .sides = 10}, pal::kBuy,
+              Place({0, -1.95f, 0}, {180, 0, 0}));
   return m;
 }
 
 std::shared_ptr<const engine::AnimatorController> BounceController() {
   auto bounce = std::make_shared<engine::AnimationClip>("Bounce", 1.2f, true);
   bounce->Curve("Badge", engine::AnimProperty::LocalPositionY,
-                engine::AnimationCurve::Smooth({{0, kHover}, {0.45f, kHover + 1.4f}, {0.9f, kHover}, {1.2f, kHover}}, true));
+                engine::AnimationCurve::Smooth(
+                    {{0, kHover}, {0.45f, kHover + 1.4f}, {0.9f, kHover}, {1.2f, kHover}}, true));
   bounce->Curve("Badge", engine::AnimProperty::LocalScaleY,
-                engine::AnimationCurve::Smooth({{0, 0.9f}, {0.15f, 1.06f}, {0.9f, 1.0f}, {1.05f, 0.92f}, {1.2f, 0.9f}}, true));
+                engine::AnimationCurve::Smooth(
+                    {{0, 0.9f}, {0.15f, 1.06f}, {0.9f, 1.0f}, {1.05f, 0.92f}, {1.2f, 0.9f}}, true));
   auto c = std::make_shared<engine::AnimatorController>();
   c->AddState("Bounce", bounce);
   return c;
@@ -68,7 +72,8 @@ std::shared_ptr<const engine::AnimatorController> BounceController() {
 
 }  // namespace
 
-TrainingBaseObject& BuildTrainingPark(SceneObject& parent, GameSystem& game, const ParkDecorations& decorations) {
+TrainingBaseObject& BuildTrainingPark(SceneObject& parent, GameSystem& game,
+                                      const ParkDecorations& decorations) {
   SceneObject& root = SceneObject::Create("TrainingBaseObject", &parent);
   auto& park = root.Add<TrainingBaseObject>();
   park.FenceArounds = decorations.FenceArounds;

@@ -36,8 +36,8 @@ std::shared_ptr<Mesh> PlainBoard() {
                 shapes::Paint(engine::Shade(pal::kWood, -0.2f), pal::kWood), Place({x, 0, 0.1f}));
   shapes::Add(*m, shapes::RoundedBox{{kBoardWidth, kBoardHeight, 0.26f}, 0.12f, 1}, pal::kWood,
               Place({0, kBoardBottom, 0}));
-  shapes::Add(*m, shapes::RoundedBox{{kBoardWidth - 0.35f, kBoardHeight - 0.35f, 0.1f}, 0.08f, 1}, pal::kPaper,
-              Place({0, kBoardBottom + 0.175f, -0.1f}));
+  shapes::Add(*m, shapes::RoundedBox{{kBoardWidth - 0.35f, kBoardHeight - 0.35f, 0.1f}, 0.08f, 1},
+              pal::kPaper, Place({0, kBoardBottom + 0.175f, -0.1f}));
   // A little roof over the board keeps the rain off.
   shapes::Add(*m, shapes::RoundedBox{{kBoardWidth + 0.5f, 0.22f, 0.8f}, 0.08f, 1}, pal::kRoofRed,
               Place({0, kBoardBottom + kBoardHeight + 0.25f, 0.05f}));
@@ -48,13 +48,14 @@ std::shared_ptr<Mesh> GrandBoard(glm::u8vec4 accent) {
   auto m = std::make_shared<Mesh>();
   const float w = kBoardWidth + 0.6f, h = kBoardHeight + 0.3f;
   for (float x : {-w / 2 + 0.3f, w / 2 - 0.3f}) {
-    shapes::Add(*m, shapes::RoundedBox{{0.42f, kBoardBottom + h, 0.42f}, 0.12f, 1}, fac::kWhite, Place({x, 0, 0.1f}));
+    shapes::Add(*m, shapes::RoundedBox{{0.42f, kBoardBottom + h, 0.42f}, 0.12f, 1}, fac::kWhite,
+                Place({x, 0, 0.1f}));
     shapes::Add(*m, shapes::Sphere{.radii = glm::vec3(0.36f), .sides = 8, .rings = 5}, fac::kGold,
                 Place({x, kBoardBottom + h + 0.3f, 0.1f}));
   }
   shapes::Add(*m, shapes::RoundedBox{{w, h, 0.3f}, 0.16f, 1}, fac::kGold, Place({0, kBoardBottom - 0.1f, 0}));
-  shapes::Add(*m, shapes::RoundedBox{{w - 0.4f, h - 0.4f, 0.12f}, 0.1f, 1}, shapes::Paint(engine::Shade(accent, -0.2f), accent),
-              Place({0, kBoardBottom + 0.1f, -0.12f}));
+  shapes::Add(*m, shapes::RoundedBox{{w - 0.4f, h - 0.4f, 0.12f}, 0.1f, 1},
+              shapes::Paint(engine::Shade(accent, -0.2f), accent), Place({0, kBoardBottom + 0.1f, -0.12f}));
   // Three gold stars along the top, the middle one the largest.
   for (int i = -1; i <= 1; ++i) {
     const float r = i == 0 ? 0.6f : 0.42f;
@@ -65,8 +66,8 @@ std::shared_ptr<Mesh> GrandBoard(glm::u8vec4 accent) {
   return m;
 }
 
-SceneObject& Board(SceneObject& parent, const char* name, std::shared_ptr<const Mesh> mesh, const std::string& textId,
-                   glm::vec4 ink, glm::vec4 outline, float outlineWidth) {
+SceneObject& Board(SceneObject& parent, const char* name, std::shared_ptr<const Mesh> mesh,
+                   const std::string& textId, glm::vec4 ink, glm::vec4 outline, float outlineWidth) {
   SceneObject& board = PropPart(parent, name, {0, 0, 0}, std::move(mesh));
   SceneObject& label = PropJoint(board, "Name", {0, kBoardBottom + kBoardHeight / 2 + 0.05f, kFaceZ - 0.06f});
   auto& text = label.Add<engine::WorldText>();
@@ -85,7 +86,8 @@ SceneObject& Board(SceneObject& parent, const char* name, std::shared_ptr<const 
 
 NameBoards MakeNameBoards(glm::u8vec4 accent) { return {PlainBoard(), GrandBoard(accent)}; }
 
-std::vector<SceneObject*> BuildNameBoards(SceneObject& parent, const NameBoards& boards, const std::string& nameTextId) {
+std::vector<SceneObject*> BuildNameBoards(SceneObject& parent, const NameBoards& boards,
+                                          const std::string& nameTextId) {
   parent.GetTransform().SetLocalEuler({0, kFaceCameraYaw, 0});
   const glm::vec4 ink = engine::ToFloat(pal::kInk);
   SceneObject& plain = Board(parent, "Text0", boards.plain, nameTextId, ink, ink, 0);
