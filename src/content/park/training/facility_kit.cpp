@@ -44,45 +44,52 @@ void Bar(Mesh& m, glm::vec3 a, glm::vec3 b, float radius, glm::u8vec4 colour, in
 
 }  // namespace
 
+void AppendPiece(Mesh& m, const Mesh& piece) { shapes::Append(m, piece); }
+
 void PicketFence(Mesh& m, glm::vec2 a, glm::vec2 b, glm::u8vec4 pickets, glm::u8vec4 caps, float height,
                  float spacing) {
+  Mesh piece;  // built apart: a big mesh re-measures itself at every shape
   const glm::vec2 d = b - a;
   const float length = glm::length(d);
   const float yaw = YawAlong(d);
   const glm::vec2 mid = (a + b) * 0.5f;
   for (float y : {height * 0.35f, height * 0.72f})
-    shapes::Add(m, shapes::RoundedBox{{length, 0.14f, 0.1f}, 0.04f, 1}, engine::Shade(pickets, -0.08f),
+    shapes::Add(piece, shapes::RoundedBox{{length, 0.14f, 0.1f}, 0.04f, 1}, engine::Shade(pickets, -0.08f),
                 Place({mid.x, y, mid.y}, {0, yaw, 0}));
   const int count = std::max(1, static_cast<int>(std::round(length / spacing)));
   for (int i = 0; i <= count; ++i) {
     const glm::vec2 p = a + d * (float(i) / float(count));
     const bool post = i % 4 == 0 || i == count;
     const float h = post ? height + 0.15f : height;
-    shapes::Add(m, shapes::RoundedBox{{0.2f, h - 0.12f, 0.2f}, 0.06f, 1}, pickets,
-                Place({p.x, 0, p.y}, {0, yaw, 0}));
+    shapes::Add(piece, shapes::Cylinder{.radius = 0.13f, .height = h - 0.12f, .sides = 4}, pickets,
+                Place({p.x, 0, p.y}, {0, yaw + 45, 0}));
     if (post)
-      shapes::Add(m, shapes::Sphere{.radii = glm::vec3(0.17f), .sides = 6, .rings = 4}, caps,
+      shapes::Add(piece, shapes::Sphere{.radii = glm::vec3(0.17f), .sides = 6, .rings = 4}, caps,
                   Place({p.x, h + 0.02f, p.y}));
     else
-      shapes::Add(m, shapes::Cone{.radius = 0.14f, .height = 0.2f, .sides = 4}, pickets,
+      shapes::Add(piece, shapes::Cone{.radius = 0.14f, .height = 0.2f, .sides = 4}, pickets,
                   Place({p.x, h - 0.14f, p.y}, {0, yaw + 45, 0}));
   }
+  shapes::Append(m, piece);
 }
 
 void RailFence(Mesh& m, glm::vec2 a, glm::vec2 b, glm::u8vec4 wood, float height) {
+  Mesh piece;  // built apart: a big mesh re-measures itself at every shape
   const glm::vec2 d = b - a;
   const float length = glm::length(d);
   const float yaw = YawAlong(d);
   const glm::vec2 mid = (a + b) * 0.5f;
   for (float y : {height * 0.42f, height * 0.82f})
-    shapes::Add(m, shapes::RoundedBox{{length, 0.2f, 0.16f}, 0.07f, 1}, engine::Shade(wood, 0.06f),
+    shapes::Add(piece, shapes::RoundedBox{{length, 0.2f, 0.16f}, 0.07f, 1}, engine::Shade(wood, 0.06f),
                 Place({mid.x, y, mid.y}, {0, yaw, 3 * Hash(unsigned(length * 10), unsigned(y * 10)) - 1.5f}));
   const int posts = std::max(1, static_cast<int>(std::round(length / 3.0f)));
   for (int i = 0; i <= posts; ++i) {
     const glm::vec2 p = a + d * (float(i) / float(posts));
-    shapes::Add(m, shapes::Cylinder{.radius = 0.2f, .height = height + 0.2f, .sides = 6, .rimRadius = 0.05f},
+    shapes::Add(piece,
+                shapes::Cylinder{.radius = 0.2f, .height = height + 0.2f, .sides = 6, .rimRadius = 0.05f},
                 shapes::Paint(engine::Shade(wood, -0.2f), wood), Place({p.x, 0, p.y}));
   }
+  shapes::Append(m, piece);
 }
 
 void GatePost(Mesh& m, glm::vec2 at, glm::u8vec4 post, glm::u8vec4 ball, float height) {
@@ -107,19 +114,21 @@ void PathStrip(Mesh& m, glm::vec2 a, glm::vec2 b, float width, glm::u8vec4 sand,
 
 void FlowerBed(Mesh& m, const glm::mat4& at, glm::vec2 size, std::span<const glm::u8vec4> blooms,
                unsigned seed) {
-  shapes::Add(m, shapes::RoundedBox{{size.x, 0.18f, size.y}, 0.08f, 1}, pal::kSoil, at);
+  Mesh piece;  // built apart: a big mesh re-measures itself at every shape
+  shapes::Add(piece, shapes::RoundedBox{{size.x, 0.18f, size.y}, 0.08f, 1}, pal::kSoil, at);
   const int n = std::max(3, static_cast<int>(size.x * size.y * 1.4f));
   for (int i = 0; i < n; ++i) {
     const float x = (Hash(seed, unsigned(i * 3)) - 0.5f) * (size.x - 0.5f);
     const float z = (Hash(seed, unsigned(i * 3 + 1)) - 0.5f) * (size.y - 0.5f);
     const float s = 0.75f + 0.5f * Hash(seed, unsigned(i * 3 + 2));
-    shapes::Add(m, shapes::Sphere{.radii = glm::vec3(0.28f * s), .sides = 6, .rings = 4},
+    shapes::Add(piece, shapes::Sphere{.radii = glm::vec3(0.28f * s), .sides = 6, .rings = 4},
                 i % 2 ? pal::kLeaf : pal::kLeafDark, at * Place({x, 0.3f * s, z}));
     if (!blooms.empty() && i % 2 == 0)
-      shapes::Add(m, shapes::Sphere{.radii = glm::vec3(0.16f * s), .sides = 5, .rings = 3},
+      shapes::Add(piece, shapes::Sphere{.radii = glm::vec3(0.16f * s), .sides = 5, .rings = 3},
                   blooms[static_cast<size_t>(i / 2) % blooms.size()],
                   at * Place({x + 0.05f, 0.55f * s + 0.1f, z}));
   }
+  shapes::Append(m, piece);
 }
 
 void Bush(Mesh& m, const glm::mat4& at, float radius, glm::u8vec4 leaf) {
@@ -169,10 +178,11 @@ void Pennant(Mesh& m, const glm::mat4& at, float height, glm::u8vec4 pole, glm::
 }
 
 void Bunting(Mesh& m, glm::vec3 a, glm::vec3 b, float sag, std::span<const glm::u8vec4> flags) {
+  Mesh piece;  // built apart: a big mesh re-measures itself at every shape
   constexpr int kPieces = 8;
   auto at = [&](float t) { return glm::mix(a, b, t) - glm::vec3(0, sag * 4 * t * (1 - t), 0); };
   for (int i = 0; i < kPieces; ++i)
-    Bar(m, at(float(i) / kPieces), at(float(i + 1) / kPieces), 0.03f, engine::Rgb(0x3D3450), 3);
+    Bar(piece, at(float(i) / kPieces), at(float(i + 1) / kPieces), 0.03f, engine::Rgb(0x3D3450), 3);
   const glm::vec3 d = b - a;
   const float yaw = glm::degrees(std::atan2(-d.z, d.x));
   const int count = std::max(3, static_cast<int>(glm::length(glm::vec2(d.x, d.z)) / 0.6f));
@@ -180,9 +190,10 @@ void Bunting(Mesh& m, glm::vec3 a, glm::vec3 b, float sag, std::span<const glm::
   for (int i = 1; i < count; ++i) {
     const float t = float(i) / float(count);
     const glm::u8vec4 c = flags.empty() ? pal::kWhite : flags[static_cast<size_t>(i) % flags.size()];
-    shapes::Add(m, shapes::Extrusion{.outline = kFlag, .depth = 0.04f, .bevel = 0.01f}, c,
+    shapes::Add(piece, shapes::Extrusion{.outline = kFlag, .depth = 0.04f, .bevel = 0.01f}, c,
                 Place(at(t), {0, yaw, 0}));
   }
+  shapes::Append(m, piece);
 }
 
 void LampPost(Mesh& m, const glm::mat4& at, float height, glm::u8vec4 post, glm::u8vec4 lamp) {

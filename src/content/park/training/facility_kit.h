@@ -10,9 +10,17 @@
 
 namespace dogpark::content::facility_kit {
 
+// Builds part of a large mesh apart and adds it in one go: a mesh re-measures its bounds
+// at every shape added, which grows slow as it grows.
+template <typename Build>
+void InPiece(engine::Mesh& m, Build&& build);
+
+// Appends piece to m (InPiece's last step).
+void AppendPiece(engine::Mesh& m, const engine::Mesh& piece);
+
 // A low picket fence from a to b (on the ground), posts every `spacing` with round caps.
 void PicketFence(engine::Mesh& m, glm::vec2 a, glm::vec2 b, glm::u8vec4 pickets, glm::u8vec4 caps,
-                 float height = 1.2f, float spacing = 0.7f);
+                 float height = 1.2f, float spacing = 0.9f);
 // A rustic fence of posts and two rails, for plots not yet built on.
 void RailFence(engine::Mesh& m, glm::vec2 a, glm::vec2 b, glm::u8vec4 wood, float height = 1.5f);
 // A gate post with a ball on top.
@@ -56,5 +64,12 @@ void Padlock(engine::Mesh& m, const glm::mat4& at, float size, glm::u8vec4 body,
 // A low round hurdle: two posts and a bar across z.
 void Hurdle(engine::Mesh& m, const glm::mat4& at, float width, float height, glm::u8vec4 posts,
             glm::u8vec4 bar);
+
+template <typename Build>
+void InPiece(engine::Mesh& m, Build&& build) {
+  engine::Mesh piece;
+  build(piece);
+  AppendPiece(m, piece);
+}
 
 }  // namespace dogpark::content::facility_kit

@@ -222,33 +222,37 @@ constexpr HouseStyle kStyles[3] = {
 
 // A block of wall with a gable roof whose ridge runs along z; the front faces +x.
 void House(Mesh& m, glm::vec3 at, glm::vec3 size, float roof, const HouseStyle& s) {
-  shapes::Add(m, shapes::RoundedBox{{size.x + 0.6f, 0.35f, size.z + 0.6f}, 0.12f, 1}, s.base, Place(at));
-  shapes::Add(m, shapes::RoundedBox{{size.x, size.y, size.z}, 0.2f, 1},
-              shapes::Paint(engine::Shade(s.walls, -0.08f), s.walls), Place(at + glm::vec3(0, 0.3f, 0)));
-  // Corner boards in the trim colour.
-  for (float x : {-1.0f, 1.0f})
-    for (float z : {-1.0f, 1.0f})
-      shapes::Add(m, shapes::RoundedBox{{0.3f, size.y, 0.3f}, 0.08f, 1}, s.trim,
-                  Place(at + glm::vec3(x * size.x / 2, 0.3f, z * size.z / 2)));
-  const float half = size.x / 2 + 0.7f;
-  const glm::vec2 profile[] = {{-half, 0}, {half, 0}, {0, roof}};
-  shapes::Add(m, shapes::Extrusion{.outline = profile, .depth = size.z + 0.8f, .bevel = 0.12f},
-              shapes::Paint(kAccentDeep, kAccent), Place(at + glm::vec3(0, size.y + 0.25f, 0)));
-  shapes::Add(m, shapes::RoundedBox{{0.35f, 0.3f, size.z + 1.0f}, 0.12f, 1}, fac::kWhite,
-              Place(at + glm::vec3(0, size.y + roof + 0.05f, 0)));
+  kit::InPiece(m, [&](Mesh& p) {
+    shapes::Add(p, shapes::RoundedBox{{size.x + 0.6f, 0.35f, size.z + 0.6f}, 0.12f, 1}, s.base, Place(at));
+    shapes::Add(p, shapes::RoundedBox{{size.x, size.y, size.z}, 0.2f, 1},
+                shapes::Paint(engine::Shade(s.walls, -0.08f), s.walls), Place(at + glm::vec3(0, 0.3f, 0)));
+    // Corner boards in the trim colour.
+    for (float x : {-1.0f, 1.0f})
+      for (float z : {-1.0f, 1.0f})
+        shapes::Add(p, shapes::RoundedBox{{0.3f, size.y, 0.3f}, 0.08f, 1}, s.trim,
+                    Place(at + glm::vec3(x * size.x / 2, 0.3f, z * size.z / 2)));
+    const float half = size.x / 2 + 0.7f;
+    const glm::vec2 profile[] = {{-half, 0}, {half, 0}, {0, roof}};
+    shapes::Add(p, shapes::Extrusion{.outline = profile, .depth = size.z + 0.8f, .bevel = 0.12f},
+                shapes::Paint(kAccentDeep, kAccent), Place(at + glm::vec3(0, size.y + 0.25f, 0)));
+    shapes::Add(p, shapes::RoundedBox{{0.35f, 0.3f, size.z + 1.0f}, 0.12f, 1}, fac::kWhite,
+                Place(at + glm::vec3(0, size.y + roof + 0.05f, 0)));
+  });
 }
 
 // A window with a white frame and sill on the +x face at (x, y, z), its centre.
 void Window(Mesh& m, glm::vec3 at, glm::vec2 size, const HouseStyle& s) {
-  shapes::Add(m, shapes::RoundedBox{{0.16f, size.y + 0.3f, size.x + 0.3f}, 0.06f, 1}, s.trim,
-              Place(at - glm::vec3(0, size.y / 2 + 0.15f, 0)));
-  shapes::Add(m, shapes::RoundedBox{{0.2f, size.y, size.x}, 0.05f, 1},
-              shapes::Paint(engine::Rgb(0x86C9EA), pal::kGlass),
-              Place(at - glm::vec3(-0.02f, size.y / 2, 0)));
-  shapes::Add(m, shapes::RoundedBox{{0.24f, size.y, 0.1f}, 0.03f, 1}, s.trim,
-              Place(at - glm::vec3(-0.04f, size.y / 2, 0)));
-  shapes::Add(m, shapes::RoundedBox{{0.5f, 0.14f, size.x + 0.5f}, 0.05f, 1}, s.trim,
-              Place(at - glm::vec3(-0.12f, size.y / 2 + 0.2f, 0)));
+  kit::InPiece(m, [&](Mesh& p) {
+    shapes::Add(p, shapes::RoundedBox{{0.16f, size.y + 0.3f, size.x + 0.3f}, 0.06f, 1}, s.trim,
+                Place(at - glm::vec3(0, size.y / 2 + 0.15f, 0)));
+    shapes::Add(p, shapes::RoundedBox{{0.2f, size.y, size.x}, 0.05f, 1},
+                shapes::Paint(engine::Rgb(0x86C9EA), pal::kGlass),
+                Place(at - glm::vec3(-0.02f, size.y / 2, 0)));
+    shapes::Add(p, shapes::RoundedBox{{0.24f, size.y, 0.1f}, 0.03f, 1}, s.trim,
+                Place(at - glm::vec3(-0.04f, size.y / 2, 0)));
+    shapes::Add(p, shapes::RoundedBox{{0.5f, 0.14f, size.x + 0.5f}, 0.05f, 1}, s.trim,
+                Place(at - glm::vec3(-0.12f, size.y / 2 + 0.2f, 0)));
+  });
 }
 
 void FlowerBox(Mesh& m, glm::vec3 at, float width) {
@@ -257,39 +261,45 @@ void FlowerBox(Mesh& m, glm::vec3 at, float width) {
 }
 
 void Door(Mesh& m, glm::vec3 at, glm::vec2 size, const HouseStyle& s) {
-  shapes::Add(m, shapes::RoundedBox{{0.2f, size.y + 0.25f, size.x + 0.35f}, 0.08f, 1}, s.trim, Place(at));
-  shapes::Add(m, shapes::RoundedBox{{0.24f, size.y, size.x}, 0.1f, 1},
-              shapes::Paint(engine::Shade(s.door, -0.15f), s.door), Place(at + glm::vec3(0.02f, 0, 0)));
-  shapes::Add(m, shapes::Sphere{.radii = glm::vec3(0.1f), .sides = 6, .rings = 3}, fac::kGold,
-              Place(at + glm::vec3(0.16f, size.y * 0.48f, size.x * 0.3f)));
-  AddPawPrint(m, size.x * 0.5f, engine::Shade(s.door, 0.3f),
-              Place(at + glm::vec3(0.15f, size.y * 0.72f, 0), {0, -90, 0}));
+  kit::InPiece(m, [&](Mesh& p) {
+    shapes::Add(p, shapes::RoundedBox{{0.2f, size.y + 0.25f, size.x + 0.35f}, 0.08f, 1}, s.trim, Place(at));
+    shapes::Add(p, shapes::RoundedBox{{0.24f, size.y, size.x}, 0.1f, 1},
+                shapes::Paint(engine::Shade(s.door, -0.15f), s.door), Place(at + glm::vec3(0.02f, 0, 0)));
+    shapes::Add(p, shapes::Sphere{.radii = glm::vec3(0.1f), .sides = 6, .rings = 3}, fac::kGold,
+                Place(at + glm::vec3(0.16f, size.y * 0.48f, size.x * 0.3f)));
+    AddPawPrint(p, size.x * 0.5f, engine::Shade(s.door, 0.3f),
+                Place(at + glm::vec3(0.15f, size.y * 0.72f, 0), {0, -90, 0}));
+  });
 }
 
 // A little tower with a pointed roof and a bell, on the ridge.
 void BellTower(Mesh& m, glm::vec3 at, float width, float height, const HouseStyle& s) {
-  shapes::Add(m, shapes::RoundedBox{{width, height, width}, 0.12f, 1}, s.walls, Place(at));
-  shapes::Add(m, shapes::RoundedBox{{width + 0.2f, 0.2f, width + 0.2f}, 0.06f, 1}, s.trim,
-              Place(at + glm::vec3(0, height, 0)));
-  shapes::Add(m, shapes::Cone{.radius = width * 0.85f, .height = width * 1.4f, .sides = 4}, kAccent,
-              Place(at + glm::vec3(0, height + 0.15f, 0), {0, 45, 0}));
-  static constexpr glm::vec2 kBell[] = {{0, 0},         {0.42f, 0},    {0.36f, 0.15f},
-                                        {0.26f, 0.55f}, {0.12f, 0.7f}, {0, 0.72f}};
-  shapes::Add(m, shapes::Lathe{.profile = kBell, .sides = 10}, fac::kGold,
-              Place(at + glm::vec3(width / 2 + 0.02f, height * 0.25f, 0)));
-  shapes::Add(m, shapes::Sphere{.radii = glm::vec3(0.14f), .sides = 6, .rings = 3}, fac::kGold,
-              Place(at + glm::vec3(0, height + 0.15f + width * 1.4f, 0)));
+  kit::InPiece(m, [&](Mesh& p) {
+    shapes::Add(p, shapes::RoundedBox{{width, height, width}, 0.12f, 1}, s.walls, Place(at));
+    shapes::Add(p, shapes::RoundedBox{{width + 0.2f, 0.2f, width + 0.2f}, 0.06f, 1}, s.trim,
+                Place(at + glm::vec3(0, height, 0)));
+    shapes::Add(p, shapes::Cone{.radius = width * 0.85f, .height = width * 1.4f, .sides = 4}, kAccent,
+                Place(at + glm::vec3(0, height + 0.15f, 0), {0, 45, 0}));
+    static constexpr glm::vec2 kBell[] = {{0, 0},         {0.42f, 0},    {0.36f, 0.15f},
+                                          {0.26f, 0.55f}, {0.12f, 0.7f}, {0, 0.72f}};
+    shapes::Add(p, shapes::Lathe{.profile = kBell, .sides = 10}, fac::kGold,
+                Place(at + glm::vec3(width / 2 + 0.02f, height * 0.25f, 0)));
+    shapes::Add(p, shapes::Sphere{.radii = glm::vec3(0.14f), .sides = 6, .rings = 3}, fac::kGold,
+                Place(at + glm::vec3(0, height + 0.15f + width * 1.4f, 0)));
+  });
 }
 
 void ClockFace(Mesh& m, glm::vec3 at, float radius) {
-  shapes::Add(m, shapes::Cylinder{.radius = radius + 0.12f, .height = 0.14f, .sides = 14}, fac::kGold,
-              Place(at, {0, 0, -90}));
-  shapes::Add(m, shapes::Cylinder{.radius = radius, .height = 0.18f, .sides = 14}, fac::kWhite,
-              Place(at, {0, 0, -90}));
-  shapes::Add(m, shapes::RoundedBox{{0.08f, radius * 0.75f, 0.1f}, 0.02f, 1}, pal::kInk,
-              Place(at + glm::vec3(0.18f, 0, 0)));
-  shapes::Add(m, shapes::RoundedBox{{0.08f, 0.1f, radius * 0.55f}, 0.02f, 1}, pal::kInk,
-              Place(at + glm::vec3(0.19f, 0, radius * 0.27f)));
+  kit::InPiece(m, [&](Mesh& p) {
+    shapes::Add(p, shapes::Cylinder{.radius = radius + 0.12f, .height = 0.14f, .sides = 14}, fac::kGold,
+                Place(at, {0, 0, -90}));
+    shapes::Add(p, shapes::Cylinder{.radius = radius, .height = 0.18f, .sides = 14}, fac::kWhite,
+                Place(at, {0, 0, -90}));
+    shapes::Add(p, shapes::RoundedBox{{0.08f, radius * 0.75f, 0.1f}, 0.02f, 1}, pal::kInk,
+                Place(at + glm::vec3(0.18f, 0, 0)));
+    shapes::Add(p, shapes::RoundedBox{{0.08f, 0.1f, radius * 0.55f}, 0.02f, 1}, pal::kInk,
+                Place(at + glm::vec3(0.19f, 0, radius * 0.27f)));
+  });
 }
 
 // The schoolhouse in the frame of the far strip: its front faces +x, it spans z.
