@@ -312,7 +312,7 @@ std::shared_ptr<Mesh> SchoolMesh(int renovation, int look) {
     House(*m, {0, 0, 0}, {4.6f, 3.3f, 10}, 2.4f, s);
     Door(*m, {2.35f, 0.3f, 0}, {1.5f, 2.3f}, s);
     for (float z : {-3.2f, 3.2f}) {
-      Window(*m, {2.35f, 3.0f, z}, {1.6f, 1.3f}, s);
+      Window(*m, {2.35f, 2.3f, z}, {1.6f, 1.3f}, s);
       FlowerBox(*m, {2.75f, 0.3f, z}, 1.6f);
     }
     kit::Mortarboard(*m, Place({0, 6.1f, 0}), 2.2f, kNavy, fac::kGold);
@@ -329,7 +329,7 @@ std::shared_ptr<Mesh> SchoolMesh(int renovation, int look) {
                 shapes::Paint(kAccentDeep, kAccent), Place({3.4f, 3.3f, 0}));
     shapes::Add(*m, shapes::RoundedBox{{2.2f, 0.25f, 3.4f}, 0.08f, 1}, s.base, Place({3.5f, 0.2f, 0}));
     Door(*m, {2.45f, 0.3f, 0}, {1.5f, 2.3f}, s);
-    for (float z : {-4.6f, -2.6f, 2.6f, 4.6f}) Window(*m, {2.45f, 3.1f, z}, {1.3f, 1.4f}, s);
+    for (float z : {-4.6f, -2.6f, 2.6f, 4.6f}) Window(*m, {2.45f, 2.4f, z}, {1.3f, 1.4f}, s);
     for (float z : {-3.6f, 3.6f}) FlowerBox(*m, {2.85f, 0.3f, z}, 3.2f);
     BellTower(*m, {0, 5.8f, 0}, 1.6f, 1.6f, s);
     kit::Mortarboard(*m, Place({0.1f, 3.9f, -5.0f}, {0, 0, 14}), 1.6f, kNavy, fac::kGold);
@@ -341,22 +341,22 @@ std::shared_ptr<Mesh> SchoolMesh(int renovation, int look) {
     House(*m, {0.4f, 0, 0}, {5.2f, 5.4f, 8}, 2.6f, s);
     for (float side : {-1.0f, 1.0f}) {
       House(*m, {-0.2f, 0, side * 8.8f}, {4.4f, 3.4f, 7.2f}, 2.2f, s);
-      for (float dz : {-1.6f, 1.6f}) Window(*m, {2.05f, 3.0f, side * 8.8f + dz}, {1.2f, 1.4f}, s);
+      for (float dz : {-1.6f, 1.6f}) Window(*m, {2.25f, 2.3f, side * 8.8f + dz}, {1.2f, 1.4f}, s);
       FlowerBox(*m, {2.45f, 0.3f, side * 8.8f}, 4.6f);
       kit::Pennant(*m, Place({-0.2f, 6.0f, side * 11.6f}), 2.6f, fac::kWhite,
                    side < 0 ? kAccent : fac::kGold);
       kit::Trophy(*m, Place({3.9f, 0.3f, side * 2.2f}), 1.3f, fac::kGold, s.base);
     }
     Door(*m, {3.05f, 0.3f, 0}, {1.8f, 2.6f}, s);
-    for (float z : {-2.4f, 2.4f}) Window(*m, {3.05f, 3.2f, z}, {1.3f, 1.5f}, s);
-    for (float z : {-2.4f, 0.0f, 2.4f}) Window(*m, {3.05f, 5.5f, z}, {1.1f, 1.2f}, s);
+    for (float z : {-2.4f, 2.4f}) Window(*m, {3.05f, 2.2f, z}, {1.3f, 1.5f}, s);
+    for (float z : {-2.4f, 0.0f, 2.4f}) Window(*m, {3.05f, 4.5f, z}, {1.1f, 1.1f}, s);
     shapes::Add(*m, shapes::RoundedBox{{2.4f, 0.3f, 4.0f}, 0.1f, 1}, s.base, Place({3.9f, 0.2f, 0}));
     // The tower on the ridge, the clock facing the field, the gold cap on top.
     shapes::Add(*m, shapes::RoundedBox{{2.4f, 3.2f, 2.4f}, 0.15f, 1}, s.walls, Place({0.4f, 7.0f, 0}));
     shapes::Add(*m, shapes::RoundedBox{{2.6f, 0.25f, 2.6f}, 0.08f, 1}, fac::kGold, Place({0.4f, 10.2f, 0}));
     ClockFace(*m, {1.62f, 8.7f, 0}, 0.85f);
     kit::Mortarboard(*m, Place({0.4f, 10.4f, 0}), 2.4f, kNavy, fac::kGold);
-    kit::Bunting(*m, {3.0f, 5.6f, -4.0f}, {3.0f, 5.6f, 4.0f}, 0.6f,
+    kit::Bunting(*m, {3.4f, 3.5f, -4.0f}, {3.4f, 3.5f, 4.0f}, 0.5f,
                  std::array{kAccent, fac::kWhite, fac::kGold});
     kit::Star(*m, Place({3.2f, 6.3f, 0}), 0.7f, fac::kGold);
   }

@@ -54,8 +54,13 @@ void Picture(Mesh& m, FacilityPicture picture, glm::u8vec4 accent, const glm::ma
     case FacilityPicture::FlyingDisk:
       shapes::Add(m, shapes::Cylinder{.radius = 0.95f, .height = 0.18f, .sides = 16, .rimRadius = 0.08f},
                   accent, at({0, 0, -0.3f}, {-75, 0, 15}));
-      shapes::Add(m, shapes::Torus{.radius = 0.6f, .tubeRadius = 0.06f, .sides = 14, .tubeSides = 4}, light,
-                  at({0, 0, -0.42f}, {-75, 0, 15}));
+      shapes::Add(m, shapes::Torus{.radius = 0.62f, .tubeRadius = 0.07f, .sides = 14, .tubeSides = 4}, light,
+                  at({0, 0, -0.56f}, {-75, 0, 15}));
+      shapes::Add(m, shapes::Sphere{.radii = glm::vec3(0.16f), .sides = 8, .rings = 4}, light, at({0, 0, -0.52f}));
+      // Lines behind it: it is flying.
+      for (int i = 0; i < 3; ++i)
+        shapes::Add(m, shapes::Capsule{.radius = 0.07f, .height = 0.7f - 0.15f * float(i), .sides = 5, .segments = 1},
+                    light, at({1.25f + 0.15f * float(i), 0.45f - 0.45f * float(i), -0.2f}, {0, 0, 90}));
       break;
     case FacilityPicture::Swimming:
       shapes::Add(m, shapes::Torus{.radius = 0.72f, .tubeRadius = 0.28f, .sides = 16, .tubeSides = 6}, accent,
@@ -95,7 +100,7 @@ std::shared_ptr<Mesh> LockSignMesh(const FacilityTemplate& facility) {
                 shapes::Paint(engine::Shade(pal::kWood, -0.25f), pal::kWood), Place({x, 0, 0.1f}));
   shapes::Add(*m, shapes::RoundedBox{{kSignSize.x, kSignSize.y, 0.28f}, 0.14f, 1}, pal::kWood,
               Place({0, kSignBottom, 0}));
-  shapes::Add(*m, shapes::RoundedBox{{kSignSize.x - 0.4f, kSignSize.y - 0.4f, 0.1f}, 0.1f, 1}, pal::kPaper,
+  shapes::Add(*m, shapes::RoundedBox{{kSignSize.x - 0.4f, kSignSize.y - 0.4f, 0.1f}, 0.1f, 1}, fac::kWhite,
               Place({0, kSignBottom + 0.2f, -0.11f}));
   // A band of the facility's colour across the top, and its picture.
   shapes::Add(*m, shapes::RoundedBox{{kSignSize.x - 0.4f, 0.4f, 0.12f}, 0.06f, 1}, facility.accent,

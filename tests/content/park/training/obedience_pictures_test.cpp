@@ -159,6 +159,35 @@ TEST_F(ObediencePicturesTest, EachBandLooksRicherAndDogsTrainInEveryLane) {
   Keep(looks, "obedience-looks.png");
 }
 
+// The schoolhouse after 0, 1 and 2 renovations (rows) in its three looks (columns).
+TEST_F(ObediencePicturesTest, TheSchoolhouseGrowsWithTheRewardAndChangesWithTheRenovations) {
+  constexpr int kTile = 360;
+  Picture sheet(kTile * 3, kTile * 3, {250, 246, 236, 255});
+  for (int r = 0; r < 3; ++r) {
+    Picture previous;
+    for (int look = 0; look < 3; ++look) {
+      DogStudio studio({540, 960});
+      SceneObject& school = Instance(studio, TrainingTemplateAddress(kObedienceAsset));
+      auto& facility = Dress(studio, school, 0, 0);
+      for (size_t j = 0; j < facility.MainLevels.size(); ++j) {
+        facility.MainLevels[j].Level1->SetActive(static_cast<int>(j) == r && look == 0);
+        facility.MainLevels[j].Level2->SetActive(static_cast<int>(j) == r && look == 1);
+        facility.MainLevels[j].Level3->SetActive(static_cast<int>(j) == r && look == 2);
+      }
+      const glm::vec3 house = school.Find("MainLevels")->GetTransform().Position();
+      studio.Camera(house + glm::vec3(2, 3, 0), 16);
+      studio.Advance(0.1f);
+      Picture tile = studio.Shoot().Crop((540 - kTile) / 2, (960 - kTile) / 2, kTile, kTile);
+      if (look > 0) {
+        EXPECT_GT(NotLawn(tile), NotLawn(previous)) << "renovation " << r << " look " << look << " is larger";
+      }
+      previous = tile;
+      sheet.Paste(tile, look * kTile, r * kTile);
+    }
+  }
+  Keep(sheet, "obedience-schoolhouse.png");
+}
+
 // The coach close up in each of its states, a little way into the motion.
 TEST_F(ObediencePicturesTest, TheCoachMovesDifferentlyForEveryTrick) {
   const auto names = CoachTrickNames();
