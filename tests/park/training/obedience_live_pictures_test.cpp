@@ -7,15 +7,17 @@
 #include <memory>
 #include <string>
 
+#include "content/dogs/dog_pictures.h"
 #include "content/park/park_map.h"
 #include "content/park/training/obedience_school.h"
-#include "content/dogs/dog_pictures.h"
 #include "data/state/player_data_system.h"
+#include "engine/assets/asset_store.h"
 #include "engine/core/screen.h"
 #include "engine/graphics/color.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/shapes.h"
+#include "engine/graphics/text/font.h"
 #include "park/training/training_fixture.h"
 #include "park/training/training_object_obedience.h"
 #include "platform/gl_renderer.h"
@@ -41,12 +43,18 @@ struct DrawnSchool : TrainingPark {
     auto ground = std::make_shared<engine::Mesh>();
     engine::shapes::Add(*ground, engine::shapes::Plane{{800, 800}}, engine::Rgb(0x8FD16A));
     engine::SceneObject::Create("Ground").Add<engine::MeshRenderer>(ground).castShadow = false;
+    // The real fonts and texts, for the name board.
+    auto& store = rt.Service<engine::AssetStore>();
+    store.SetRoot(DOGPARK_ASSET_DIR);
+    engine::InstallFonts(store);
+    settings.SetString("NowLanguage", "EN");
     Facility("Yard", "T2");
     Facility("Pool", "T3");
     PlayerDataSystem::Instance().GetTrainingValueState("T1").SpaceLevel = places;
     PlayerDataSystem::Instance().GetTrainingValueState("T1").RewardLevel = reward;
     InitPark();
-    ::test_support::MakeParkCamera(content::TheParkMap().Facility("T1")->Ground.Centre + glm::vec3(4, 0, 0), 50);
+    ::test_support::MakeParkCamera(content::TheParkMap().Facility("T1")->Ground.Centre + glm::vec3(4, 0, 0),
+                                   50);
   }
   ~DrawnSchool() { rt.Service<engine::Graphics>().SetRenderer(nullptr); }
 
@@ -71,8 +79,8 @@ class ObedienceLivePicturesTest : public ::testing::Test {
 TEST_F(ObedienceLivePicturesTest, DogsQueueWalkInAndTrainInEveryBand) {
   struct Case {
     int band, reward, places, dogs;
-  } cases[] = {{0, 1, 1, 5}, {0, 1, 8, 12}, {1, 10, 8, 12}, {2, 25, 8, 12}, {3, 50, 8, 12}, {4, 75, 8, 12},
-               {4, 75, 1, 5}};
+  } cases[] = {{0, 1, 1, 5},   {0, 1, 8, 12},  {1, 10, 8, 12}, {2, 25, 8, 12},
+               {3, 50, 8, 12}, {4, 75, 8, 12}, {4, 75, 1, 5}};
   const char* breeds[] = {"D1", "D2", "D3"};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "band " << c.band << " places " << c.places);
@@ -88,6 +96,7 @@ TEST_F(ObedienceLivePicturesTest, DogsQueueWalkInAndTrainInEveryBand) {
     const std::string dir = ::test_support::ShotFolder();
     const ::test_support::Picture shot = run.Shoot();
     if (!dir.empty())
-      shot.Save(dir + "/obedience-live-band" + std::to_string(c.band) + "-cap" + std::to_string(c.places) + ".png");
+      shot.Save(dir + "/obedience-live-band" + std::to_string(c.band) + "-cap" + std::to_string(c.places) +
+                ".png");
   }
 }

@@ -120,20 +120,34 @@ TEST(TrainingPark, TheHintShowsOnlyWhenTheFirstFacilityThatMayBeUnlockedIsAfford
       {"exactly the price", test_support::PlainTrainingTable(), {}, 0, 500, true},
       {"one short", test_support::PlainTrainingTable(), {}, 0, 499, false},
       {"a later one is cheaper", test_support::PlainTrainingTable(), {}, 0, 200, false},
-      {"the next one counts once the first is built", test_support::PlainTrainingTable(), {"T2"}, 0, 100, true},
+      {"the next one counts once the first is built",
+       test_support::PlainTrainingTable(),
+       {"T2"},
+       0,
+       100,
+       true},
       {"everything built", test_support::PlainTrainingTable(), {"T2", "T3"}, 0, 100000, false},
       {"one waiting for a renovation is passed by",
        "{" + TrainingRow("T1", "Plain", "T2", "0") + ", " + TrainingRow("T2", "Yard", "T3", "500", 1) + ", " +
            TrainingRow("T3", "Pool", "None", "100") + "}",
-       {}, 0, 100, true},
+       {},
+       0,
+       100,
+       true},
       {"after the renovation it counts",
        "{" + TrainingRow("T1", "Plain", "T2", "0") + ", " + TrainingRow("T2", "Yard", "T3", "500", 1) + ", " +
            TrainingRow("T3", "Pool", "None", "100") + "}",
-       {}, 1, 100, false},
+       {},
+       1,
+       100,
+       false},
       {"one that takes no dogs is passed by",
-       "{" + TrainingRow("T1", "Plain", "T2", "0") + ", " + TrainingRow("T2", "Yard", "T3", "500", 0, false) + ", " +
-           TrainingRow("T3", "Pool", "None", "100") + "}",
-       {}, 0, 100, true},
+       "{" + TrainingRow("T1", "Plain", "T2", "0") + ", " + TrainingRow("T2", "Yard", "T3", "500", 0, false) +
+           ", " + TrainingRow("T3", "Pool", "None", "100") + "}",
+       {},
+       0,
+       100,
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -227,9 +227,10 @@ TEST(ObedienceSchool, EachBoughtPlaceShowsItsLaneInEveryBandAndTheHintStandsAtTh
       for (size_t spot = 0; spot < band->ChildCount(); ++spot)
         EXPECT_EQ(band->Child(spot)->ActiveSelf(), static_cast<int>(spot) < c.places) << "spot " << spot;
     EXPECT_EQ(school.ObjectBuySpaceTip->ActiveSelf(), c.hint);
-    if (c.places < 8)
+    if (c.places < 8) {
       EXPECT_TRUE(SamePlace(school.ObjectBuySpaceTip->GetTransform().Position(),
                             school.TrainingPos[c.places]->Parent()->Position()));
+    }
   }
 }
 

@@ -29,7 +29,8 @@ using shapes::Place;
 namespace {
 
 constexpr float kFaceCameraYaw = -130.0f;
-constexpr float kHover = 9.0f;  // above a locked plot's sign and its trees
+constexpr float kHover = 10.0f;      // above a locked plot's sign and its trees
+constexpr float kBadgeScale = 1.8f;  // large enough to find from across the park
 
 // A big green coin badge with an open padlock: "you can build here now".
 std::shared_ptr<Mesh> UnlockBadgeMesh() {
@@ -83,12 +84,13 @@ TrainingBaseObject& BuildTrainingPark(SceneObject& parent, GameSystem& game,
   SceneObject& tips = PropJoint(root, "ObjectTips", {0, 0, 0});
   tips.SetLayer(Common::LAYER_ClickObject);
   SceneObject& badge = PropJoint(tips, "Badge", {0, kHover, 0}, {0, kFaceCameraYaw, 0});
+  badge.GetTransform().SetLocalScale(glm::vec3(kBadgeScale));
   PropPart(badge, "Face", {0, 0, 0}, UnlockBadgeMesh());
   tips.Add<engine::Animator>().SetController(BounceController());
   // The tap area follows the badge's rest place; generous, as a finger is large.
   auto& tap = tips.Add<engine::SphereCollider>();
   tap.center = {0, kHover + 0.5f, 0};
-  tap.radius = 3.2f;
+  tap.radius = 2.4f * kBadgeScale;
   tips.SetActive(false);
   park.ObjectTips = &tips;
 

@@ -25,7 +25,7 @@ namespace {
 constexpr float kFaceCameraYaw = -130.0f;
 // Boards are built with their face towards -z, the side a world text is read from.
 constexpr float kBoardWidth = 5.6f;
-constexpr float kBoardHeight = 1.9f;
+constexpr float kBoardHeight = 2.4f;
 constexpr float kBoardBottom = 1.4f;
 constexpr float kFaceZ = -0.16f;
 
@@ -69,11 +69,14 @@ std::shared_ptr<Mesh> GrandBoard(glm::u8vec4 accent) {
 SceneObject& Board(SceneObject& parent, const char* name, std::shared_ptr<const Mesh> mesh,
                    const std::string& textId, glm::vec4 ink, glm::vec4 outline, float outlineWidth) {
   SceneObject& board = PropPart(parent, name, {0, 0, 0}, std::move(mesh));
-  SceneObject& label = PropJoint(board, "Name", {0, kBoardBottom + kBoardHeight / 2 + 0.05f, kFaceZ - 0.06f});
+  // A wrapped text is laid out across its wrap width from its object's place.
+  const float wrap = kBoardWidth - 0.8f;
+  SceneObject& label =
+      PropJoint(board, "Name", {-wrap / 2, kBoardBottom + kBoardHeight / 2 + 0.05f, kFaceZ - 0.06f});
   auto& text = label.Add<engine::WorldText>();
   text.billboard = false;
-  text.size = 0.78f;
-  text.wrapWidth = kBoardWidth - 0.7f;
+  text.size = 0.85f;
+  text.wrapWidth = wrap;
   text.lineSpacing = 0.9f;
   text.color = ink;
   text.outlineColor = outline;

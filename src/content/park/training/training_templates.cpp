@@ -56,11 +56,13 @@ void Picture(Mesh& m, FacilityPicture picture, glm::u8vec4 accent, const glm::ma
                   accent, at({0, 0, -0.3f}, {-75, 0, 15}));
       shapes::Add(m, shapes::Torus{.radius = 0.62f, .tubeRadius = 0.07f, .sides = 14, .tubeSides = 4}, light,
                   at({0, 0, -0.56f}, {-75, 0, 15}));
-      shapes::Add(m, shapes::Sphere{.radii = glm::vec3(0.16f), .sides = 8, .rings = 4}, light, at({0, 0, -0.52f}));
+      shapes::Add(m, shapes::Sphere{.radii = glm::vec3(0.16f), .sides = 8, .rings = 4}, light,
+                  at({0, 0, -0.52f}));
       // Lines behind it: it is flying.
       for (int i = 0; i < 3; ++i)
-        shapes::Add(m, shapes::Capsule{.radius = 0.07f, .height = 0.7f - 0.15f * float(i), .sides = 5, .segments = 1},
-                    light, at({1.25f + 0.15f * float(i), 0.45f - 0.45f * float(i), -0.2f}, {0, 0, 90}));
+        shapes::Add(
+            m, shapes::Capsule{.radius = 0.07f, .height = 0.7f - 0.15f * float(i), .sides = 5, .segments = 1},
+            light, at({1.25f + 0.15f * float(i), 0.45f - 0.45f * float(i), -0.2f}, {0, 0, 90}));
       break;
     case FacilityPicture::Swimming:
       shapes::Add(m, shapes::Torus{.radius = 0.72f, .tubeRadius = 0.28f, .sides = 16, .tubeSides = 6}, accent,

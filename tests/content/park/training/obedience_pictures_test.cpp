@@ -12,9 +12,11 @@
 
 #include "content/dogs/dog_breeds.h"
 #include "content/dogs/dog_pictures.h"
+#include "content/park/park_decorations.h"
 #include "content/park/park_map.h"
 #include "content/park/training/facility_palette.h"
 #include "content/park/training/obedience_school.h"
+#include "content/park/training/training_park.h"
 #include "content/park/training/training_templates.h"
 #include "content/people/coach_model.h"
 #include "engine/assets/asset_store.h"
@@ -23,6 +25,8 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "foundation/game_system.h"
+#include "park/training/training_base_object.h"
 #include "park/training/training_object_obedience.h"
 
 namespace {
@@ -231,6 +235,12 @@ TEST_F(ObediencePicturesTest, ALockedPlotIsAFencedPlotWithASign) {
     DogStudio studio({540, 960});
     SceneObject& lock = Instance(studio, LockTemplateAddress(facility.asset));
     const glm::vec3 centre = lock.GetTransform().Position();
+    // The unlock hint over it, as when the player can afford it.
+    SceneObject& root = SceneObject::Create("GameSystem");
+    dogpark::TrainingBaseObject& park =
+        BuildTrainingPark(root, root.Add<dogpark::GameSystem>(), ParkDecorations{});
+    park.ObjectTips->SetActive(true);
+    park.ObjectTips->GetTransform().SetPosition(centre);
     engine::Camera& camera = studio.Camera(centre, 50);
     studio.Advance(0.1f);
     const Picture far = studio.Shoot();
