@@ -132,6 +132,7 @@ void GameSystem::Init() {
   UpdateSystem::Instance().AddToList(this);
   // The park in its order: camera, training park, food trucks, gates, delivery car, station.
   if (CameraDrag) CameraDrag->Init();
+  if (TrainingBaseObject) TrainingBaseObject->Init();
   if (GateObject) GateObject->Init();
   if (DogCloner) DogCloner->Init();
   if (StationObject) StationObject->Init();

@@ -4,7 +4,10 @@
 #include "content/park/dog_template.h"
 #include "content/park/effects/effect_templates.h"
 #include "content/park/gate_scene.h"
+#include "content/park/park_decorations.h"
 #include "content/park/station_scene.h"
+#include "content/park/training/training_park.h"
+#include "content/park/training/training_templates.h"
 #include "content/scenes/scenes.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/runtime.h"
@@ -71,6 +74,7 @@ void BuildGameScene(engine::Scene&) {
 
   // The park's own objects; it stays at the origin, unturned.
   engine::SceneObject& park = engine::SceneObject::Create("Park");
+  BuildTrainingPark(park, game, ParkDecorations{});
   BuildGates(park, game);
   BuildStation(park, game);
 }
@@ -83,6 +87,7 @@ void RegisterScenes(engine::Runtime& runtime) {
   store.RegisterPrefab("Prefab/Game/TestListener.prefab", [](engine::SceneObject&) {});
   RegisterDogTemplates(store);
   RegisterDogTemplate(store);
+  RegisterTrainingTemplates(store);
   RegisterEffectTemplates(runtime);
 }
 

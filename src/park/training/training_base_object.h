@@ -4,6 +4,13 @@
 // the decorations the built facilities call for, hints while a new facility is affordable,
 // opens the manage popup on its unlock page when tapped, and rebuilds everything at a
 // renovation.
+//
+// Facilities are built one after another in table order, so the decorations end as the
+// last unlocked facility in table order asks. A built facility's object is named after its
+// id ("T1"), a placeholder "Lock" and the id of the facility it stands for ("LockT2").
+//
+// The park's own tap area is its hint: the hint carries the collider, so the park takes
+// taps only while a new facility is affordable.
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +55,8 @@ class TrainingBaseObject : public engine::Component,
   std::vector<std::string> ListIDTraining;
   int RenovateTimes = 0;
 
+  static constexpr const char* LockPrefix = "Lock";
+
   engine::Task<void> Init();
   engine::Task<void> UnlockTraining(std::string id);
   engine::Task<void> ClearTraining();
@@ -56,8 +65,8 @@ class TrainingBaseObject : public engine::Component,
   void CheckRoad(const std::string& id);
   void CheckTree(const std::string& id);
   void OnMoneyChange(const BigNumber& money) override;
-  engine::Task<void> CheckNewDog(std::string id, bool skipShowNewDog);
-  void CheckShowNewDog(const std::vector<std::string>& newDogs);
+  // Records the dog kinds that facility id brings and that the player lacks; returns them.
+  engine::Task<std::vector<std::string>> CheckNewDog(std::string id, bool skipShowNewDog);
   void OnPointerClick(engine::PointerEventData& eventData) override;
   void ShowPopupTrainingBase();
   void OnDestroy() override;

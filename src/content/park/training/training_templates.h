@@ -1,0 +1,39 @@
+#pragma once
+// The training facilities' templates: each facility's own in the Training group and, under
+// the same name in the LockTraining group, the locked plot that stands where it will be
+// built. Registered in the asset store under their ".prefab" addresses.
+//
+// A locked plot is a fenced piece of ground with a chained gate and a sign that shows a
+// padlock and, in the facility's accent colour, a picture of what will be built there. Its
+// root carries TrainingObjectLock and a collider on the tap layer over the whole plot.
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+class AssetStore;
+class SceneObject;
+}  // namespace engine
+
+namespace dogpark::content {
+
+// What each facility template is called, where it stands and what its lock shows.
+enum class FacilityPicture { Obedience, Obstacle, FlyingDisk, Swimming, Talent, Spa };
+struct FacilityTemplate {
+  std::string asset;  // the training table's Asset
+  std::string plot;   // a plot of the park plan
+  glm::u8vec4 accent;
+  FacilityPicture picture;
+};
+const std::vector<FacilityTemplate>& FacilityTemplates();
+
+std::string TrainingTemplateAddress(const std::string& asset);
+std::string LockTemplateAddress(const std::string& asset);
+
+// Builds a locked plot on root, a template's root.
+void BuildLockPlot(engine::SceneObject& root, const FacilityTemplate& facility);
+
+void RegisterTrainingTemplates(engine::AssetStore& store);
+
+}  // namespace dogpark::content
