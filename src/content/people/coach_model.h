@@ -66,7 +66,7 @@ inline constexpr std::string_view LegR = "Body/LegR";
 // A coach is about as tall as a dog is long; the top of the head.
 inline constexpr float kCoachHeight = 3.0f;
 // Several coaches stand in view at once.
-inline constexpr size_t kCoachTriangleBudget = 1100;
+inline constexpr size_t kCoachTriangleBudget = 1200;
 
 struct CoachParts {
   std::shared_ptr<const engine::Mesh> hips, torso, head, arm, leg;
