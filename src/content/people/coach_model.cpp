@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "content/people/coach_detail.h"
 #include "engine/graphics/animation.h"
 #include "engine/graphics/animation_clip.h"
 #include "engine/graphics/color.h"
@@ -42,120 +43,155 @@ constexpr glm::u8vec4 kCord = engine::Rgb(0xF2705E);
 
 bool Has(glm::u8vec4 c) { return c.a > 0; }
 
-std::shared_ptr<Mesh> HipsMesh(const CoachLook& look) {
+// Far meshes keep the silhouette and the colours and drop what is smaller than a pixel.
+int Sides(bool far, int near, int few) { return far ? few : near; }
+
+std::shared_ptr<Mesh> HipsMesh(const CoachLook& look, bool far) {
   auto m = std::make_shared<Mesh>();
-  shapes::Add(*m, shapes::RoundedBox{{0.5f, 0.4f, 0.72f}, 0.16f, 2}, look.trousers, Place({0, -0.12f, 0}));
+  if (far)
+    shapes::Add(*m, shapes::Sphere{.radii = {0.26f, 0.22f, 0.37f}, .sides = 6, .rings = 3}, look.trousers,
+                Place({0, 0.06f, 0}));
+  else
+    shapes::Add(*m, shapes::RoundedBox{{0.5f, 0.4f, 0.72f}, 0.16f, 1}, look.trousers, Place({0, -0.12f, 0}));
   return m;
 }
 
-std::shared_ptr<Mesh> LegMesh(const CoachLook& look) {
+std::shared_ptr<Mesh> LegMesh(const CoachLook& look, bool far) {
   auto m = std::make_shared<Mesh>();
-  shapes::Add(*m, shapes::Capsule{.radius = 0.17f, .height = kHipHeight + 0.05f, .sides = 8, .segments = 2},
+  shapes::Add(*m,
+              shapes::Capsule{
+                  .radius = 0.17f, .height = kHipHeight + 0.05f, .sides = Sides(far, 5, 4), .segments = 1},
               look.trousers, Place({0, -kHipHeight + 0.05f, 0}));
   // A chunky shoe with its toe forward.
-  shapes::Add(*m, shapes::RoundedBox{{0.5f, 0.24f, 0.3f}, 0.1f, 1}, look.shoes,
-              Place({0.08f, -kHipHeight, 0}));
+  shapes::Add(
+      *m,
+      shapes::Sphere{.radii = {0.27f, 0.15f, 0.17f}, .sides = Sides(far, 6, 4), .rings = Sides(far, 3, 2)},
+      look.shoes, Place({0.08f, -kHipHeight + 0.1f, 0}));
   return m;
 }
 
-std::shared_ptr<Mesh> TorsoMesh(const CoachLook& look) {
+std::shared_ptr<Mesh> TorsoMesh(const CoachLook& look, bool far) {
   auto m = std::make_shared<Mesh>();
-  shapes::Add(*m, shapes::RoundedBox{{0.58f, kTorsoHeight, 0.84f}, 0.27f, 2},
-              shapes::Paint(engine::Shade(look.shirt, -0.08f), look.shirt), Place({0, 0, 0}));
+  if (far)
+    shapes::Add(*m, shapes::Sphere{.radii = {0.3f, kTorsoHeight / 2 + 0.04f, 0.43f}, .sides = 7, .rings = 4},
+                shapes::Paint(engine::Shade(look.shirt, -0.08f), look.shirt),
+                Place({0, kTorsoHeight / 2, 0}));
+  else
+    shapes::Add(*m, shapes::RoundedBox{{0.58f, kTorsoHeight, 0.84f}, 0.27f, 1},
+                shapes::Paint(engine::Shade(look.shirt, -0.08f), look.shirt), Place({0, 0, 0}));
   // A collar, so the head sits on something.
-  shapes::Add(*m, shapes::Torus{.radius = 0.2f, .tubeRadius = 0.07f, .sides = 10, .tubeSides = 4},
-              engine::Shade(look.shirt, -0.15f), Place({0, kTorsoHeight - 0.02f, 0}));
+  if (!far)
+    shapes::Add(*m, shapes::Torus{.radius = 0.2f, .tubeRadius = 0.07f, .sides = 8, .tubeSides = 3},
+                engine::Shade(look.shirt, -0.15f), Place({0, kTorsoHeight - 0.02f, 0}));
   const float front = 0.29f;
-  if (Has(look.sash)) {
+  if (Has(look.sash) && !far) {
     // From the left shoulder down to the right hip, across the front.
     shapes::Add(*m, shapes::RoundedBox{{0.08f, 1.05f, 0.2f}, 0.03f, 1}, look.sash,
                 Place({front - 0.01f, 0.05f, -0.28f}, {-38, 0, 0}));
   }
   if (Has(look.badge)) {
-    shapes::Add(*m, shapes::Cylinder{.radius = 0.13f, .height = 0.06f, .sides = 10}, look.badge,
+    shapes::Add(*m, shapes::Cylinder{.radius = 0.13f, .height = 0.06f, .sides = 8}, look.badge,
                 Place({front, 0.6f, 0.24f}, {0, 0, -90}));
-    shapes::Add(*m, shapes::Cylinder{.radius = 0.07f, .height = 0.08f, .sides = 8}, kWhite,
-                Place({front + 0.01f, 0.6f, 0.24f}, {0, 0, -90}));
+    if (!far)
+      shapes::Add(*m, shapes::Cylinder{.radius = 0.07f, .height = 0.08f, .sides = 6}, kWhite,
+                  Place({front + 0.01f, 0.6f, 0.24f}, {0, 0, -90}));
   }
   if (Has(look.whistle)) {
     // The cord round the neck and down the chest, the whistle at its end.
-    shapes::Add(*m, shapes::Torus{.radius = 0.26f, .tubeRadius = 0.025f, .sides = 10, .tubeSides = 3}, kCord,
-                Place({0.06f, kTorsoHeight - 0.12f, 0}, {0, 0, -25}));
-    shapes::Add(*m, shapes::Cylinder{.radius = 0.02f, .height = 0.3f, .sides = 3}, kCord,
-                Place({front, 0.4f, -0.02f}));
-    shapes::Add(*m, shapes::Capsule{.radius = 0.07f, .height = 0.24f, .sides = 6, .segments = 1},
+    if (!far) {
+      shapes::Add(*m, shapes::Torus{.radius = 0.26f, .tubeRadius = 0.025f, .sides = 6, .tubeSides = 3}, kCord,
+                  Place({0.06f, kTorsoHeight - 0.12f, 0}, {0, 0, -25}));
+      shapes::Add(*m, shapes::Cylinder{.radius = 0.02f, .height = 0.3f, .sides = 3}, kCord,
+                  Place({front, 0.4f, -0.02f}));
+    }
+    shapes::Add(*m, shapes::Capsule{.radius = 0.07f, .height = 0.24f, .sides = 5, .segments = 1},
                 look.whistle, Place({front + 0.04f, 0.36f, -0.02f}, {90, 0, 0}));
   }
   return m;
 }
 
-std::shared_ptr<Mesh> HeadMesh(const CoachLook& look) {
+std::shared_ptr<Mesh> HeadMesh(const CoachLook& look, bool far) {
   auto m = std::make_shared<Mesh>();
   const float c = kHeadCentre;
   const float r = kHeadRadius;
-  shapes::Add(*m, shapes::Cylinder{.radius = 0.15f, .height = 0.16f, .sides = 8}, look.skin,
-              Place({0, -0.04f, 0}));
-  shapes::Add(*m, shapes::Sphere{.radii = {r, r * 0.96f, r}, .sides = 12, .rings = 8}, look.skin,
-              Place({0, c, 0}));
+  if (!far)
+    shapes::Add(*m, shapes::Cylinder{.radius = 0.15f, .height = 0.16f, .sides = 6}, look.skin,
+                Place({0, -0.04f, 0}));
+  shapes::Add(
+      *m, shapes::Sphere{.radii = {r, r * 0.96f, r}, .sides = Sides(far, 9, 7), .rings = Sides(far, 6, 5)},
+      look.skin, Place({0, c, 0}));
   // Ears.
   for (float side : {-1.0f, 1.0f})
-    shapes::Add(*m, shapes::Sphere{.radii = {0.09f, 0.13f, 0.07f}, .sides = 6, .rings = 4}, look.skin,
-                Place({-0.02f, c - 0.02f, side * (r - 0.01f)}));
+    if (!far)
+      shapes::Add(*m, shapes::Sphere{.radii = {0.09f, 0.13f, 0.07f}, .sides = 4, .rings = 2}, look.skin,
+                  Place({-0.02f, c - 0.02f, side * (r - 0.01f)}));
   // The face on the +x side: dot eyes with a glint, rosy cheeks, a nose and a smile.
   for (float side : {-1.0f, 1.0f}) {
-    shapes::Add(*m, shapes::Sphere{.radii = {0.05f, 0.085f, 0.065f}, .sides = 6, .rings = 4}, kInk,
-                Place({r * 0.9f, c + 0.06f, side * 0.16f}));
-    shapes::Add(*m, shapes::Sphere{.radii = glm::vec3(0.022f), .sides = 4, .rings = 2}, kWhite,
-                Place({r * 0.9f + 0.04f, c + 0.1f, side * 0.16f + 0.02f}));
-    shapes::Add(*m, shapes::Sphere{.radii = {0.04f, 0.06f, 0.09f}, .sides = 6, .rings = 3}, kCheek,
-                Place({r * 0.82f, c - 0.08f, side * 0.27f}));
+    shapes::Add(*m, shapes::Sphere{.radii = {0.05f, 0.085f, 0.065f}, .sides = 4, .rings = Sides(far, 3, 2)},
+                kInk, Place({r * 0.9f, c + 0.06f, side * 0.16f}));
+    if (!far)
+      shapes::Add(*m, shapes::Sphere{.radii = {0.04f, 0.06f, 0.09f}, .sides = 4, .rings = 2}, kCheek,
+                  Place({r * 0.82f, c - 0.08f, side * 0.27f}));
   }
-  shapes::Add(*m, shapes::Sphere{.radii = {0.07f, 0.06f, 0.07f}, .sides = 6, .rings = 3},
-              engine::Shade(look.skin, -0.08f), Place({r + 0.02f, c - 0.02f, 0}));
-  constexpr int kSmileDots = 5;
-  for (int i = 0; i < kSmileDots; ++i) {
-    const float u = float(i) / (kSmileDots - 1) * 2 - 1;  // -1 .. 1 across the mouth
+  if (!far)
+    shapes::Add(*m, shapes::Sphere{.radii = {0.07f, 0.06f, 0.07f}, .sides = 4, .rings = 2},
+                engine::Shade(look.skin, -0.08f), Place({r + 0.02f, c - 0.02f, 0}));
+  const int smileDots = far ? 0 : 3;
+  for (int i = 0; i < smileDots; ++i) {
+    const float u = float(i) / float(smileDots - 1) * 2 - 1;  // -1 .. 1 across the mouth
     shapes::Add(*m, shapes::Sphere{.radii = glm::vec3(0.028f), .sides = 4, .rings = 2}, kInk,
                 Place({r * 0.9f, c - 0.15f + 0.05f * u * u, u * 0.11f}));
   }
   // Hair over the crown and the back of the head, leaving the face free.
-  shapes::Add(*m, shapes::Sphere{.radii = {r * 1.04f, r * 0.72f, r * 1.05f}, .sides = 12, .rings = 6},
-              look.hair, Place({-0.06f, c + 0.14f, 0}));
+  shapes::Add(
+      *m,
+      shapes::Sphere{
+          .radii = {r * 1.04f, r * 0.72f, r * 1.05f}, .sides = Sides(far, 9, 7), .rings = Sides(far, 4, 3)},
+      look.hair, Place({-0.06f, c + 0.14f, 0}));
   if (look.ponytail)
-    shapes::Add(*m, shapes::Capsule{.radius = 0.11f, .height = 0.5f, .sides = 6, .segments = 2}, look.hair,
+    shapes::Add(*m, shapes::Capsule{.radius = 0.11f, .height = 0.5f, .sides = 5, .segments = 1}, look.hair,
                 Place({-r - 0.02f, c + 0.2f, 0}, {0, 0, -35}) * Place({0, -0.45f, 0}));
   if (Has(look.cap)) {
     static constexpr glm::vec2 kDome[] = {
         {0.5f, 0}, {0.49f, 0.12f}, {0.42f, 0.26f}, {0.26f, 0.37f}, {0, 0.4f}};
     // Worn high, so the eyes show under the brim.
     const float band = c + 0.25f;
-    shapes::Add(*m, shapes::Lathe{.profile = kDome, .sides = 12}, look.cap,
+    shapes::Add(*m, shapes::Lathe{.profile = kDome, .sides = Sides(far, 9, 7)}, look.cap,
                 Place({-0.03f, band, 0}, {}, glm::vec3(0.94f)));
-    shapes::Add(*m, shapes::RoundedBox{{0.42f, 0.06f, 0.6f}, 0.03f, 1}, engine::Shade(look.cap, -0.1f),
-                Place({0.4f, band + 0.02f, 0}, {0, 0, -10}));
+    shapes::Add(*m, shapes::Cylinder{.radius = 0.3f, .height = 0.05f, .sides = 7},
+                engine::Shade(look.cap, -0.1f), Place({0.4f, band + 0.02f, 0}, {0, 0, -10}));
     if (Has(look.capBand))
-      shapes::Add(*m, shapes::Cylinder{.radius = 0.475f, .height = 0.08f, .sides = 12}, look.capBand,
+      shapes::Add(*m, shapes::Cylinder{.radius = 0.475f, .height = 0.08f, .sides = 9}, look.capBand,
                   Place({-0.03f, band + 0.01f, 0}));
-    shapes::Add(*m, shapes::Sphere{.radii = glm::vec3(0.06f), .sides = 6, .rings = 3},
-                Has(look.capBand) ? look.capBand : engine::Shade(look.cap, 0.3f),
-                Place({-0.03f, band + 0.38f, 0}));
+    if (!far)
+      shapes::Add(*m, shapes::Sphere{.radii = glm::vec3(0.06f), .sides = 4, .rings = 2},
+                  Has(look.capBand) ? look.capBand : engine::Shade(look.cap, 0.3f),
+                  Place({-0.03f, band + 0.38f, 0}));
   }
   return m;
 }
 
-std::shared_ptr<Mesh> ArmMesh(const CoachLook& look) {
+std::shared_ptr<Mesh> ArmMesh(const CoachLook& look, bool far) {
   auto m = std::make_shared<Mesh>();
   const glm::u8vec4 sleeve = look.shirt;
   const glm::u8vec4 forearm = Has(look.sleeves) ? look.sleeves : look.skin;
-  shapes::Add(*m, shapes::Capsule{.radius = 0.14f, .height = 0.5f, .sides = 8, .segments = 2}, sleeve,
-              Place({0, -0.44f, 0}));
-  shapes::Add(*m, shapes::Capsule{.radius = 0.11f, .height = 0.5f, .sides = 8, .segments = 2}, forearm,
-              Place({0, -kArmLength + 0.05f, 0}));
+  // Far, one tube for the whole arm.
+  shapes::Add(
+      *m,
+      shapes::Capsule{
+          .radius = 0.13f, .height = far ? kArmLength : 0.5f, .sides = Sides(far, 5, 4), .segments = 1},
+      sleeve, Place({0, far ? -kArmLength + 0.05f : -0.44f, 0}));
+  if (!far)
+    shapes::Add(*m, shapes::Capsule{.radius = 0.11f, .height = 0.5f, .sides = 5, .segments = 1}, forearm,
+                Place({0, -kArmLength + 0.05f, 0}));
   // A mitten hand with a thumb, so gestures read.
-  shapes::Add(*m, shapes::Sphere{.radii = {0.15f, 0.16f, 0.13f}, .sides = 8, .rings = 4}, look.skin,
-              Place({0.01f, -kArmLength - 0.05f, 0}));
-  shapes::Add(*m, shapes::Sphere{.radii = glm::vec3(0.06f), .sides = 5, .rings = 3}, look.skin,
-              Place({0.12f, -kArmLength + 0.02f, 0}));
+  shapes::Add(
+      *m,
+      shapes::Sphere{.radii = {0.15f, 0.16f, 0.13f}, .sides = Sides(far, 5, 4), .rings = Sides(far, 3, 2)},
+      look.skin, Place({0.01f, -kArmLength - 0.05f, 0}));
+  if (!far)
+    shapes::Add(*m, shapes::Sphere{.radii = glm::vec3(0.06f), .sides = 4, .rings = 2}, look.skin,
+                Place({0.12f, -kArmLength + 0.02f, 0}));
   return m;
 }
 
@@ -292,13 +328,25 @@ AnimationCurve SampledCurve(const std::vector<float>& values, float seconds) {
 
 }  // namespace
 
-size_t CoachParts::Triangles() const {
+size_t CoachMeshes::Triangles() const {
   return hips->TriangleCount() + torso->TriangleCount() + head->TriangleCount() + 2 * arm->TriangleCount() +
          2 * leg->TriangleCount();
 }
 
 CoachParts MakeCoachParts(const CoachLook& look) {
-  return {HipsMesh(look), TorsoMesh(look), HeadMesh(look), ArmMesh(look), LegMesh(look)};
+  auto meshes = [&look](bool far) {
+    CoachMeshes m;
+    m.hips = HipsMesh(look, far);
+    m.torso = TorsoMesh(look, far);
+    m.head = HeadMesh(look, far);
+    m.arm = ArmMesh(look, far);
+    m.leg = LegMesh(look, far);
+    return m;
+  };
+  CoachParts parts;
+  parts.near = meshes(false);
+  parts.far = meshes(true);
+  return parts;
 }
 
 SceneObject& BuildCoach(SceneObject& parent, std::string name, const CoachParts& parts,
@@ -314,14 +362,16 @@ SceneObject& BuildCoach(SceneObject& parent, std::string name, const CoachParts&
     o.Add<engine::MeshRenderer>(std::move(mesh));
     return o;
   };
-  SceneObject& body = part(root, "Body", {0, kHipHeight, 0}, parts.hips);
-  SceneObject& torso = part(body, "Torso", {0, kWaist, 0}, parts.torso);
-  part(torso, "Head", {0, kNeck, 0}, parts.head);
-  part(torso, "ArmL", {0, kShoulderHeight, kShoulderSide}, parts.arm);
-  part(torso, "ArmR", {0, kShoulderHeight, -kShoulderSide}, parts.arm);
-  part(body, "LegL", {0, 0, kLegSide}, parts.leg);
-  part(body, "LegR", {0, 0, -kLegSide}, parts.leg);
+  const CoachMeshes& near = parts.near;
+  SceneObject& body = part(root, "Body", {0, kHipHeight, 0}, near.hips);
+  SceneObject& torso = part(body, "Torso", {0, kWaist, 0}, near.torso);
+  part(torso, "Head", {0, kNeck, 0}, near.head);
+  part(torso, "ArmL", {0, kShoulderHeight, kShoulderSide}, near.arm);
+  part(torso, "ArmR", {0, kShoulderHeight, -kShoulderSide}, near.arm);
+  part(body, "LegL", {0, 0, kLegSide}, near.leg);
+  part(body, "LegR", {0, 0, -kLegSide}, near.leg);
   root.Add<engine::Animator>().SetController(std::move(controller));
+  root.Add<CoachLevelOfDetail>(parts);
   return root;
 }
 

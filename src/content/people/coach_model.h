@@ -66,17 +66,22 @@ inline constexpr std::string_view LegR = "Body/LegR";
 // A coach is about as tall as a dog is long; the top of the head.
 inline constexpr float kCoachHeight = 3.0f;
 // Several coaches stand in view at once.
-inline constexpr size_t kCoachTriangleBudget = 1100;
+inline constexpr size_t kCoachTriangleBudget = 1200;  // near; far is about a third
 
-struct CoachParts {
+struct CoachMeshes {
   std::shared_ptr<const engine::Mesh> hips, torso, head, arm, leg;
   size_t Triangles() const;
+};
+// Near for a coach seen large; far, with fewer sides and no small features, at the park's
+// own zoom, where a coach is a few dozen pixels tall.
+struct CoachParts {
+  CoachMeshes near, far;
 };
 
 CoachParts MakeCoachParts(const CoachLook& look);
 
 // A coach named name under parent at a local position, turned by yaw degrees, with an
-// Animator playing controller.
+// Animator playing controller and a CoachLevelOfDetail (coach_detail.h).
 engine::SceneObject& BuildCoach(engine::SceneObject& parent, std::string name, const CoachParts& parts,
                                 std::shared_ptr<const engine::AnimatorController> controller,
                                 glm::vec3 at = {}, float yaw = 0);

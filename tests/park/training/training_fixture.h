@@ -125,6 +125,9 @@ struct TrainingPark : GameStateFixture {
     rt.Step(Frame);
   }
 
+  // Sounds asked for in the last frame finish loading, so that no load is left hanging.
+  ~TrainingPark() { Frames(3); }
+
   // Templates for a table asset: a facility whose dogs train in place, and its lock.
   void Facility(const std::string& asset, const std::string& id) {
     auto& store = rt.Service<engine::AssetStore>();

@@ -64,11 +64,8 @@ void PicketFence(Mesh& m, glm::vec2 a, glm::vec2 b, glm::u8vec4 pickets, glm::u8
     shapes::Add(piece, shapes::Cylinder{.radius = 0.13f, .height = h - 0.12f, .sides = 4}, pickets,
                 Place({p.x, 0, p.y}, {0, yaw + 45, 0}));
     if (post)
-      shapes::Add(piece, shapes::Sphere{.radii = glm::vec3(0.17f), .sides = 6, .rings = 4}, caps,
+      shapes::Add(piece, shapes::Sphere{.radii = glm::vec3(0.17f), .sides = 5, .rings = 3}, caps,
                   Place({p.x, h + 0.02f, p.y}));
-    else
-      shapes::Add(piece, shapes::Cone{.radius = 0.14f, .height = 0.2f, .sides = 4}, pickets,
-                  Place({p.x, h - 0.14f, p.y}, {0, yaw + 45, 0}));
   }
   shapes::Append(m, piece);
 }
@@ -103,28 +100,25 @@ void PathStrip(Mesh& m, glm::vec2 a, glm::vec2 b, float width, glm::u8vec4 sand,
   const float length = glm::length(d);
   const float yaw = YawAlong(d);
   const glm::vec2 mid = (a + b) * 0.5f;
-  shapes::Add(m, shapes::RoundedBox{{length + width, 0.06f, width}, 0.03f, 1}, sand,
-              Place({mid.x, 0.01f, mid.y}, {0, yaw, 0}));
-  for (float side : {-1.0f, 1.0f}) {
-    const glm::vec2 n = glm::vec2(-d.y, d.x) / length * (width / 2 + 0.08f) * side;
-    shapes::Add(m, shapes::RoundedBox{{length + width, 0.12f, 0.18f}, 0.05f, 1}, kerb,
-                Place({mid.x + n.x, 0.0f, mid.y + n.y}, {0, yaw, 0}));
-  }
+  // Flat, a kerb-coloured rim under the sand: inside a facility dogs run across the edges.
+  shapes::Add(m, shapes::Plane{{length + width + 0.3f, width + 0.3f}}, kerb,
+              Place({mid.x, 0.045f, mid.y}, {0, yaw, 0}));
+  shapes::Add(m, shapes::Plane{{length + width, width}}, sand, Place({mid.x, 0.05f, mid.y}, {0, yaw, 0}));
 }
 
 void FlowerBed(Mesh& m, const glm::mat4& at, glm::vec2 size, std::span<const glm::u8vec4> blooms,
                unsigned seed) {
   Mesh piece;  // built apart: a big mesh re-measures itself at every shape
   shapes::Add(piece, shapes::RoundedBox{{size.x, 0.18f, size.y}, 0.08f, 1}, pal::kSoil, at);
-  const int n = std::max(3, static_cast<int>(size.x * size.y * 1.4f));
+  const int n = std::max(3, static_cast<int>(size.x * size.y * 0.8f));
   for (int i = 0; i < n; ++i) {
     const float x = (Hash(seed, unsigned(i * 3)) - 0.5f) * (size.x - 0.5f);
     const float z = (Hash(seed, unsigned(i * 3 + 1)) - 0.5f) * (size.y - 0.5f);
     const float s = 0.75f + 0.5f * Hash(seed, unsigned(i * 3 + 2));
-    shapes::Add(piece, shapes::Sphere{.radii = glm::vec3(0.28f * s), .sides = 6, .rings = 4},
+    shapes::Add(piece, shapes::Sphere{.radii = glm::vec3(0.3f * s), .sides = 5, .rings = 3},
                 i % 2 ? pal::kLeaf : pal::kLeafDark, at * Place({x, 0.3f * s, z}));
     if (!blooms.empty() && i % 2 == 0)
-      shapes::Add(piece, shapes::Sphere{.radii = glm::vec3(0.16f * s), .sides = 5, .rings = 3},
+      shapes::Add(piece, shapes::Sphere{.radii = glm::vec3(0.17f * s), .sides = 4, .rings = 2},
                   blooms[static_cast<size_t>(i / 2) % blooms.size()],
                   at * Place({x + 0.05f, 0.55f * s + 0.1f, z}));
   }
@@ -132,10 +126,9 @@ void FlowerBed(Mesh& m, const glm::mat4& at, glm::vec2 size, std::span<const glm
 }
 
 void Bush(Mesh& m, const glm::mat4& at, float radius, glm::u8vec4 leaf) {
-  const glm::vec3 balls[] = {
-      {0, 0.75f, 0}, {0.45f, 0.5f, 0.2f}, {-0.4f, 0.5f, -0.25f}, {0.05f, 0.45f, -0.5f}};
+  const glm::vec3 balls[] = {{0, 0.75f, 0}, {0.45f, 0.5f, 0.2f}, {-0.4f, 0.5f, -0.25f}};
   for (size_t i = 0; i < std::size(balls); ++i)
-    shapes::Add(m, shapes::Sphere{.radii = glm::vec3(radius * (i ? 0.62f : 0.8f)), .sides = 8, .rings = 5},
+    shapes::Add(m, shapes::Sphere{.radii = glm::vec3(radius * (i ? 0.66f : 0.8f)), .sides = 7, .rings = 4},
                 shapes::Paint(engine::Shade(leaf, -0.15f), engine::Shade(leaf, 0.08f)),
                 at * Place(balls[i] * radius));
 }
@@ -144,10 +137,10 @@ void RoundTree(Mesh& m, const glm::mat4& at, float height, glm::u8vec4 leaf) {
   shapes::Add(m, shapes::Cylinder{.radius = 0.28f, .topRadius = 0.2f, .height = height * 0.55f, .sides = 6},
               engine::Rgb(0x9A6B45), at);
   const float r = height * 0.3f;
-  shapes::Add(m, shapes::Sphere{.radii = glm::vec3(r), .sides = 10, .rings = 6},
+  shapes::Add(m, shapes::Sphere{.radii = glm::vec3(r), .sides = 8, .rings = 5},
               shapes::Paint(engine::Shade(leaf, -0.18f), engine::Shade(leaf, 0.1f)),
               at * Place({0, height - r, 0}));
-  shapes::Add(m, shapes::Sphere{.radii = glm::vec3(r * 0.7f), .sides = 8, .rings = 5},
+  shapes::Add(m, shapes::Sphere{.radii = glm::vec3(r * 0.7f), .sides = 7, .rings = 4},
               shapes::Paint(engine::Shade(leaf, -0.1f), engine::Shade(leaf, 0.12f)),
               at * Place({r * 0.6f, height - r * 1.3f, r * 0.3f}));
 }
@@ -179,13 +172,13 @@ void Pennant(Mesh& m, const glm::mat4& at, float height, glm::u8vec4 pole, glm::
 
 void Bunting(Mesh& m, glm::vec3 a, glm::vec3 b, float sag, std::span<const glm::u8vec4> flags) {
   Mesh piece;  // built apart: a big mesh re-measures itself at every shape
-  constexpr int kPieces = 8;
+  constexpr int kPieces = 5;
   auto at = [&](float t) { return glm::mix(a, b, t) - glm::vec3(0, sag * 4 * t * (1 - t), 0); };
   for (int i = 0; i < kPieces; ++i)
     Bar(piece, at(float(i) / kPieces), at(float(i + 1) / kPieces), 0.03f, engine::Rgb(0x3D3450), 3);
   const glm::vec3 d = b - a;
   const float yaw = glm::degrees(std::atan2(-d.z, d.x));
-  const int count = std::max(3, static_cast<int>(glm::length(glm::vec2(d.x, d.z)) / 0.6f));
+  const int count = std::max(3, static_cast<int>(glm::length(glm::vec2(d.x, d.z)) / 0.75f));
   static constexpr glm::vec2 kFlag[] = {{-0.22f, 0}, {0, -0.5f}, {0.22f, 0}};
   for (int i = 1; i < count; ++i) {
     const float t = float(i) / float(count);
@@ -197,12 +190,12 @@ void Bunting(Mesh& m, glm::vec3 a, glm::vec3 b, float sag, std::span<const glm::
 }
 
 void LampPost(Mesh& m, const glm::mat4& at, float height, glm::u8vec4 post, glm::u8vec4 lamp) {
-  shapes::Add(m, shapes::Cylinder{.radius = 0.3f, .topRadius = 0.22f, .height = 0.3f, .sides = 8}, post, at);
+  shapes::Add(m, shapes::Cylinder{.radius = 0.3f, .topRadius = 0.22f, .height = 0.3f, .sides = 6}, post, at);
   shapes::Add(m, shapes::Cylinder{.radius = 0.09f, .height = height, .sides = 6}, post, at);
   const glm::mat4 head = at * Place({0.1f, height, 0}, {0, 0, -25});
-  shapes::Add(m, shapes::Cylinder{.radius = 0.28f, .topRadius = 0.18f, .height = 0.45f, .sides = 8}, post,
+  shapes::Add(m, shapes::Cylinder{.radius = 0.28f, .topRadius = 0.18f, .height = 0.45f, .sides = 6}, post,
               head * Place({0, -0.2f, 0}, {0, 0, 90}));
-  shapes::Add(m, shapes::Sphere{.radii = {0.08f, 0.24f, 0.24f}, .sides = 8, .rings = 4}, lamp,
+  shapes::Add(m, shapes::Sphere{.radii = {0.08f, 0.24f, 0.24f}, .sides = 6, .rings = 3}, lamp,
               head * Place({0.25f, -0.2f, 0}));
 }
 
@@ -224,10 +217,10 @@ void Trophy(Mesh& m, const glm::mat4& at, float height, glm::u8vec4 gold, glm::u
   static constexpr glm::vec2 kCup[] = {{0, 0},        {0.35f, 0},    {0.35f, 0.08f}, {0.1f, 0.18f},
                                        {0.1f, 0.55f}, {0.42f, 0.8f}, {0.5f, 1.2f},   {0.44f, 1.22f},
                                        {0.2f, 0.95f}, {0, 0.92f}};
-  shapes::Add(m, shapes::Lathe{.profile = kCup, .sides = 12}, gold,
+  shapes::Add(m, shapes::Lathe{.profile = kCup, .sides = 8}, gold,
               at * Place({0, 0.5f * s, 0}, {}, glm::vec3(s)));
   for (float side : {-1.0f, 1.0f})
-    shapes::Add(m, shapes::Torus{.radius = 0.2f * s, .tubeRadius = 0.05f * s, .sides = 8, .tubeSides = 4},
+    shapes::Add(m, shapes::Torus{.radius = 0.2f * s, .tubeRadius = 0.05f * s, .sides = 6, .tubeSides = 3},
                 gold, at * Place({0, 1.45f * s, side * 0.5f * s}, {90, 0, 0}));
 }
 
@@ -245,12 +238,12 @@ void Ramp(Mesh& m, const glm::mat4& at, float length, float height, float width,
   const glm::vec2 outline[] = {{0, 0}, {length, 0}, {length, height}};
   shapes::Add(m, shapes::Extrusion{.outline = outline, .depth = width, .bevel = 0.05f}, side, at);
   // Cleats across the slope, for paws.
-  constexpr int kCleats = 4;
+  constexpr int kCleats = 3;
   const float slope = glm::degrees(std::atan2(height, length));
   for (int i = 1; i <= kCleats; ++i) {
     const float x = length * float(i) / (kCleats + 1);
-    shapes::Add(m, shapes::RoundedBox{{0.16f, 0.08f, width * 0.9f}, 0.03f, 1}, top,
-                at * Place({x, height * x / length, 0}, {0, 0, slope}));
+    shapes::Add(m, shapes::Cylinder{.radius = 0.07f, .height = width * 0.9f, .sides = 4}, top,
+                at * Place({x, height * x / length + 0.02f, -width * 0.45f}, {90, 0, slope}));
   }
 }
 

@@ -20,12 +20,12 @@ void AppendPiece(engine::Mesh& m, const engine::Mesh& piece);
 
 // A low picket fence from a to b (on the ground), posts every `spacing` with round caps.
 void PicketFence(engine::Mesh& m, glm::vec2 a, glm::vec2 b, glm::u8vec4 pickets, glm::u8vec4 caps,
-                 float height = 1.2f, float spacing = 0.9f);
+                 float height = 1.2f, float spacing = 1.2f);
 // A rustic fence of posts and two rails, for plots not yet built on.
 void RailFence(engine::Mesh& m, glm::vec2 a, glm::vec2 b, glm::u8vec4 wood, float height = 1.5f);
 // A gate post with a ball on top.
 void GatePost(engine::Mesh& m, glm::vec2 at, glm::u8vec4 post, glm::u8vec4 ball, float height = 2.0f);
-// A straight strip of sandy path with kerbs, from a to b, width wide.
+// A straight strip of flat sandy path with a rim, from a to b, width wide.
 void PathStrip(engine::Mesh& m, glm::vec2 a, glm::vec2 b, float width, glm::u8vec4 sand, glm::u8vec4 kerb);
 // Flowers in a bed: a soil patch with tufts and blooms, size across.
 void FlowerBed(engine::Mesh& m, const glm::mat4& at, glm::vec2 size, std::span<const glm::u8vec4> blooms,

@@ -122,7 +122,6 @@ CoachLook CoachFor(int lane, int band) {
 std::shared_ptr<Mesh> LaneMesh(int band) {
   auto m = std::make_shared<Mesh>();
   const glm::u8vec4 sand = engine::Shade(pal::kPath, -0.06f);
-  const glm::u8vec4 blooms[] = {fac::kFlowerPink, fac::kFlowerYellow, fac::kFlowerWhite};
   const glm::u8vec4 flags[] = {kAccent, fac::kWhite, fac::kGold};
   const glm::vec3 coach(kCoach.x, 0, kCoach.y);
   switch (band) {
@@ -176,7 +175,7 @@ std::shared_ptr<Mesh> LaneMesh(int band) {
       kit::TreatStool(*m, Place(coach + glm::vec3(1.1f, 0, 0.5f)), pal::kWood, fac::kGold);
       kit::Rosette(*m, Place({kStageBack + 0.6f, 1.6f, kStageRight + 0.4f}, {0, -40, 0}), 0.35f, kAccent,
                    fac::kGold);
-      kit::FlowerBed(*m, Place({kStageBack - 0.5f, 0, kStageRight + 0.7f}), {0.9f, 1.2f}, blooms, 3);
+
       break;
     default: {
       // The stage: blue sides with a white trim, a red runway with a gold star where the
@@ -191,17 +190,16 @@ std::shared_ptr<Mesh> LaneMesh(int band) {
                   Place({centre.x, kStage, 0}));
       kit::Star(*m, Place({0, kStage + 0.03f, 0}, {0, 0, -90}), 0.9f, fac::kGold, 0.05f);
       // Gold studs along the front of the stage.
-      for (int i = 0; i < 5; ++i)
-        shapes::Add(*m, shapes::Sphere{.radii = glm::vec3(0.13f), .sides = 6, .rings = 3}, fac::kGold,
-                    Place({kStageBack + size.x * (float(i) + 0.5f) / 5, kStage * 0.55f, kStageLeft + 0.02f}));
+      for (int i = 0; i < 4; ++i)
+        shapes::Add(*m, shapes::Sphere{.radii = glm::vec3(0.14f), .sides = 4, .rings = 2}, fac::kGold,
+                    Place({kStageBack + size.x * (float(i) + 0.5f) / 4, kStage * 0.55f, kStageLeft + 0.02f}));
       kit::Ramp(*m, Place({kRampFoot, 0, 0}), kStageBack - kRampFoot, kStage, 1.8f, pal::kWood, fac::kWhite);
       for (float x : {kStageBack + 0.3f, kStageFront - 0.3f})
         kit::LampPost(*m, Place({x, kStage, kStageRight + 0.3f}), 2.6f, fac::kWhite, pal::kLamp);
       kit::Bunting(*m, {kStageBack + 0.3f, kStage + 2.5f, kStageRight + 0.3f},
                    {kStageFront - 0.3f, kStage + 2.5f, kStageRight + 0.3f}, 0.35f, flags);
       kit::Trophy(*m, Place({kStageFront - 0.5f, kStage, kStageLeft - 0.5f}), 1.1f, fac::kGold, fac::kWhite);
-      for (float z : {-1.4f, 1.4f}) kit::Bush(*m, Place({kRampFoot + 0.3f, 0, z}), 0.5f, fac::kLeaf);
-      kit::FlowerBed(*m, Place({kStageBack - 0.4f, 0, kStageRight + 0.6f}), {1.0f, 1.0f}, blooms, 7);
+      kit::Bush(*m, Place({kRampFoot + 0.3f, 0, -1.4f}), 0.5f, fac::kLeaf);
       break;
     }
   }
@@ -245,11 +243,9 @@ void Window(Mesh& m, glm::vec3 at, glm::vec2 size, const HouseStyle& s) {
   kit::InPiece(m, [&](Mesh& p) {
     shapes::Add(p, shapes::RoundedBox{{0.16f, size.y + 0.3f, size.x + 0.3f}, 0.06f, 1}, s.trim,
                 Place(at - glm::vec3(0, size.y / 2 + 0.15f, 0)));
-    shapes::Add(p, shapes::RoundedBox{{0.2f, size.y, size.x}, 0.05f, 1},
-                shapes::Paint(engine::Rgb(0x86C9EA), pal::kGlass),
-                Place(at - glm::vec3(-0.02f, size.y / 2, 0)));
-    shapes::Add(p, shapes::RoundedBox{{0.24f, size.y, 0.1f}, 0.03f, 1}, s.trim,
-                Place(at - glm::vec3(-0.04f, size.y / 2, 0)));
+    // The glass: a pane just in front of the frame, facing +x.
+    shapes::Add(p, shapes::Plane{{size.y, size.x}}, shapes::Paint(engine::Rgb(0x86C9EA), pal::kGlass),
+                Place(at + glm::vec3(0.1f, 0, 0), {0, 0, -90}));
     shapes::Add(p, shapes::RoundedBox{{0.5f, 0.14f, size.x + 0.5f}, 0.05f, 1}, s.trim,
                 Place(at - glm::vec3(-0.12f, size.y / 2 + 0.2f, 0)));
   });
@@ -365,6 +361,23 @@ std::shared_ptr<Mesh> SchoolMesh(int renovation, int look) {
 
 // ---------------------------------------------------------------- the grounds
 
+// A clipped hedge along the fence from a to b, dotted with flowers.
+void Hedge(Mesh& m, glm::vec2 a, glm::vec2 b) {
+  kit::InPiece(m, [&](Mesh& p) {
+    const glm::vec2 mid = (a + b) * 0.5f, d = b - a;
+    const float yaw = glm::degrees(std::atan2(-d.y, d.x));
+    shapes::Add(p, shapes::RoundedBox{{glm::length(d), 1.0f, 1.1f}, 0.4f, 1},
+                shapes::Paint(fac::kLeafDark, fac::kLeaf), Place({mid.x, 0, mid.y}, {0, yaw, 0}));
+    const glm::u8vec4 blooms[] = {fac::kFlowerPink, fac::kFlowerYellow, fac::kFlowerWhite};
+    const int n = static_cast<int>(glm::length(d) / 1.6f);
+    for (int i = 0; i < n; ++i) {
+      const glm::vec2 at = a + d * ((float(i) + 0.5f) / float(n));
+      shapes::Add(p, shapes::Sphere{.radii = glm::vec3(0.2f), .sides = 4, .rings = 2}, blooms[i % 3],
+                  Place({at.x, 1.02f, at.y + (i % 2 ? 0.2f : -0.2f)}));
+    }
+  });
+}
+
 std::shared_ptr<Mesh> GroundMesh() {
   auto m = std::make_shared<Mesh>();
   const float entryZ = EntryZ(), exitZ = ExitZ();
@@ -400,8 +413,8 @@ std::shared_ptr<Mesh> GroundMesh() {
     kit::GatePost(*m, {kHalf, z}, white, kAccent, 1.9f);
   // Planting along the fences and in the corners, low enough to see over.
   const glm::u8vec4 blooms[] = {fac::kFlowerPink, fac::kFlowerYellow, fac::kFlowerWhite};
-  kit::FlowerBed(*m, Place({5, 0, -kHalf + 1.2f}), {18, 1.3f}, blooms, 1);
-  kit::FlowerBed(*m, Place({3, 0, kHalf - 1.2f}), {22, 1.3f}, blooms, 2);
+  Hedge(*m, {-9, -kHalf + 1.0f}, {13, -kHalf + 1.0f});
+  Hedge(*m, {-9, kHalf - 1.0f}, {13, kHalf - 1.0f});
   kit::FlowerBed(*m, Place({kHalf - 1.3f, 0, -9.6f}), {1.3f, 3.4f}, blooms, 4);
   kit::FlowerBed(*m, Place({kHalf - 1.3f, 0, 12.5f}), {1.3f, 7}, blooms, 5);
   kit::RoundTree(*m, Place({-14.8f, 0, -15.2f}), 5.5f, fac::kLeaf);

@@ -19,9 +19,11 @@
 #include "content/park/training/training_park.h"
 #include "content/park/training/training_templates.h"
 #include "content/people/coach_model.h"
+#include "data/game_state_fixture.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/runtime.h"
 #include "engine/graphics/animation.h"
+#include "engine/graphics/text/font.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -51,6 +53,13 @@ void Keep(const Picture& p, const std::string& name) {
 
 SceneObject& Instance(DogStudio& studio, const std::string& address) {
   engine::AssetStore& store = studio.Runtime().Service<engine::AssetStore>();
+  // The shipped fonts and texts, for the name boards, in English.
+  static dogpark::test_support::MemorySettings settings;
+  static dogpark::test_support::FakeDevice device;
+  settings.SetString("NowLanguage", "EN");
+  studio.Runtime().Service<engine::Devices>().Set(&device, &settings, nullptr);
+  store.SetRoot(DOGPARK_ASSET_DIR);
+  engine::InstallFonts(store);
   RegisterTrainingTemplates(store);
   auto prefab = engine::AssetStore::As<engine::Prefab>(store.LoadNow(address));
   return prefab->Instantiate(nullptr);
