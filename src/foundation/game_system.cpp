@@ -19,6 +19,7 @@
 #include "meta/offers/bonus_dog_system.h"
 #include "meta/offers/skip_systems.h"
 #include "meta/offers/sponsor_system.h"
+#include "park/camera/camera_drag.h"
 #include "park/dog/dog_cloner.h"
 #include "park/training/training_base_object.h"
 #include "services/ads_system.h"
@@ -127,6 +128,7 @@ engine::Routine GameSystem::Startup(engine::Ref<GameSystem> self) {
 
 void GameSystem::Init() {
   UpdateSystem::Instance().AddToList(this);
+  if (CameraDrag) CameraDrag->Init();
   marketingAdsSystem->Init();
   trainingSkipSystem->Init();
   gateSkipSystem->Init();

@@ -1,0 +1,127 @@
+#include "content/park/scenery/scenery_ground.h"
+
+#include <cmath>
+
+#include <glm/gtc/constants.hpp>
+
+#include "content/park/scenery/scenery_palette.h"
+
+namespace dogpark::content::scenery {
+using engine::Mesh;
+namespace shapes = engine::shapes;
+namespace pal = prop_palette;
+using shapes::Place;
+
+namespace {
+
+constexpr float kKerbWidth = 0.45f;
+
+// A flat-topped disc with a side but no bottom: a path's round end.
+void AddPuck(Mesh& m, glm::vec2 centre, float radius, float top, glm::u8vec4 colour) {
+  constexpr int kSides = 12;
+  const uint32_t base = uint32_t(m.vertices.size());
+  m.vertices.push_back({{centre.x, top, centre.y}, {0, 1, 0}, colour, {0, 0}});
+  for (int i = 0; i < kSides; ++i) {
+    const float a = 2 * glm::pi<float>() * float(i) / kSides;
+    const glm::vec3 dir(std::cos(a), 0, std::sin(a));
+    const glm::vec3 rim = glm::vec3(centre.x, top, centre.y) + dir * radius;
+    m.vertices.push_back({rim, {0, 1, 0}, colour, {0, 0}});
+    m.vertices.push_back({rim, dir, colour, {0, 0}});
+    m.vertices.push_back({rim - glm::vec3(0, top, 0), dir, colour, {0, 0}});
+  }
+  for (int i = 0; i < kSides; ++i) {
+    const uint32_t j = uint32_t((i + 1) % kSides);
+    const uint32_t top0 = base + 1 + 3 * uint32_t(i), top1 = base + 1 + 3 * j;
+    m.indices.insert(m.indices.end(), {base, top1, top0});
+    m.indices.insert(m.indices.end(), {top0 + 1, top1 + 1, top1 + 2, top0 + 1, top1 + 2, top0 + 2});
+  }
+  m.Changed();
+}
+
+}  // namespace
+
+void AddGroundRect(Mesh& m, glm::vec2 centre, glm::vec2 size, float y, glm::u8vec4 colour) {
+  const glm::vec2 h = size / 2.0f;
+  const uint32_t base = uint32_t(m.vertices.size());
+  for (glm::vec2 c : {glm::vec2{-h.x, -h.y}, glm::vec2{-h.x, h.y}, glm::vec2{h.x, h.y}, glm::vec2{h.x, -h.y}})
+    m.vertices.push_back({{centre.x + c.x, y, centre.y + c.y}, {0, 1, 0}, colour, {0, 0}});
+  m.indices.insert(m.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+  m.Changed();
+}
+
+void AddQuad(Mesh& m, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::u8vec4 colour) {
+  const glm::vec3 n = glm::normalize(glm::cross(b - a, c - a));
+  const uint32_t base = uint32_t(m.vertices.size());
+  for (glm::vec3 p : {a, b, c, d}) m.vertices.push_back({p, n, colour, {0, 0}});
+  m.indices.insert(m.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+  m.Changed();
+}
+
+MeshPtr SlabMesh(glm::vec2 size, float top, glm::u8vec4 colour) {
+  auto m = std::make_shared<Mesh>();
+  AddBlock(*m, {size.x, top, size.y}, colour, glm::mat4(1));
+  return m;
+}
+
+MeshPtr PathMesh(glm::vec2 a, glm::vec2 b, float width) {
+  auto m = std::make_shared<Mesh>();
+  const glm::vec2 d = b - a, mid = (a + b) / 2.0f;
+  const float length = glm::length(d);
+  const float yaw = glm::degrees(std::atan2(d.x, d.y));
+  const glm::mat4 at = Place({mid.x, 0, mid.y}, {0, yaw, 0});
+  // Top layers first, so the ones below are hidden before they are shaded.
+  AddBlock(*m, {width, ground_y::kPath, length}, pal::kPath, at);
+  for (glm::vec2 end : {a, b}) AddPuck(*m, end, width / 2, ground_y::kPath, pal::kPath);
+  AddBlock(*m, {width + 2 * kKerbWidth, ground_y::kPathKerb, length}, pal::kKerb, at);
+  for (glm::vec2 end : {a, b}) AddPuck(*m, end, width / 2 + kKerbWidth, ground_y::kPathKerb, pal::kKerb);
+  return m;
+}
+
+MeshPtr SquareMesh(glm::vec2 size, float tile, glm::u8vec4 colour) {
+  auto m = std::make_shared<Mesh>();
+  const glm::u8vec4 paving = colour.a ? colour : pal::kPaving;
+  const glm::u8vec4 joint = engine::Shade(paving, -0.09f);
+  constexpr float kJoint = 0.12f;
+  for (float x = -size.x / 2 + tile; x < size.x / 2 - 0.5f; x += tile)
+    AddGroundRect(*m, {x, 0}, {kJoint, size.y}, ground_y::kSquarePaint, joint);
+  for (float z = -size.y / 2 + tile; z < size.y / 2 - 0.5f; z += tile)
+    AddGroundRect(*m, {0, z}, {size.x, kJoint}, ground_y::kSquarePaint, joint);
+  AddBlock(*m, {size.x, ground_y::kSquare, size.y}, paving, glm::mat4(1));
+  AddBlock(*m, {size.x + 2 * kKerbWidth, ground_y::kSquareKerb, size.y + 2 * kKerbWidth}, pal::kPavingDark,
+           glm::mat4(1));
+  return m;
+}
+
+MeshPtr RoadMesh(float length, float width, bool centreLine) {
+  auto m = std::make_shared<Mesh>();
+  const float edge = width / 2 - 0.6f;
+  for (float x : {-edge, edge})
+    AddGroundRect(*m, {x, 0}, {0.22f, length}, ground_y::kRoadPaint, pal::kMarking);
+  if (centreLine) {
+    constexpr float kDash = 3, kGap = 3;
+    for (float z = -length / 2 + kGap / 2; z + kDash <= length / 2; z += kDash + kGap)
+      AddGroundRect(*m, {0, z + kDash / 2}, {0.3f, kDash}, ground_y::kRoadPaint, pal::kMarking);
+  }
+  AddGroundRect(*m, {0, 0}, {width, length}, ground_y::kRoad, pal::kRoad);
+  return m;
+}
+
+MeshPtr SidewalkMesh(float length, float width) {
+  auto m = std::make_shared<Mesh>();
+  const glm::u8vec4 joint = engine::Shade(pal::kPaving, -0.08f);
+  for (float z = -length / 2 + 2.5f; z < length / 2 - 0.5f; z += 2.5f)
+    AddGroundRect(*m, {-0.25f, z}, {width - 0.5f, 0.12f}, ground_y::kSidewalk + 0.005f, joint);
+  AddBlock(*m, {0.5f, ground_y::kSidewalk + 0.03f, length}, engine::Shade(pal::kPaving, 0.35f),
+           Place({width / 2 - 0.25f, 0, 0}));
+  AddBlock(*m, {width, ground_y::kSidewalk, length}, pal::kPaving, glm::mat4(1));
+  return m;
+}
+
+MeshPtr CrossingMesh(float roadWidth) {
+  auto m = std::make_shared<Mesh>();
+  for (float x = -roadWidth / 2 + 1.2f; x < roadWidth / 2 - 0.8f; x += 1.6f)
+    AddGroundRect(*m, {x + 0.4f, 0}, {0.8f, 3.2f}, ground_y::kRoadPaint + 0.002f, pal::kMarking);
+  return m;
+}
+
+}  // namespace dogpark::content::scenery
