@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -38,10 +39,31 @@ bool IsWalk(const std::string& key) {
   return key.rfind("East", 0) == 0 || key.rfind("West", 0) == 0 || key == "Station";
 }
 
+// The paths of one road piece (or the lasting ones, -1). A path ends round where it meets
+// others and square where it stops at a facility's door or a truck.
 void Paths(Dresser& d, int piece) {
-  for (const Segment& s : RouteSegments())
+  const std::vector<Segment> all = RouteSegments();
+  std::map<std::string, int> links;
+  for (const Segment& s : all) ++links[s.from], ++links[s.to];
+  for (const Segment& s : all)
     if (s.piece == piece)
-      d.Flat("Path", PathMesh(s.a, s.b, IsWalk(s.from) && IsWalk(s.to) ? kWalkWidth : kSpurWidth));
+      d.Flat("Path", PathMesh(s.a, s.b, IsWalk(s.from) && IsWalk(s.to) ? kWalkWidth : kSpurWidth,
+                              links[s.from] > 1, links[s.to] > 1));
+}
+
+// Lamps along both sides of the walks of one road piece, where the ground is free.
+void WalkLamps(Dresser& d, const SceneryKit& kit, int piece) {
+  const ClearGround clear;
+  for (const Segment& s : RouteSegments()) {
+    if (s.piece != piece || !IsWalk(s.from) || !IsWalk(s.to)) continue;
+    const glm::vec2 dir = glm::normalize(s.b - s.a), across{dir.y, -dir.x};
+    const float len = glm::distance(s.a, s.b);
+    for (float side : {-1.0f, 1.0f})
+      for (float t = 4; t < len - 3; t += 16) {
+        const glm::vec2 p = s.a + dir * t + across * (side * (kWalkWidth / 2 + 1.3f));
+        if (clear.Free(p, 0.3f)) d.Solid("Lamp", kit.lamp, p);
+      }
+  }
 }
 
 // A paved pad under a food truck and its serving spot.
@@ -186,25 +208,29 @@ void HedgeAlong(Dresser& d, const ClearGround& clear, glm::vec2 a, glm::vec2 b) 
 void Planting(Dresser& d, const SceneryKit& kit) {
   const ParkMap& m = TheParkMap();
   const ClearGround clear;
-  const float east = m.EastWalk[0].x, west = m.WestWalk[0].x;
+  const float east = m.EastWalk[0].x;
   // Lamps along both walks, benches facing the east walk from its far side.
-  AlongLine(d, clear, kit.lamp, "Lamp", {east + 3.4f, -52}, {east + 3.4f, 72}, 16, 0, 0.4f);
-  AlongLine(d, clear, kit.lamp, "Lamp", {west - 3.4f, -56}, {west - 3.4f, 40}, 16, 0, 0.4f);
+  WalkLamps(d, kit, -1);
   AlongLine(d, clear, kit.bench, "Bench", {east + 4.4f, 41}, {east + 4.4f, 70}, 7, -90, 1.4f);
   AlongLine(d, clear, kit.bench, "Bench", {east + 4.4f, -60}, {east + 4.4f, -51}, 7, -90, 1.4f);
-  // A flower garden in the lawn north of the gates, round a blossom tree.
-  const glm::vec2 garden{130, 64};
+  // A round flower garden in the lawn north of the gates, between the fence and the sidewalk,
+  // round a blossom tree.
+  constexpr float kGardenRadius = 7;
+  const glm::vec2 garden{world::kRoadWest - world::kSidewalk - kGardenRadius, 62};
   d.Solid("Tree", kit.Tree(TreeKind::Blossom), garden);
-  for (int i = 0; i < 6; ++i) {
-    const float a = glm::radians(60.0f * float(i) + 15);
-    const glm::vec2 p = garden + glm::vec2{std::cos(a), std::sin(a)} * 6.5f;
+  for (int i = 0; i < 5; ++i) {
+    const float a = glm::radians(72.0f * float(i) + 15);
+    const glm::vec2 p = garden + glm::vec2{std::cos(a), std::sin(a)} * 3.9f;
     if (clear.Free(p, 1.7f)) d.Solid("FlowerBed", kit.flowerBed, p, float(i) * 50);
   }
   d.Flat(
       "GardenPath",
       [] {
         auto ring = std::make_shared<Mesh>();
-        const glm::vec2 profile[] = {{10, 0}, {10, ground_y::kPath}, {8.6f, ground_y::kPath}, {8.6f, 0}};
+        const glm::vec2 profile[] = {{kGardenRadius, 0},
+                                     {kGardenRadius, ground_y::kPath},
+                                     {kGardenRadius - 1.1f, ground_y::kPath},
+                                     {kGardenRadius - 1.1f, 0}};
         shapes::Add(*ring, shapes::Lathe{.profile = profile, .sides = 24, .creaseDegrees = 30}, pal::kPath);
         return ring;
       }(),
@@ -281,8 +307,9 @@ void BuildFenceAround(Dresser& d, const SceneryKit&, int index) {
     }
 }
 
-void BuildRoadPiece(Dresser& d, const SceneryKit&, int index) {
+void BuildRoadPiece(Dresser& d, const SceneryKit& kit, int index) {
   Paths(d, index);
+  WalkLamps(d, kit, index);
   const char* pads[kDecorationCount] = {nullptr, "FT2", nullptr, nullptr, "FT3", "FT4"};
   if (pads[index]) TruckPad(d, pads[index]);
 }
@@ -298,7 +325,8 @@ void BuildTreeGroup(Dresser& d, const SceneryKit& kit, int index) {
   for (int i = 0; i < 40; ++i) {
     const glm::vec2 p{(Hash01({float(i), 1}, uint32_t(index)) - 0.5f) * (plot.Ground.Size.x - 3),
                       (Hash01({float(i), 2}, uint32_t(index)) - 0.5f) * (plot.Ground.Size.y - 3)};
-    shapes::Add(*wild, shapes::Disc{.radius = 0.35f, .sides = 5}, flowers[i % 4], Place({p.x, 0.02f, p.y}));
+    shapes::Add(*wild, shapes::Disc{.radius = 0.4f, .sides = 3}, flowers[i % 4],
+                Place({p.x, 0.02f, p.y}, {0, float(i) * 40, 0}));
   }
   d.Flat("WildFlowers", wild, c);
   const TreeKind kinds[] = {TreeKind::Round,   TreeKind::Pine, TreeKind::Birch, TreeKind::Round,

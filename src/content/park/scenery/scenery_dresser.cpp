@@ -38,15 +38,42 @@ SceneObject& Dresser::Solid(std::string_view name, MeshPtr mesh, glm::vec2 at, f
   return Piece(solids_, name, std::move(mesh), {at.x, y, at.y}, yaw, scale, true);
 }
 
-void Dresser::Merge(float regionSize) {
+namespace {
+
+// A copy of the mesh without the triangles that face away from both directions.
+std::shared_ptr<engine::Mesh> WithoutHiddenFaces(const engine::Mesh& mesh, glm::vec3 toCamera,
+                                                 glm::vec3 toSun) {
+  constexpr float kMargin = -0.05f;
+  auto out = std::make_shared<engine::Mesh>();
+  out->vertices = mesh.vertices;
+  for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    const glm::vec3 a = mesh.vertices[mesh.indices[i]].position,
+                    b = mesh.vertices[mesh.indices[i + 1]].position,
+                    c = mesh.vertices[mesh.indices[i + 2]].position;
+    const glm::vec3 n = glm::cross(b - a, c - a);
+    if (glm::dot(n, toCamera) < kMargin * glm::length(n) && glm::dot(n, toSun) < kMargin * glm::length(n))
+      continue;
+    out->indices.insert(out->indices.end(), {mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]});
+  }
+  out->Changed();
+  return out;
+}
+
+}  // namespace
+
+void Dresser::Merge(float regionSize, glm::vec3 toCamera, glm::vec3 toSun) {
   // Standing pieces first: meshes are drawn in the order they were made, and what stands
-  // hides ground that then need not be shaded.
+  // hides ground that then need not be shaded. The ground is cheap to draw but covers much:
+  // larger regions of it keep the number of renderers to look at each frame down.
   ground_.SetActive(false);
   engine::StaticBatch::Combine(group_, regionSize);
   solids_.SetActive(false);
   ground_.SetActive(true);
-  engine::StaticBatch::Combine(group_, regionSize);
+  engine::StaticBatch::Combine(group_, regionSize * 2);
   ground_.SetActive(false);
+  for (size_t i = 0; i < group_.ChildCount(); ++i)
+    if (auto* r = group_.Child(i)->Get<engine::MeshRenderer>(); r && r->mesh)
+      r->mesh = WithoutHiddenFaces(*r->mesh, toCamera, toSun);
 }
 
 float Hash01(glm::vec2 at, uint32_t salt) {

@@ -28,8 +28,10 @@ class Dresser {
                              float scale = 1, float y = 0);
 
   // Merges the pieces into region meshes under the group, then sets the pieces' holders
-  // inactive: they stay as the record of what stands where, at no cost per frame.
-  void Merge(float regionSize);
+  // inactive: they stay as the record of what stands where, at no cost per frame. The park
+  // is only ever seen from one heading and lit from one side, so faces turned away from both
+  // the camera (toCamera) and the sun (toSun) are left out of the merged meshes.
+  void Merge(float regionSize, glm::vec3 toCamera, glm::vec3 toSun);
 
  private:
   engine::SceneObject& group_;

@@ -63,17 +63,24 @@ MeshPtr SlabMesh(glm::vec2 size, float top, glm::u8vec4 colour) {
   return m;
 }
 
-MeshPtr PathMesh(glm::vec2 a, glm::vec2 b, float width) {
+MeshPtr PathMesh(glm::vec2 a, glm::vec2 b, float width, bool roundA, bool roundB) {
   auto m = std::make_shared<Mesh>();
-  const glm::vec2 d = b - a, mid = (a + b) / 2.0f;
+  const glm::vec2 d = b - a;
   const float length = glm::length(d);
   const float yaw = glm::degrees(std::atan2(d.x, d.y));
-  const glm::mat4 at = Place({mid.x, 0, mid.y}, {0, yaw, 0});
+  // A square end carries its kerb across the end.
+  const float backA = roundA ? 0 : kKerbWidth, backB = roundB ? 0 : kKerbWidth;
+  const glm::vec2 dir = d / length;
+  const glm::vec2 kerbMid = (a - dir * backA + b + dir * backB) / 2.0f;
+  const glm::mat4 at = Place({(a.x + b.x) / 2, 0, (a.y + b.y) / 2}, {0, yaw, 0});
+  const glm::mat4 kerbAt = Place({kerbMid.x, 0, kerbMid.y}, {0, yaw, 0});
   // Top layers first, so the ones below are hidden before they are shaded.
   AddBlock(*m, {width, ground_y::kPath, length}, pal::kPath, at);
-  for (glm::vec2 end : {a, b}) AddPuck(*m, end, width / 2, ground_y::kPath, pal::kPath);
-  AddBlock(*m, {width + 2 * kKerbWidth, ground_y::kPathKerb, length}, pal::kKerb, at);
-  for (glm::vec2 end : {a, b}) AddPuck(*m, end, width / 2 + kKerbWidth, ground_y::kPathKerb, pal::kKerb);
+  if (roundA) AddPuck(*m, a, width / 2, ground_y::kPath, pal::kPath);
+  if (roundB) AddPuck(*m, b, width / 2, ground_y::kPath, pal::kPath);
+  AddBlock(*m, {width + 2 * kKerbWidth, ground_y::kPathKerb, length + backA + backB}, pal::kKerb, kerbAt);
+  if (roundA) AddPuck(*m, a, width / 2 + kKerbWidth, ground_y::kPathKerb, pal::kKerb);
+  if (roundB) AddPuck(*m, b, width / 2 + kKerbWidth, ground_y::kPathKerb, pal::kKerb);
   return m;
 }
 

@@ -33,9 +33,10 @@ void AddQuad(engine::Mesh& mesh, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec
 // A raised slab with sides, size in x-z, its top at height top.
 MeshPtr SlabMesh(glm::vec2 size, float top, glm::u8vec4 colour);
 
-// A sand path with a stone kerb from a to b (x-z), with round ends so that paths meeting at
-// a node join smoothly. Built in world space: place it at the origin.
-MeshPtr PathMesh(glm::vec2 a, glm::vec2 b, float width);
+// A sand path with a stone kerb from a to b (x-z). Its ends are round, so that paths meeting
+// at a node join smoothly, or square, where it stops at a door or a serving hatch. Built in
+// world space: place it at the origin.
+MeshPtr PathMesh(glm::vec2 a, glm::vec2 b, float width, bool roundA = true, bool roundB = true);
 
 // A paved square with a kerb around it and a grid of tile joints, centred on the origin.
 MeshPtr SquareMesh(glm::vec2 size, float tile, glm::u8vec4 colour = glm::u8vec4(0));

@@ -116,9 +116,11 @@ std::shared_ptr<Mesh> GableHouse(glm::vec3 size, float rise, int floors, HouseCo
   const float hw = size.x / 2, h = size.y, hd = size.z / 2;
   // The gables stop just under the roof's surface, so the two never meet in one plane.
   const float tuck = 0.2f;
-  const glm::vec2 walls[] = {{-hw, 0}, {hw, 0}, {hw, h - tuck}, {0, h + rise - tuck}, {-hw, h - tuck}};
-  shapes::Add(*m, shapes::Extrusion{.outline = walls, .depth = size.z, .bevel = 0.15f},
-              Paint(Shade(col.wall, -0.1f), col.wall), glm::mat4(1));
+  AddBlock(*m, size, col.wall, glm::mat4(1));
+  for (float z : {hd, -hd}) {
+    const float s = z > 0 ? 1.0f : -1.0f;
+    AddFace(*m, {{-hw * s, h, z}, {hw * s, h, z}, {0, h + rise - tuck, z}}, col.wall, glm::mat4(1));
+  }
   AddGableRoof(*m, hw, size.z, rise, col.roof, Place({0, h, 0}));
   // Chimney on the left slope.
   AddBlock(*m, {0.9f, rise + 1.2f, 0.9f}, Shade(col.roof, -0.25f), Place({-hw * 0.45f, h, -hd * 0.4f}));
@@ -141,15 +143,7 @@ std::shared_ptr<Mesh> GableHouse(glm::vec3 size, float rise, int floors, HouseCo
   return m;
 }
 
-// Walls as a box with softened vertical edges: a rectangle with cut corners, extruded up.
-void AddWalls(Mesh& m, glm::vec3 size, glm::u8vec4 colour) {
-  const float x = size.x / 2, z = size.z / 2, c = 0.18f;
-  const glm::vec2 outline[] = {{-x + c, -z}, {x - c, -z}, {x, -z + c}, {x, z - c},
-                               {x - c, z},   {-x + c, z}, {-x, z - c}, {-x, -z + c}};
-  // The outline lies in x-y and is extruded along z: lay it down so it rises along y.
-  shapes::Add(m, shapes::Extrusion{.outline = outline, .depth = size.y, .bevel = 0.1f, .creaseDegrees = 50},
-              colour, Place({0, size.y / 2, 0}, {90, 0, 0}));
-}
+void AddWalls(Mesh& m, glm::vec3 size, glm::u8vec4 colour) { AddBlock(m, size, colour, glm::mat4(1)); }
 
 // A house with a four-sided roof.
 std::shared_ptr<Mesh> HippedHouse(glm::vec3 size, float rise, HouseColours col) {
@@ -186,7 +180,8 @@ std::shared_ptr<Mesh> Shop(HouseColours col) {
   return m;
 }
 
-// A small block of flats: three storeys and a flat roof, for the far streets only.
+// A small block of flats: three storeys of ribbon windows and a flat roof, for the far
+// streets only.
 std::shared_ptr<Mesh> Flats(HouseColours col) {
   auto m = NewMesh();
   const glm::vec3 size{10, 9.5f, 8};
@@ -195,19 +190,31 @@ std::shared_ptr<Mesh> Flats(HouseColours col) {
   AddBlock(*m, {size.x + 0.4f, 0.5f, size.z + 0.4f}, col.roof, Place({0, size.y, 0}));
   for (int f = 0; f < 3; ++f) {
     const float y = 1.2f + 3.0f * float(f);
-    WindowRow(*m, size.x, f == 0 ? 2 : 3, y, {1.3f, 1.4f}, Place({f == 0 ? 1.8f : 0, 0, hd}));
-    WindowRow(*m, size.x, 3, y, {1.3f, 1.4f}, Place({0, 0, -hd}, {0, 180, 0}));
-    WindowRow(*m, size.z, 2, y, {1.2f, 1.4f}, Place({hw, 0, 0}, {0, 90, 0}));
-    WindowRow(*m, size.z, 2, y, {1.2f, 1.4f}, Place({-hw, 0, 0}, {0, -90, 0}));
+    AddWindow(*m, {size.x - 2.4f, 1.3f}, Place({0, y, hd}));
+    AddWindow(*m, {size.x - 2.4f, 1.3f}, Place({0, y, -hd}, {0, 180, 0}));
+    AddWindow(*m, {size.z - 2.4f, 1.3f}, Place({hw, y, 0}, {0, 90, 0}));
+    AddWindow(*m, {size.z - 2.4f, 1.3f}, Place({-hw, y, 0}, {0, -90, 0}));
   }
-  AddDoor(*m, hd, -hw + 1.8f, glm::mat4(1));
+  AddDoor(*m, hd + 0.1f, -hw + 1.8f, glm::mat4(1));
   return m;
+}
+
+// A tapering four-sided trunk, open at both ends: its top is inside the leaves.
+void AddTrunk(Mesh& m, float radius, float height, glm::u8vec4 colour) {
+  const float r = radius, t = radius * 0.7f;
+  for (int i = 0; i < 4; ++i) {
+    const float a0 = glm::radians(45.0f + 90.0f * float(i)), a1 = glm::radians(135.0f + 90.0f * float(i));
+    const glm::vec3 b0{std::cos(a0) * r, 0, std::sin(a0) * r}, b1{std::cos(a1) * r, 0, std::sin(a1) * r};
+    const glm::vec3 t0{std::cos(a0) * t, height, std::sin(a0) * t},
+        t1{std::cos(a1) * t, height, std::sin(a1) * t};
+    AddFace(m, {b1, b0, t0, t1}, colour, glm::mat4(1));
+  }
+  m.Changed();
 }
 
 std::shared_ptr<Mesh> RoundTree(glm::u8vec4 dark, glm::u8vec4 light) {
   auto m = NewMesh();
-  shapes::Add(*m, shapes::Cylinder{.radius = 0.38f, .topRadius = 0.26f, .height = 2.4f, .sides = 5},
-              pal::kBark);
+  AddTrunk(*m, 0.38f, 2.4f, pal::kBark);
   shapes::Add(*m, shapes::Sphere{.radii = {2.1f, 1.85f, 2.1f}, .sides = 8, .rings = 4}, Paint(dark, light),
               Place({0, 3.7f, 0}));
   shapes::Add(*m, shapes::Sphere{.radii = glm::vec3(1.3f), .sides = 6, .rings = 3}, Paint(dark, light),
@@ -217,8 +224,7 @@ std::shared_ptr<Mesh> RoundTree(glm::u8vec4 dark, glm::u8vec4 light) {
 
 std::shared_ptr<Mesh> Pine() {
   auto m = NewMesh();
-  shapes::Add(*m, shapes::Cylinder{.radius = 0.32f, .topRadius = 0.24f, .height = 1.4f, .sides = 5},
-              pal::kBark);
+  AddTrunk(*m, 0.32f, 1.4f, pal::kBark);
   float y = 1.0f, r = 2.1f, h = 2.7f;
   for (int i = 0; i < 3; ++i) {
     shapes::Add(*m, shapes::Cone{.radius = r, .height = h, .sides = 8}, Paint(pal::kPineDark, pal::kPine),
@@ -232,8 +238,7 @@ std::shared_ptr<Mesh> Pine() {
 
 std::shared_ptr<Mesh> Birch() {
   auto m = NewMesh();
-  shapes::Add(*m, shapes::Cylinder{.radius = 0.24f, .topRadius = 0.17f, .height = 3.4f, .sides = 5},
-              pal::kBirch);
+  AddTrunk(*m, 0.24f, 3.4f, pal::kBirch);
   for (float y : {0.9f, 1.9f, 2.7f})
     AddBlock(*m, {0.5f, 0.14f, 0.5f}, pal::kInk, Place({0, y, 0}, {0, y * 40, 0}, {1, 1, 1}));
   shapes::Add(*m, shapes::Sphere{.radii = {1.5f, 2.2f, 1.5f}, .sides = 7, .rings = 4},
@@ -243,8 +248,7 @@ std::shared_ptr<Mesh> Birch() {
 
 std::shared_ptr<Mesh> Poplar() {
   auto m = NewMesh();
-  shapes::Add(*m, shapes::Cylinder{.radius = 0.3f, .topRadius = 0.22f, .height = 1.6f, .sides = 5},
-              pal::kBark);
+  AddTrunk(*m, 0.3f, 1.6f, pal::kBark);
   shapes::Add(*m, shapes::Sphere{.radii = {1.35f, 3.6f, 1.35f}, .sides = 7, .rings = 5},
               Paint(pal::kLeafDark, pal::kLeafLight), Place({0, 4.6f, 0}));
   return m;
@@ -252,31 +256,25 @@ std::shared_ptr<Mesh> Poplar() {
 
 std::shared_ptr<Mesh> Bush() {
   auto m = NewMesh();
-  shapes::Add(*m, shapes::Sphere{.radii = {1.3f, 1.0f, 1.2f}, .sides = 8, .rings = 4},
+  shapes::Add(*m, shapes::Sphere{.radii = {1.3f, 1.0f, 1.2f}, .sides = 7, .rings = 3},
               Paint(pal::kLeafDark, pal::kLeaf), Place({0, 0.7f, 0}));
-  shapes::Add(*m, shapes::Sphere{.radii = {0.9f, 0.75f, 0.9f}, .sides = 7, .rings = 3},
+  shapes::Add(*m, shapes::Sphere{.radii = {0.9f, 0.75f, 0.9f}, .sides = 6, .rings = 3},
               Paint(pal::kLeafDark, pal::kLeafLight), Place({0.9f, 0.55f, 0.5f}));
   return m;
 }
 
 std::shared_ptr<Mesh> FlowerBed() {
   auto m = NewMesh();
-  shapes::Add(*m,
-              shapes::Cylinder{.radius = 1.7f,
-                               .topRadius = 1.6f,
-                               .height = 0.35f,
-                               .sides = 10,
-                               .rimRadius = 0.1f,
-                               .rimSegments = 1},
+  shapes::Add(*m, shapes::Cylinder{.radius = 1.7f, .topRadius = 1.6f, .height = 0.35f, .sides = 9},
               pal::kSoil);
-  shapes::Add(*m, shapes::Sphere{.radii = {1.35f, 0.45f, 1.35f}, .sides = 8, .rings = 3}, pal::kLeaf,
+  shapes::Add(*m, shapes::Sphere{.radii = {1.35f, 0.45f, 1.35f}, .sides = 7, .rings = 2}, pal::kLeaf,
               Place({0, 0.35f, 0}));
   const glm::u8vec4 blooms[] = {pal::kFlowerPink, pal::kRoofYellow, pal::kFlowerWhite, pal::kFlowerViolet,
                                 pal::kRoofRed};
   for (int i = 0; i < 8; ++i) {
     // A sunflower spiral keeps the blooms apart without a grid.
     const float a = float(i) * 2.4f, r = 0.25f + 0.13f * float(i);
-    shapes::Add(*m, shapes::Sphere{.radii = {0.32f, 0.26f, 0.32f}, .sides = 5, .rings = 2}, blooms[i % 5],
+    shapes::Add(*m, shapes::Sphere{.radii = {0.34f, 0.28f, 0.34f}, .sides = 4, .rings = 2}, blooms[i % 5],
                 Place({std::cos(a) * r, 0.72f - 0.04f * float(i), std::sin(a) * r}));
   }
   return m;
@@ -284,11 +282,11 @@ std::shared_ptr<Mesh> FlowerBed() {
 
 std::shared_ptr<Mesh> FlowerPlanter(glm::u8vec4 a, glm::u8vec4 b) {
   auto m = NewMesh();
-  shapes::Add(*m, shapes::RoundedBox{.size = {4.0f, 0.6f, 1.3f}, .radius = 0.12f, .segments = 1}, pal::kWood);
-  shapes::Add(*m, shapes::Sphere{.radii = {1.9f, 0.4f, 0.55f}, .sides = 8, .rings = 3}, pal::kLeaf,
+  AddBlock(*m, {4.0f, 0.6f, 1.3f}, pal::kWood, glm::mat4(1));
+  shapes::Add(*m, shapes::Sphere{.radii = {1.9f, 0.4f, 0.55f}, .sides = 7, .rings = 2}, pal::kLeaf,
               Place({0, 0.6f, 0}));
   for (int i = 0; i < 6; ++i)
-    shapes::Add(*m, shapes::Sphere{.radii = glm::vec3(0.3f), .sides = 5, .rings = 2},
+    shapes::Add(*m, shapes::Sphere{.radii = glm::vec3(0.32f), .sides = 4, .rings = 2},
                 i % 3 == 2 ? pal::kFlowerWhite : (i % 2 ? a : b),
                 Place({-1.55f + 0.62f * float(i), 0.95f, i % 2 ? 0.2f : -0.2f}));
   return m;
@@ -308,12 +306,11 @@ std::shared_ptr<Mesh> Bench() {
 
 std::shared_ptr<Mesh> Lamp() {
   auto m = NewMesh();
-  shapes::Add(*m, shapes::Cylinder{.radius = 0.3f, .topRadius = 0.2f, .height = 0.4f, .sides = 6}, pal::kInk);
-  shapes::Add(*m, shapes::Cylinder{.radius = 0.09f, .height = 3.2f, .sides = 5}, pal::kInk,
-              Place({0, 0.4f, 0}));
-  shapes::Add(*m, shapes::Sphere{.radii = glm::vec3(0.38f), .sides = 7, .rings = 4}, pal::kLamp,
+  AddBlock(*m, {0.5f, 0.35f, 0.5f}, pal::kInk, glm::mat4(1));
+  AddBlock(*m, {0.16f, 3.2f, 0.16f}, pal::kInk, Place({0, 0.35f, 0}));
+  shapes::Add(*m, shapes::Sphere{.radii = glm::vec3(0.38f), .sides = 6, .rings = 3}, pal::kLamp,
               Place({0, 3.55f, 0}));
-  shapes::Add(*m, shapes::Cone{.radius = 0.45f, .height = 0.35f, .sides = 7}, pal::kInk, Place({0, 3.8f, 0}));
+  shapes::Add(*m, shapes::Cone{.radius = 0.45f, .height = 0.35f, .sides = 6}, pal::kInk, Place({0, 3.8f, 0}));
   return m;
 }
 
@@ -413,7 +410,7 @@ std::shared_ptr<Mesh> HayBale() {
 
 std::shared_ptr<Mesh> Tuft() {
   auto m = NewMesh();
-  shapes::Add(*m, shapes::Disc{.radius = 1.5f, .sides = 7}, pal::kGrassDark);
+  shapes::Add(*m, shapes::Disc{.radius = 1.5f, .sides = 6}, pal::kGrassDark);
   return m;
 }
 
@@ -446,8 +443,7 @@ MeshPtr FenceMesh(float length, float postSpacing) {
   for (int i = 0; i <= spans; ++i) {
     const float z = length * float(i) / float(spans);
     AddBlock(*m, {0.32f, 1.35f, 0.32f}, pal::kPaper, Place({0, 0, z}));
-    shapes::Add(*m, shapes::Cone{.radius = 0.24f, .height = 0.28f, .sides = 4}, pal::kPaper,
-                Place({0, 1.35f, z}, {0, 45, 0}));
+    AddHipRoof(*m, 0.32f, 0.32f, 0.22f, 0, pal::kPaper, Place({0, 1.35f, z}));
   }
   for (float y : {0.45f, 0.95f})
     AddBlock(*m, {0.14f, 0.2f, length}, Shade(pal::kPaper, -0.04f), Place({0.12f, y, length / 2}));

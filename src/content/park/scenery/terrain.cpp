@@ -7,7 +7,10 @@
 #include "content/park/scenery/scenery_dresser.h"
 #include "content/park/scenery/scenery_kit.h"
 #include "content/park/scenery/world.h"
+#include "engine/core/runtime.h"
+#include "engine/graphics/graphics.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
 
 namespace dogpark::content {
 using engine::SceneObject;
@@ -18,6 +21,16 @@ namespace {
 // Regions of merged scenery: small enough that what is out of view is skipped, large
 // enough that a frame makes a few dozen calls.
 constexpr float kRegion = 48;
+// The park camera's fixed angle: the scenery is never seen from any other.
+constexpr glm::vec3 kParkCameraEuler{33.5f, -130.0f, 0.0f};
+
+struct Facing {
+  glm::vec3 toCamera, toSun;
+};
+Facing SceneryFacing() {
+  const glm::vec3 forward = engine::Transform::FromEuler(kParkCameraEuler) * glm::vec3(0, 0, 1);
+  return {-forward, -engine::Runtime::Current().Service<engine::Graphics>().light.direction};
+}
 
 // One decoration group, merged on its own so that hiding it hides its meshes.
 SceneObject& Decoration(SceneObject& parent, const std::string& name, const SceneryKit& kit, int index,
@@ -25,7 +38,8 @@ SceneObject& Decoration(SceneObject& parent, const std::string& name, const Scen
   SceneObject& group = SceneObject::Create(name, &parent);
   Dresser d(group);
   build(d, kit, index);
-  d.Merge(kRegion);
+  const Facing f = SceneryFacing();
+  d.Merge(kRegion, f.toCamera, f.toSun);
   group.SetActive(shown);
   return group;
 }
@@ -38,7 +52,8 @@ ParkDecorations BuildTerrain(SceneObject& parent) {
   Dresser d(scenery);
   BuildWorld(d, kit);
   BuildParkGrounds(d, kit);
-  d.Merge(kRegion);
+  const Facing f = SceneryFacing();
+  d.Merge(kRegion, f.toCamera, f.toSun);
 
   // As the training park shows them for a new park: only the first facility is built.
   ParkDecorations decorations;

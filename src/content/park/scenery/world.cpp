@@ -454,11 +454,14 @@ void Pond(Dresser& d, const SceneryKit& kit, const Rect& inner, uint32_t salt) {
     const glm::vec2 toward = glm::normalize(c - at);
     d.Solid("Bench", kit.bench, at, glm::degrees(std::atan2(toward.x, toward.y)));
   }
-  for (int i = 0; i < 10; ++i) {
-    const float a = glm::radians(18.0f + 36.0f * float(i));
-    const float k = 1.0f + 0.25f * Hash01({float(i), 3}, salt);
-    const glm::vec2 at = c + glm::vec2{std::cos(a) * (scaleX + 9) * k, std::sin(a) * (scaleZ + 9) * k};
-    if (!Shrunk(inner, 4).Contains(at)) continue;
+  // Trees in a ring beyond the path, pulled in where the block is narrow.
+  for (int i = 0; i < 14; ++i) {
+    const float a = glm::radians(12.0f + 360.0f / 14 * float(i));
+    const float k = 1.0f + 0.2f * Hash01({float(i), 3}, salt);
+    glm::vec2 at = c + glm::vec2{std::cos(a) * (scaleX + 5) * k, std::sin(a) * (scaleZ + 5) * k};
+    const Rect keep = Shrunk(inner, 3);
+    at = glm::clamp(at, keep.min, keep.max);
+    if (glm::length((at - c) / glm::vec2{scaleX + 2.5f, scaleZ + 2.5f}) < 1) continue;  // on the path
     const TreeKind t = i % 3 == 0 ? TreeKind::Blossom : i % 3 == 1 ? TreeKind::Round : TreeKind::Birch;
     d.Solid("Tree", kit.Tree(t), at, float(i) * 47);
   }

@@ -105,7 +105,7 @@ TEST_F(TerrainTest, NothingStandingIsInADogsWayOrWhereMachinesAndFacilitiesStand
     // A fence shows while facilities 0..i are built; later walks may still cross its line.
     ExpectClear(*decorations->FenceArounds[i], i, "");
     ExpectClear(*decorations->Trees[i], kDecorationCount, TheParkMap().Facilities[size_t(i)].Id);
-    EXPECT_TRUE(Pieces(*decorations->Roads[i], "Solids").empty()) << "a road piece is flat";
+    ExpectClear(*decorations->Roads[i], kDecorationCount, "");
   }
 }
 
