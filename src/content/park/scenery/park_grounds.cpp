@@ -75,11 +75,19 @@ void TruckPad(Dresser& d, const std::string& id) {
 
 // Mown stripes across the lawn, the second grass tone.
 void Lawn(Dresser& d) {
-  constexpr float kStripe = 7;
+  constexpr float kStripe = 7, kColumn = 38.33f;
+  // Not under the square behind the gates, which covers the lawn there.
+  const ParkMap& m = TheParkMap();
+  const float squareWest = m.EastWalk[0].x - kWalkWidth / 2 - 0.5f;
+  const float squareSouth = m.EastWalk[1].z - 3, squareNorth = m.EastWalk[4].z + 3;
   for (float z = kLawnMin.y; z + kStripe <= kLawnMax.y + 0.1f; z += 2 * kStripe)
-    for (float x = kLawnMin.x; x < kLawnMax.x - 0.1f; x += 38.33f)
-      d.Flat("Stripe", GroundRect({38.33f, kStripe}, 0.01f, pal::kGrassDark),
-             {x + 38.33f / 2, z + kStripe / 2});
+    for (float x = kLawnMin.x; x < kLawnMax.x - 0.1f; x += kColumn) {
+      float end = x + kColumn;
+      if (z + kStripe > squareSouth && z < squareNorth) end = std::min(end, squareWest);
+      if (end - x < 1) continue;
+      d.Flat("Stripe", GroundRect({end - x, kStripe}, 0.01f, pal::kGrassDark),
+             {(x + end) / 2, z + kStripe / 2});
+    }
 }
 
 // The squares where dogs queue at the gates, and the walk in behind them, with a painted

@@ -16,25 +16,19 @@ namespace {
 
 constexpr float kKerbWidth = 0.45f;
 
-// A flat-topped disc with a side but no bottom: a path's round end.
+// A flat disc at a path's height: a path's round end. It needs no side: a tenth of a unit
+// is under a pixel at the park's zoom.
 void AddPuck(Mesh& m, glm::vec2 centre, float radius, float top, glm::u8vec4 colour) {
-  constexpr int kSides = 12;
+  constexpr int kSides = 10;
   const uint32_t base = uint32_t(m.vertices.size());
   m.vertices.push_back({{centre.x, top, centre.y}, {0, 1, 0}, colour, {0, 0}});
   for (int i = 0; i < kSides; ++i) {
     const float a = 2 * glm::pi<float>() * float(i) / kSides;
-    const glm::vec3 dir(std::cos(a), 0, std::sin(a));
-    const glm::vec3 rim = glm::vec3(centre.x, top, centre.y) + dir * radius;
-    m.vertices.push_back({rim, {0, 1, 0}, colour, {0, 0}});
-    m.vertices.push_back({rim, dir, colour, {0, 0}});
-    m.vertices.push_back({rim - glm::vec3(0, top, 0), dir, colour, {0, 0}});
+    m.vertices.push_back(
+        {{centre.x + std::cos(a) * radius, top, centre.y + std::sin(a) * radius}, {0, 1, 0}, colour, {0, 0}});
   }
-  for (int i = 0; i < kSides; ++i) {
-    const uint32_t j = uint32_t((i + 1) % kSides);
-    const uint32_t top0 = base + 1 + 3 * uint32_t(i), top1 = base + 1 + 3 * j;
-    m.indices.insert(m.indices.end(), {base, top1, top0});
-    m.indices.insert(m.indices.end(), {top0 + 1, top1 + 1, top1 + 2, top0 + 1, top1 + 2, top0 + 2});
-  }
+  for (int i = 0; i < kSides; ++i)
+    m.indices.insert(m.indices.end(), {base, base + 1 + uint32_t((i + 1) % kSides), base + 1 + uint32_t(i)});
   m.Changed();
 }
 
@@ -67,18 +61,22 @@ MeshPtr PathMesh(glm::vec2 a, glm::vec2 b, float width, bool roundA, bool roundB
   auto m = std::make_shared<Mesh>();
   const glm::vec2 d = b - a;
   const float length = glm::length(d);
-  const float yaw = glm::degrees(std::atan2(d.x, d.y));
   // A square end carries its kerb across the end.
   const float backA = roundA ? 0 : kKerbWidth, backB = roundB ? 0 : kKerbWidth;
   const glm::vec2 dir = d / length;
   const glm::vec2 kerbMid = (a - dir * backA + b + dir * backB) / 2.0f;
-  const glm::mat4 at = Place({(a.x + b.x) / 2, 0, (a.y + b.y) / 2}, {0, yaw, 0});
-  const glm::mat4 kerbAt = Place({kerbMid.x, 0, kerbMid.y}, {0, yaw, 0});
-  // Top layers first, so the ones below are hidden before they are shaded.
-  AddBlock(*m, {width, ground_y::kPath, length}, pal::kPath, at);
+  // Flat layers (their sides would be under a pixel high), top ones first, so the ones below
+  // are hidden before they are shaded.
+  auto strip = [&](glm::vec2 mid, float w, float l, float y, glm::u8vec4 colour) {
+    const glm::vec2 along = dir * (l / 2), across = glm::vec2{dir.y, -dir.x} * (w / 2);
+    const auto at = [&](glm::vec2 p) { return glm::vec3(p.x, y, p.y); };
+    AddQuad(*m, at(mid - along - across), at(mid + along - across), at(mid + along + across),
+            at(mid - along + across), colour);
+  };
+  strip((a + b) / 2.0f, width, length, ground_y::kPath, pal::kPath);
   if (roundA) AddPuck(*m, a, width / 2, ground_y::kPath, pal::kPath);
   if (roundB) AddPuck(*m, b, width / 2, ground_y::kPath, pal::kPath);
-  AddBlock(*m, {width + 2 * kKerbWidth, ground_y::kPathKerb, length + backA + backB}, pal::kKerb, kerbAt);
+  strip(kerbMid, width + 2 * kKerbWidth, length + backA + backB, ground_y::kPathKerb, pal::kKerb);
   if (roundA) AddPuck(*m, a, width / 2 + kKerbWidth, ground_y::kPathKerb, pal::kKerb);
   if (roundB) AddPuck(*m, b, width / 2 + kKerbWidth, ground_y::kPathKerb, pal::kKerb);
   return m;

@@ -50,7 +50,7 @@ MeshPtr HedgeMesh(float length);
 
 // A park fence along +z of the given length: posts at most postSpacing apart with a post at
 // each end, and two rails.
-MeshPtr FenceMesh(float length, float postSpacing = 3.0f);
+MeshPtr FenceMesh(float length, float postSpacing = 3.5f);
 
 // A box with sharp edges but only the faces that can be seen: the bottom is left out.
 void AddBlock(engine::Mesh& mesh, glm::vec3 size, glm::u8vec4 colour, const glm::mat4& at);

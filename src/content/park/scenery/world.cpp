@@ -147,7 +147,8 @@ void StreetLamps(Dresser& d, const SceneryKit& kit, const ClearGround& clear, co
     }
   };
   row({r.min.x + 6, r.max.y}, {r.max.x - 6, r.max.y});
-  row({r.min.x + 6, r.min.y}, {r.max.x - 6, r.min.y});
+  // The shore walk has lamps of its own.
+  if (block.min.y > kPromenadeEnd + 1) row({r.min.x + 6, r.min.y}, {r.max.x - 6, r.min.y});
   row({r.max.x, r.min.y + 6}, {r.max.x, r.max.y - 6});
   row({r.min.x, r.min.y + 6}, {r.min.x, r.max.y - 6});
 }
@@ -178,10 +179,10 @@ std::vector<Block> Blocks() {
   // Per column, the kind of each row; columns 2 and 3 hold the park and the station below
   // the first street north.
   const K kinds[8][4] = {
-      {K::Woods, K::Farm, K::Houses, K::Orchard}, {K::Farm, K::Houses, K::Pond, K::Houses},
-      {K::Houses, K::Houses, K::Houses, K::Farm}, {K::Houses, K::Houses, K::Sports, K::Houses},
-      {K::Houses, K::Houses, K::Pond, K::Houses}, {K::Orchard, K::Sports, K::Houses, K::Farm},
-      {K::Farm, K::Houses, K::Woods, K::Houses},  {K::Houses, K::Farm, K::Houses, K::Orchard}};
+      {K::Woods, K::Farm, K::Houses, K::Orchard},   {K::Farm, K::Houses, K::Pond, K::Houses},
+      {K::Houses, K::Houses, K::Houses, K::Farm},   {K::Houses, K::Houses, K::Sports, K::Houses},
+      {K::Houses, K::Houses, K::Pond, K::Houses},   {K::Farm, K::Sports, K::Houses, K::Farm},
+      {K::Orchard, K::Houses, K::Woods, K::Houses}, {K::Houses, K::Farm, K::Houses, K::Orchard}};
   std::vector<Block> out;
   for (int c = 0; c < 8; ++c)
     for (int r = 0; r < 4; ++r) {
