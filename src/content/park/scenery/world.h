@@ -12,11 +12,11 @@ namespace dogpark::content::scenery {
 
 // Lines of the world that the park's own dressing lines up with.
 namespace world {
-inline constexpr glm::vec2 kMin{-300, -280}, kMax{650, 500};
-inline constexpr float kNorthShore = -100;   // the park's bank of the river
-inline constexpr float kSouthShore = -160;   // the far bank
-inline constexpr float kPromenadeEnd = -92;  // the shore walk runs from the water to here
-inline constexpr float kRoadWest = 140.5f;   // the main road, wide enough for the car's lane
+inline constexpr glm::vec2 kMin{-300, -400}, kMax{650, 500};  // the car runs from z = -380 to 375
+inline constexpr float kNorthShore = -100;                    // the park's bank of the river
+inline constexpr float kSouthShore = -160;                    // the far bank
+inline constexpr float kPromenadeEnd = -92;                   // the shore walk runs from the water to here
+inline constexpr float kRoadWest = 140.5f;                    // the main road, wide enough for the car's lane
 inline constexpr float kRoadEast = 156;
 inline constexpr float kSidewalk = 3.5f;
 inline constexpr float kWestRoadX = -30;     // the street the station's cars leave by

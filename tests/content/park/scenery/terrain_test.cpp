@@ -71,8 +71,10 @@ float DistanceToRect(glm::vec2 p, const Rect& r) {
   return glm::length(d);
 }
 
-// The nearest a segment comes to a rectangle, to a tenth of a unit.
+// The nearest a segment comes to a rectangle, to a tenth of a unit (far ones only roughly).
 float SegmentToRect(const Segment& s, const Rect& r) {
+  const Rect around{glm::min(s.a, s.b) - kDogHalfWidth, glm::max(s.a, s.b) + kDogHalfWidth, ""};
+  if (!around.Overlaps(r)) return 1e9f;
   const float len = glm::distance(s.a, s.b);
   float best = 1e9f;
   for (float t = 0; t <= len; t += 0.1f)
