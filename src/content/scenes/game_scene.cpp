@@ -8,6 +8,7 @@
 #include "content/park/station_scene.h"
 #include "content/park/training/training_park.h"
 #include "content/park/training/training_templates.h"
+#include "content/park/scenery/terrain.h"
 #include "content/scenes/scenes.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/runtime.h"
@@ -25,6 +26,8 @@ namespace {
 
 constexpr glm::vec3 ParkCameraEuler{33.5f, -130.0f, 0.0f};
 constexpr float ParkLensSize = 50;
+// The view opens on the gates and the first facility behind them.
+constexpr glm::vec3 ParkViewStart{104, 0, -8};
 constexpr glm::vec4 Grass{0x8F / 255.0f, 0xD1 / 255.0f, 0x6A / 255.0f, 1.0f};
 // The view opens on the gates and the first facility behind them.
 constexpr glm::vec3 FirstView{100.0f, 0.0f, -6.0f};
@@ -72,9 +75,11 @@ void BuildGameScene(engine::Scene&) {
   game.CameraDrag = &BuildCamera(game);
   BuildDeliveryCar(root, game);
 
-  // The park's own objects; it stays at the origin, unturned.
+  // The park's own objects; it stays at the origin, unturned. The terrain's decorations are
+  // shown and hidden by the training park.
   engine::SceneObject& park = engine::SceneObject::Create("Park");
-  BuildTrainingPark(park, game, ParkDecorations{});
+  const ParkDecorations decorations = BuildTerrain(engine::SceneObject::Create("Terrain", &park));
+  BuildTrainingPark(park, game, decorations);
   BuildGates(park, game);
   BuildStation(park, game);
 }

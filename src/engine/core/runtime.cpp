@@ -351,10 +351,9 @@ void Runtime::RunStarts() {
   for (auto& ref : pending) {
     Component* c = ref.Get();
     if (!c || c->started_) continue;
-    if (!c->IsActiveAndEnabled()) {
-      pendingStart_.push_back(ref);  // starts when it is first enabled and active
-      continue;
-    }
+    // Not live: it is queued again when it goes live, so a piece that is never shown
+    // costs nothing per frame.
+    if (!c->IsActiveAndEnabled()) continue;
     c->started_ = true;
     Guard("Start", [c] { c->Start(); });
   }

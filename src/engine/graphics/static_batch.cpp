@@ -4,14 +4,38 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <utility>
 
 #include <fmt/format.h>
 
 #include "engine/graphics/mesh_renderer.h"
-#include "engine/graphics/shapes.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
+namespace {
+
+// Like shapes::Append, without updating the bounds after every part: a region's mesh takes
+// thousands of parts and is updated once at the end.
+void AppendUnchanged(Mesh& mesh, const Mesh& part, const glm::mat4& at, glm::vec3 tint) {
+  const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(at)));
+  const bool mirrored = glm::determinant(glm::mat3(at)) < 0;
+  const uint32_t base = uint32_t(mesh.vertices.size());
+  for (Vertex v : part.vertices) {
+    v.position = glm::vec3(at * glm::vec4(v.position, 1));
+    const glm::vec3 n = normalMatrix * v.normal;
+    const float len = glm::length(n);
+    v.normal = len > 0 ? n / len : glm::vec3(0, 1, 0);
+    v.color = glm::u8vec4(glm::clamp(glm::vec4(v.color) * glm::vec4(tint, 1), 0.0f, 255.0f) + 0.5f);
+    mesh.vertices.push_back(v);
+  }
+  for (size_t i = 0; i + 2 < part.indices.size(); i += 3) {
+    uint32_t a = part.indices[i], b = part.indices[i + 1], c = part.indices[i + 2];
+    if (mirrored) std::swap(b, c);
+    mesh.indices.insert(mesh.indices.end(), {base + a, base + b, base + c});
+  }
+}
+
+}  // namespace
 
 StaticBatch::Result StaticBatch::Combine(SceneObject& root, float cellSize) {
   std::vector<MeshRenderer*> renderers;
@@ -42,11 +66,11 @@ StaticBatch::Result StaticBatch::Combine(SceneObject& root, float cellSize) {
     g.texture = r->texture;
     g.shader = r->shader;
     g.castShadow = r->castShadow;
-    shapes::Append(*g.mesh, *r->mesh, toRoot * r->GetTransform().LocalToWorld(),
-                   glm::vec4(glm::vec3(r->tint), 1));
+    AppendUnchanged(*g.mesh, *r->mesh, toRoot * r->GetTransform().LocalToWorld(), glm::vec3(r->tint));
     r->SetEnabled(false);
     ++result.merged;
   }
+  for (auto& [key, g] : groups) g.mesh->Changed();
   std::map<std::pair<int, int>, int> perRegion;
   for (auto& [key, g] : groups) {
     int n = ++perRegion[{std::get<0>(key), std::get<1>(key)}];

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -182,4 +183,35 @@ TEST(Runtime, AFailureEndsOnlyThatWork) {
   Log::SetQuiet(false);
   EXPECT_EQ(Log::ExceptionCount(), failures + 1);
   EXPECT_EQ(ticks, 2);
+}
+
+TEST(Runtime, AComponentNotLiveAtItsFirstFrameStartsWhenItFirstGoesLive) {
+  Runtime rt;
+  InstallEngine(rt);
+  struct Case {
+    const char* how;
+    void (*hide)(SceneObject&, Component&);
+    void (*show)(SceneObject&, Component&);
+  } cases[] = {
+      {"disabled", [](SceneObject&, Component& c) { c.SetEnabled(false); },
+       [](SceneObject&, Component& c) { c.SetEnabled(true); }},
+      {"inactive", [](SceneObject& o, Component&) { o.SetActive(false); },
+       [](SceneObject& o, Component&) { o.SetActive(true); }},
+  };
+  for (const Case& c : cases) {
+    Lines log;
+    SceneObject& o = SceneObject::Create(c.how);
+    Component& logged = o.Add<Logged>(log);
+    c.hide(o, logged);
+    for (int i = 0; i < 3; ++i) rt.Step(0.016f);
+    EXPECT_TRUE(log.empty()) << c.how;
+    c.show(o, logged);
+    rt.Step(0.016f);
+    ASSERT_FALSE(log.empty()) << c.how;
+    EXPECT_EQ(log.front(), "start") << c.how;
+    rt.Step(0.016f);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "start"), 1) << c.how;
+    SceneObject::Destroy(&o);
+    rt.Step(0.016f);
+  }
 }

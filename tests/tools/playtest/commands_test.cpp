@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/device/devices.h"
+#include "engine/graphics/graphics.h"
 #include "engine/scene/scene_object.h"
 #include "tools/playtest/session_fixture.h"
 
@@ -198,11 +199,13 @@ TEST_F(PlaytestAnswers, ShotWritesTheScreenAsAPng) {
   SDL_FreeSurface(loaded);
   EXPECT_EQ(png->w, 540);
   EXPECT_EQ(png->h, 960);
+  // The picture is the screen as drawn: the middle pixel matches the renderer's frame.
+  int width = 0, height = 0;
+  std::vector<uint8_t> frame;
+  ASSERT_TRUE(session->Runtime().Service<engine::Graphics>().Renderer()->ReadPixels(width, height, frame));
   const auto* px = static_cast<const uint8_t*>(png->pixels) + 480 * png->pitch + 270 * 4;
-  // The empty park's grass colour.
-  EXPECT_NEAR(px[0], 0x8F, 2);
-  EXPECT_NEAR(px[1], 0xD1, 2);
-  EXPECT_NEAR(px[2], 0x6A, 2);
+  const uint8_t* drawn = frame.data() + (480 * size_t(width) + 270) * 4;
+  for (int c = 0; c < 3; ++c) EXPECT_NEAR(px[c], drawn[c], 2) << "channel " << c;
   SDL_FreeSurface(png);
   EXPECT_FALSE(Answer(*session, "shot " + data.Path() + "/no/such/folder/x.png")["ok"]);
 }

@@ -1,0 +1,356 @@
+#include "content/park/scenery/park_grounds.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "content/park/park_map.h"
+#include "content/park/scenery/park_layout.h"
+#include "content/park/scenery/scenery_ground.h"
+#include "content/park/scenery/scenery_palette.h"
+#include "content/park/scenery/world.h"
+#include "engine/graphics/shapes.h"
+
+namespace dogpark::content::scenery {
+using engine::Mesh;
+using engine::Shade;
+namespace shapes = engine::shapes;
+namespace pal = prop_palette;
+using shapes::Place;
+
+namespace {
+
+// The park's lawn, from the west strip to the fence's east side and from the shore to the
+// station road.
+constexpr glm::vec2 kLawnMin{8, -88}, kLawnMax{121, 74};
+constexpr float kWalkWidth = 4.5f, kSpurWidth = 3.6f;
+
+glm::vec2 Flat(glm::vec3 p) { return {p.x, p.z}; }
+
+MeshPtr GroundRect(glm::vec2 size, float y, glm::u8vec4 colour) {
+  auto m = std::make_shared<Mesh>();
+  AddGroundRect(*m, {0, 0}, size, y, colour);
+  return m;
+}
+
+bool IsWalk(const std::string& key) {
+  return key.rfind("East", 0) == 0 || key.rfind("West", 0) == 0 || key == "Station";
+}
+
+// The paths of one road piece (or the lasting ones, -1). A path ends round where it meets
+// others and square where it stops at a facility's door or a truck.
+void Paths(Dresser& d, int piece) {
+  const std::vector<Segment> all = RouteSegments();
+  std::map<std::string, int> links;
+  for (const Segment& s : all) ++links[s.from], ++links[s.to];
+  for (const Segment& s : all)
+    if (s.piece == piece)
+      d.Flat("Path", PathMesh(s.a, s.b, IsWalk(s.from) && IsWalk(s.to) ? kWalkWidth : kSpurWidth,
+                              links[s.from] > 1, links[s.to] > 1));
+}
+
+// Lamps along both sides of the walks of one road piece, where the ground is free.
+void WalkLamps(Dresser& d, const SceneryKit& kit, int piece) {
+  const ClearGround clear;
+  for (const Segment& s : RouteSegments()) {
+    if (s.piece != piece || !IsWalk(s.from) || !IsWalk(s.to)) continue;
+    const glm::vec2 dir = glm::normalize(s.b - s.a), across{dir.y, -dir.x};
+    const float len = glm::distance(s.a, s.b);
+    for (float side : {-1.0f, 1.0f})
+      for (float t = 4; t < len - 3; t += 16) {
+        const glm::vec2 p = s.a + dir * t + across * (side * (kWalkWidth / 2 + 1.3f));
+        if (clear.Free(p, 0.3f)) d.Solid("Lamp", kit.lamp, p);
+      }
+  }
+}
+
+// A paved pad under a food truck and its serving spot.
+void TruckPad(Dresser& d, const std::string& id) {
+  const TruckPlace* t = TheParkMap().Truck(id);
+  if (!t) return;
+  d.Flat(id + "Pad", SquareMesh({13, 9}, 3, pal::kPavingDark), {t->Truck.x + 2, t->Truck.z});
+}
+
+// Mown stripes across the lawn, the second grass tone.
+void Lawn(Dresser& d) {
+  constexpr float kStripe = 7, kColumn = 38.33f;
+  // Not under the square behind the gates, which covers the lawn there.
+  const ParkMap& m = TheParkMap();
+  const float squareWest = m.EastWalk[0].x - kWalkWidth / 2 - 0.5f;
+  const float squareSouth = m.EastWalk[1].z - 3, squareNorth = m.EastWalk[4].z + 3;
+  for (float z = kLawnMin.y; z + kStripe <= kLawnMax.y + 0.1f; z += 2 * kStripe)
+    for (float x = kLawnMin.x; x < kLawnMax.x - 0.1f; x += kColumn) {
+      float end = x + kColumn;
+      if (z + kStripe > squareSouth && z < squareNorth) end = std::min(end, squareWest);
+      if (end - x < 1) continue;
+      d.Flat("Stripe", GroundRect({end - x, kStripe}, 0.01f, pal::kGrassDark),
+             {(x + end) / 2, z + kStripe / 2});
+    }
+}
+
+// The squares where dogs queue at the gates, and the walk in behind them, with a painted
+// lane between each two lines.
+void GateSquares(Dresser& d) {
+  const ParkMap& m = TheParkMap();
+  const float spot = m.Gates.front().Spot.x, front = m.Gates.front().Front.x;
+  const float south = m.Gates.front().Spot.z - 8, north = m.Gates.back().Spot.z + 8;
+  const glm::vec2 outMin{spot, south}, outMax{world::kRoadWest, north};
+  auto outer = std::make_shared<Mesh>();
+  const glm::vec2 size = outMax - outMin, mid = (outMin + outMax) / 2.0f;
+  // A band of darker paving round the edge, and each gate's lane a shade warmer.
+  const float band = 1.2f, y = ground_y::kSquarePaint + 0.002f;
+  for (float s : {-1.0f, 1.0f}) {
+    AddGroundRect(*outer, {0, s * (size.y / 2 - band / 2)}, {size.x, band}, y, pal::kPavingDark);
+    AddGroundRect(*outer, {s * (size.x / 2 - band / 2), 0}, {band, size.y - 2 * band}, y, pal::kPavingDark);
+  }
+  for (size_t i = 0; i < m.Gates.size(); i += 2)
+    AddGroundRect(*outer, {(front - 1 + spot) / 2 - mid.x, m.Gates[i].Spot.z - mid.y},
+                  {front - 1 - spot - 2 * band, 9.6f}, ground_y::kSquarePaint - 0.003f,
+                  Shade(pal::kPaving, -0.03f));
+  shapes::Append(*outer, *SquareMesh(size, 3));
+  for (size_t i = 0; i + 1 < m.Gates.size(); ++i) {
+    const float z = (m.Gates[i].Spot.z + m.Gates[i + 1].Spot.z) / 2 - (outMin.y + outMax.y) / 2;
+    for (float x = spot + 3; x < front - 2; x += 2.5f)
+      AddGroundRect(*outer, {x + 0.75f - (outMin.x + outMax.x) / 2, z}, {1.5f, 0.25f},
+                    ground_y::kSquarePaint + 0.004f, pal::kMarkingYellow);
+  }
+  d.Flat("GateSquare", outer, (outMin + outMax) / 2.0f);
+  // Inside the gates, dogs cross to the walk; pave from the walk's far kerb to the gates.
+  const glm::vec2 inMin{m.EastWalk[0].x - kWalkWidth / 2 - 0.5f, m.EastWalk[1].z - 3},
+      inMax{spot, m.EastWalk[4].z + 3};
+  d.Flat("GateWalk", SquareMesh(inMax - inMin, 3), (inMin + inMax) / 2.0f);
+}
+
+void Helipad(Dresser& d, const SceneryKit& kit) {
+  const Area& h = TheParkMap().Helipad;
+  auto m = std::make_shared<Mesh>();
+  const glm::u8vec4 concrete = Shade(pal::kPavingDark, -0.05f);
+  AddBlock(*m, {h.Size.x + 0.9f, ground_y::kSquareKerb, h.Size.y + 0.9f}, pal::kPaving, glm::mat4(1));
+  AddBlock(*m, {h.Size.x, ground_y::kSquare, h.Size.y}, concrete, glm::mat4(1));
+  const float r = std::min(h.Size.x, h.Size.y) * 0.42f, y = ground_y::kSquarePaint;
+  const glm::vec2 ring[] = {{r, 0}, {r, y}, {r - 0.8f, y}, {r - 0.8f, 0}};
+  shapes::Add(*m, shapes::Lathe{.profile = ring, .sides = 28, .creaseDegrees = 30}, pal::kMarkingYellow);
+  for (float x : {-2.2f, 2.2f}) AddGroundRect(*m, {x, 0}, {1.0f, 6.5f}, y + 0.002f, pal::kMarking);
+  AddGroundRect(*m, {0, 0}, {3.4f, 1.0f}, y + 0.002f, pal::kMarking);
+  for (float x : {-1.0f, 1.0f})
+    for (float z : {-1.0f, 1.0f})
+      shapes::Add(*m, shapes::Sphere{.radii = {0.35f, 0.22f, 0.35f}, .sides = 6, .rings = 2}, pal::kLamp,
+                  Place({x * (h.Size.x / 2 - 0.8f), ground_y::kSquare, z * (h.Size.y / 2 - 0.8f)}));
+  d.Flat("Helipad", m, Flat(h.Centre));
+  // A windsock beside it, and low hedges on its far sides.
+  auto sock = std::make_shared<Mesh>();
+  shapes::Add(*sock, shapes::Cylinder{.radius = 0.12f, .height = 4.2f, .sides = 5}, pal::kIron);
+  for (int i = 0; i < 4; ++i)
+    shapes::Add(*sock,
+                shapes::Cylinder{.radius = 0.55f - 0.07f * float(i),
+                                 .topRadius = 0.48f - 0.07f * float(i),
+                                 .height = 0.7f,
+                                 .sides = 7},
+                i % 2 ? pal::kPaper : engine::Rgb(0xF28A3C),
+                Place({0.3f + 0.68f * float(i), 3.7f, 0}, {0, 0, -80}));
+  d.Solid("Windsock", sock, Flat(h.Centre) + glm::vec2{-h.Size.x / 2 - 5, h.Size.y / 2 + 3});
+  d.Solid("Hedge", HedgeMesh(h.Size.y + 4),
+          Flat(h.Centre) + glm::vec2{-h.Size.x / 2 - 4.5f, -h.Size.y / 2 - 2});
+  d.Solid("Hedge", HedgeMesh(h.Size.x + 4),
+          Flat(h.Centre) + glm::vec2{-h.Size.x / 2 - 2, -h.Size.y / 2 - 4.5f}, 90);
+  (void)kit;
+}
+
+// The pier: a plank deck on posts out into the river, bollards and a lamp at its head.
+void Pier(Dresser& d, const SceneryKit& kit) {
+  const Area& p = TheParkMap().Pier;
+  const float z0 = p.Centre.z - p.Size.y / 2, z1 = world::kNorthShore + 0.8f;
+  const float len = z1 - z0, cz = (z0 + z1) / 2, top = 0.28f;
+  auto deck = std::make_shared<Mesh>();
+  AddBlock(*deck, {p.Size.x, 0.5f, len}, Shade(pal::kWood, -0.1f), Place({0, top - 0.5f, 0}));
+  for (float z = -len / 2 + 0.6f; z < len / 2; z += 1.2f)
+    AddGroundRect(*deck, {0, z}, {p.Size.x - 0.2f, 0.12f}, top + 0.004f, Shade(pal::kWood, -0.25f));
+  for (float x : {-p.Size.x / 2 + 0.4f, p.Size.x / 2 - 0.4f})
+    for (float z = -len / 2 + 0.5f; z < len / 2; z += 4)
+      shapes::Add(*deck, shapes::Cylinder{.radius = 0.35f, .height = 2.2f, .sides = 6},
+                  Shade(pal::kWood, -0.3f), Place({x, ground_y::kWater - 1.2f, z}));
+  d.Flat("PierDeck", deck, {p.Centre.x, cz});
+  for (float x : {-p.Size.x / 2 + 0.7f, p.Size.x / 2 - 0.7f})
+    d.Solid("Bollard", kit.bollard, {p.Centre.x + x, z0 + 0.8f}, 0, 1, top);
+  d.Solid("Lamp", kit.lamp, {p.Centre.x + p.Size.x / 2 - 0.6f, z0 + 4}, 0, 1, top);
+  auto ring = std::make_shared<Mesh>();
+  AddBlock(*ring, {0.2f, 1.6f, 0.2f}, pal::kWood, glm::mat4(1));
+  shapes::Add(*ring, shapes::Torus{.radius = 0.55f, .tubeRadius = 0.17f, .sides = 10, .tubeSides = 5},
+              pal::kRoofRed, Place({0.15f, 1.1f, 0}, {0, 0, 90}));
+  d.Solid("LifeRing", ring, {p.Centre.x + p.Size.x / 2 - 0.5f, z0 + 9}, 0, 1, top);
+}
+
+// Lamps, benches and flower beds wherever the ground is free along a line.
+void AlongLine(Dresser& d, const ClearGround& clear, MeshPtr mesh, const char* name, glm::vec2 a, glm::vec2 b,
+               float spacing, float yaw, float radius) {
+  const float len = glm::distance(a, b);
+  const int n = std::max(1, int(len / spacing));
+  for (int i = 0; i <= n; ++i) {
+    const glm::vec2 p = a + (b - a) * (float(i) / float(n));
+    if (clear.Free(p, radius)) d.Solid(name, mesh, p, yaw);
+  }
+}
+
+// A hedge along a line, broken wherever it would stand in a dog's way or a reserved place.
+void HedgeAlong(Dresser& d, const ClearGround& clear, glm::vec2 a, glm::vec2 b) {
+  constexpr float kStep = 1, kMinimum = 4, kLongest = 24;
+  const float len = glm::distance(a, b);
+  const glm::vec2 dir = (b - a) / len;
+  const float yaw = glm::degrees(std::atan2(dir.x, dir.y));
+  float start = -1;
+  auto close = [&](float end) {
+    for (float from = start; end - from >= kMinimum; from += kLongest + 1.5f)
+      d.Solid("Hedge", HedgeMesh(std::min(kLongest, end - from)), a + dir * from, yaw);
+    start = -1;
+  };
+  for (float t = 0; t <= len; t += kStep) {
+    const bool free = clear.Free(a + dir * t, 0.8f);
+    if (free && start < 0) start = t;
+    if (!free && start >= 0) close(t - kStep);
+  }
+  if (start >= 0) close(len);
+}
+
+void Planting(Dresser& d, const SceneryKit& kit) {
+  const ParkMap& m = TheParkMap();
+  const ClearGround clear;
+  const float east = m.EastWalk[0].x;
+  // Lamps along both walks, benches facing the east walk from its far side.
+  WalkLamps(d, kit, -1);
+  AlongLine(d, clear, kit.bench, "Bench", {east + 4.4f, 41}, {east + 4.4f, 70}, 7, -90, 1.4f);
+  AlongLine(d, clear, kit.bench, "Bench", {east + 4.4f, -60}, {east + 4.4f, -51}, 7, -90, 1.4f);
+  // A round flower garden in the lawn north of the gates, between the fence and the sidewalk,
+  // round a blossom tree.
+  constexpr float kGardenRadius = 7;
+  const glm::vec2 garden{world::kRoadWest - world::kSidewalk - kGardenRadius, 62};
+  d.Solid("Tree", kit.Tree(TreeKind::Blossom), garden);
+  for (int i = 0; i < 5; ++i) {
+    const float a = glm::radians(72.0f * float(i) + 15);
+    const glm::vec2 p = garden + glm::vec2{std::cos(a), std::sin(a)} * 3.9f;
+    if (clear.Free(p, 1.7f)) d.Solid("FlowerBed", kit.flowerBed, p, float(i) * 50);
+  }
+  d.Flat(
+      "GardenPath",
+      [] {
+        auto ring = std::make_shared<Mesh>();
+        const glm::vec2 profile[] = {{kGardenRadius, 0},
+                                     {kGardenRadius, ground_y::kPath},
+                                     {kGardenRadius - 1.1f, ground_y::kPath},
+                                     {kGardenRadius - 1.1f, 0}};
+        shapes::Add(*ring, shapes::Lathe{.profile = profile, .sides = 24, .creaseDegrees = 30}, pal::kPath);
+        return ring;
+      }(),
+      garden);
+  // Flower planters and beds in the lawns beside the walk and the gates.
+  for (glm::vec2 p : {glm::vec2{113, -62}, glm::vec2{113, 40}, glm::vec2{100.5f, 68}, glm::vec2{128, 50},
+                      glm::vec2{132, 80}, glm::vec2{112, 80}, glm::vec2{126, -70}, glm::vec2{132, -40}})
+    if (clear.Free(p, 2.2f))
+      d.Solid("Planter", kit.flowerPlanters[size_t(Hash01(p) * 3)], p, p.x > 120 ? 0 : 90);
+  // A row of trees along the shore inside the park and along the station road, where they
+  // stand behind the action as the camera sees it.
+  const TreeKind shore[] = {TreeKind::Round, TreeKind::Blossom, TreeKind::Round, TreeKind::Birch};
+  int k = 0;
+  for (float x = kLawnMin.x + 5; x < kLawnMax.x - 2; x += 11, ++k) {
+    const glm::vec2 p{x, -82.5f + 1.5f * Hash01({x, 0}, 7)};
+    if (clear.Free(p, 2.0f)) d.Solid("Tree", kit.Tree(shore[k % 4]), p, x * 7, 0.95f);
+  }
+  for (float x = kLawnMin.x + 4; x < 64; x += 12, ++k) {
+    const glm::vec2 p{x, 78};
+    if (clear.Free(p, 2.0f)) d.Solid("Tree", kit.Tree(shore[(k + 1) % 4]), p, x * 5, 0.9f);
+  }
+  // Hedges along the shore walk, and along the station road.
+  HedgeAlong(d, clear, {-22, -90.2f}, {136, -90.2f});
+  HedgeAlong(d, clear, {-20, 82.4f}, {64, 82.4f});
+  // The west lawn beyond the fence: trees and picnic tables round the helipad.
+  for (float z = -84; z < 80; z += 10)
+    for (float x : {-19.0f, -8.0f, 1.5f}) {
+      const glm::vec2 p{x + 4 * Hash01({x, z}, 3) - 2, z + 4 * Hash01({x, z}, 4) - 2};
+      const float pick = Hash01(p, 5);
+      if (pick < 0.3f || !clear.Free(p, 2.4f)) continue;
+      if (pick < 0.42f)
+        d.Solid("PicnicTable", kit.picnicTable, p, pick * 400);
+      else
+        d.Solid("Tree",
+                kit.Tree(pick < 0.6f   ? TreeKind::Pine
+                         : pick < 0.8f ? TreeKind::Round
+                                       : TreeKind::Bush),
+                p, pick * 900, 0.9f + 0.2f * pick);
+    }
+  // East of the fence, between the park and the road: a few trees clear of the quay walk.
+  for (float z = -86; z < 76; z += 12) {
+    const glm::vec2 p{130 + 3 * Hash01({z, 1}, 9), z};
+    if (clear.Free(p, 2.4f))
+      d.Solid("Tree", kit.Tree(z < 0 ? TreeKind::Round : TreeKind::Birch), p, z * 3, 0.85f);
+  }
+  // Grass tufts on the open lawns.
+  for (float x = -22; x < 136; x += 9)
+    for (float z = -86; z < 86; z += 9) {
+      const glm::vec2 p{x + 6 * Hash01({x, z}, 21), z + 6 * Hash01({x, z}, 22)};
+      if (Hash01(p, 23) < 0.7f || !clear.Free(p, 1.5f)) continue;
+      d.Flat("Tuft", kit.tuft, p, Hash01(p, 24) * 360, 0.013f);
+    }
+}
+
+}  // namespace
+
+void BuildParkGrounds(Dresser& d, const SceneryKit& kit) {
+  const ParkMap& m = TheParkMap();
+  Lawn(d);
+  Paths(d, -1);
+  GateSquares(d);
+  TruckPad(d, "FT1");
+  d.Flat("StationSquare", SquareMesh(m.Station.Size, 2.5f), Flat(m.Station.Centre));
+  Helipad(d, kit);
+  Pier(d, kit);
+  Planting(d, kit);
+}
+
+void BuildFenceAround(Dresser& d, const SceneryKit&, int index) {
+  for (const std::vector<glm::vec2>& line : FenceLines(index))
+    for (size_t i = 1; i < line.size(); ++i) {
+      const glm::vec2 a = line[i - 1], b = line[i], dir = b - a;
+      d.Solid("Fence", FenceMesh(glm::length(dir)), a, glm::degrees(std::atan2(dir.x, dir.y)));
+    }
+}
+
+void BuildRoadPiece(Dresser& d, const SceneryKit& kit, int index) {
+  Paths(d, index);
+  WalkLamps(d, kit, index);
+  const char* pads[kDecorationCount] = {nullptr, "FT2", nullptr, nullptr, "FT3", "FT4"};
+  if (pads[index]) TruckPad(d, pads[index]);
+}
+
+void BuildTreeGroup(Dresser& d, const SceneryKit& kit, int index) {
+  const FacilityPlot& plot = TheParkMap().Facilities.at(size_t(index));
+  const glm::vec2 c = Flat(plot.Ground.Centre), half = plot.Ground.Size / 2.0f;
+  // The wild plot: longer, paler grass with wild flowers, trees towards its back (away from
+  // the walk, -x) and its corners, the front middle left open for the lock's sign.
+  d.Flat("Meadow", GroundRect(plot.Ground.Size - 1.0f, 0.014f, pal::kMeadow), c);
+  const glm::u8vec4 flowers[] = {pal::kFlowerWhite, pal::kRoofYellow, pal::kFlowerPink, pal::kFlowerViolet};
+  auto wild = std::make_shared<Mesh>();
+  for (int i = 0; i < 40; ++i) {
+    const glm::vec2 p{(Hash01({float(i), 1}, uint32_t(index)) - 0.5f) * (plot.Ground.Size.x - 3),
+                      (Hash01({float(i), 2}, uint32_t(index)) - 0.5f) * (plot.Ground.Size.y - 3)};
+    shapes::Add(*wild, shapes::Disc{.radius = 0.4f, .sides = 3}, flowers[i % 4],
+                Place({p.x, 0.02f, p.y}, {0, float(i) * 40, 0}));
+  }
+  d.Flat("WildFlowers", wild, c);
+  const TreeKind kinds[] = {TreeKind::Round,   TreeKind::Pine, TreeKind::Birch, TreeKind::Round,
+                            TreeKind::Blossom, TreeKind::Pine, TreeKind::Bush};
+  int placed = 0;
+  for (float u = -half.x + 4; u < half.x - 8; u += 7.5f)
+    for (float v = -half.y + 4; v < half.y - 3; v += 7.5f) {
+      const glm::vec2 local{u + 2.5f * Hash01({u, v}, uint32_t(index) + 30) - 1.25f,
+                            v + 2.5f * Hash01({u, v}, uint32_t(index) + 31) - 1.25f};
+      // Keep the front middle open.
+      if (local.x > -4 && std::abs(local.y) < 9) continue;
+      const float pick = Hash01(local, uint32_t(index) + 32);
+      if (pick < 0.28f) continue;
+      const TreeKind kind = kinds[(placed++ + index) % 7];
+      d.Solid("Tree", kit.Tree(kind), c + local, pick * 720, 0.85f + 0.3f * pick);
+    }
+}
+
+}  // namespace dogpark::content::scenery

@@ -1,0 +1,132 @@
+#include "content/park/scenery/scenery_ground.h"
+
+#include <cmath>
+
+#include <glm/gtc/constants.hpp>
+
+#include "content/park/scenery/scenery_palette.h"
+
+namespace dogpark::content::scenery {
+using engine::Mesh;
+namespace shapes = engine::shapes;
+namespace pal = prop_palette;
+using shapes::Place;
+
+namespace {
+
+constexpr float kKerbWidth = 0.45f;
+
+// A flat disc at a path's height: a path's round end. It needs no side: a tenth of a unit
+// is under a pixel at the park's zoom.
+void AddPuck(Mesh& m, glm::vec2 centre, float radius, float top, glm::u8vec4 colour) {
+  constexpr int kSides = 10;
+  const uint32_t base = uint32_t(m.vertices.size());
+  m.vertices.push_back({{centre.x, top, centre.y}, {0, 1, 0}, colour, {0, 0}});
+  for (int i = 0; i < kSides; ++i) {
+    const float a = 2 * glm::pi<float>() * float(i) / kSides;
+    m.vertices.push_back(
+        {{centre.x + std::cos(a) * radius, top, centre.y + std::sin(a) * radius}, {0, 1, 0}, colour, {0, 0}});
+  }
+  for (int i = 0; i < kSides; ++i)
+    m.indices.insert(m.indices.end(), {base, base + 1 + uint32_t((i + 1) % kSides), base + 1 + uint32_t(i)});
+  m.Changed();
+}
+
+}  // namespace
+
+void AddGroundRect(Mesh& m, glm::vec2 centre, glm::vec2 size, float y, glm::u8vec4 colour) {
+  const glm::vec2 h = size / 2.0f;
+  const uint32_t base = uint32_t(m.vertices.size());
+  for (glm::vec2 c : {glm::vec2{-h.x, -h.y}, glm::vec2{-h.x, h.y}, glm::vec2{h.x, h.y}, glm::vec2{h.x, -h.y}})
+    m.vertices.push_back({{centre.x + c.x, y, centre.y + c.y}, {0, 1, 0}, colour, {0, 0}});
+  m.indices.insert(m.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+  m.Changed();
+}
+
+void AddQuad(Mesh& m, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::u8vec4 colour) {
+  const glm::vec3 n = glm::normalize(glm::cross(b - a, c - a));
+  const uint32_t base = uint32_t(m.vertices.size());
+  for (glm::vec3 p : {a, b, c, d}) m.vertices.push_back({p, n, colour, {0, 0}});
+  m.indices.insert(m.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+  m.Changed();
+}
+
+MeshPtr SlabMesh(glm::vec2 size, float top, glm::u8vec4 colour) {
+  auto m = std::make_shared<Mesh>();
+  AddBlock(*m, {size.x, top, size.y}, colour, glm::mat4(1));
+  return m;
+}
+
+MeshPtr PathMesh(glm::vec2 a, glm::vec2 b, float width, bool roundA, bool roundB) {
+  auto m = std::make_shared<Mesh>();
+  const glm::vec2 d = b - a;
+  const float length = glm::length(d);
+  // A square end carries its kerb across the end.
+  const float backA = roundA ? 0 : kKerbWidth, backB = roundB ? 0 : kKerbWidth;
+  const glm::vec2 dir = d / length;
+  const glm::vec2 kerbMid = (a - dir * backA + b + dir * backB) / 2.0f;
+  // Flat layers (their sides would be under a pixel high), top ones first, so the ones below
+  // are hidden before they are shaded.
+  auto strip = [&](glm::vec2 mid, float w, float l, float y, glm::u8vec4 colour) {
+    const glm::vec2 along = dir * (l / 2), across = glm::vec2{dir.y, -dir.x} * (w / 2);
+    const auto at = [&](glm::vec2 p) { return glm::vec3(p.x, y, p.y); };
+    AddQuad(*m, at(mid - along - across), at(mid + along - across), at(mid + along + across),
+            at(mid - along + across), colour);
+  };
+  strip((a + b) / 2.0f, width, length, ground_y::kPath, pal::kPath);
+  if (roundA) AddPuck(*m, a, width / 2, ground_y::kPath, pal::kPath);
+  if (roundB) AddPuck(*m, b, width / 2, ground_y::kPath, pal::kPath);
+  strip(kerbMid, width + 2 * kKerbWidth, length + backA + backB, ground_y::kPathKerb, pal::kKerb);
+  if (roundA) AddPuck(*m, a, width / 2 + kKerbWidth, ground_y::kPathKerb, pal::kKerb);
+  if (roundB) AddPuck(*m, b, width / 2 + kKerbWidth, ground_y::kPathKerb, pal::kKerb);
+  return m;
+}
+
+MeshPtr SquareMesh(glm::vec2 size, float tile, glm::u8vec4 colour) {
+  auto m = std::make_shared<Mesh>();
+  const glm::u8vec4 paving = colour.a ? colour : pal::kPaving;
+  const glm::u8vec4 joint = engine::Shade(paving, -0.09f);
+  constexpr float kJoint = 0.12f;
+  for (float x = -size.x / 2 + tile; x < size.x / 2 - 0.5f; x += tile)
+    AddGroundRect(*m, {x, 0}, {kJoint, size.y}, ground_y::kSquarePaint, joint);
+  for (float z = -size.y / 2 + tile; z < size.y / 2 - 0.5f; z += tile)
+    AddGroundRect(*m, {0, z}, {size.x, kJoint}, ground_y::kSquarePaint, joint);
+  AddBlock(*m, {size.x, ground_y::kSquare, size.y}, paving, glm::mat4(1));
+  AddBlock(*m, {size.x + 2 * kKerbWidth, ground_y::kSquareKerb, size.y + 2 * kKerbWidth}, pal::kPavingDark,
+           glm::mat4(1));
+  return m;
+}
+
+MeshPtr RoadMesh(float length, float width, bool centreLine) {
+  auto m = std::make_shared<Mesh>();
+  const float edge = width / 2 - 0.6f;
+  for (float x : {-edge, edge})
+    AddGroundRect(*m, {x, 0}, {0.22f, length}, ground_y::kRoadPaint, pal::kMarking);
+  if (centreLine) {
+    constexpr float kDash = 3, kGap = 3;
+    for (float z = -length / 2 + kGap / 2; z + kDash <= length / 2; z += kDash + kGap)
+      AddGroundRect(*m, {0, z + kDash / 2}, {0.3f, kDash}, ground_y::kRoadPaint, pal::kMarking);
+  }
+  AddGroundRect(*m, {0, 0}, {width, length}, ground_y::kRoad, pal::kRoad);
+  return m;
+}
+
+MeshPtr SidewalkMesh(float length, float width) {
+  auto m = std::make_shared<Mesh>();
+  const glm::u8vec4 joint = engine::Shade(pal::kPaving, -0.08f);
+  for (float z = -length / 2 + 2.5f; z < length / 2 - 0.5f; z += 2.5f)
+    AddGroundRect(*m, {-0.25f, z}, {width - 0.5f, 0.12f}, ground_y::kSidewalk + 0.005f, joint);
+  AddBlock(*m, {0.5f, ground_y::kSidewalk + 0.03f, length}, engine::Shade(pal::kPaving, 0.35f),
+           Place({width / 2 - 0.25f, 0, 0}));
+  AddBlock(*m, {width, ground_y::kSidewalk, length}, pal::kPaving, glm::mat4(1));
+  return m;
+}
+
+MeshPtr CrossingMesh(float roadWidth) {
+  auto m = std::make_shared<Mesh>();
+  for (float x = -roadWidth / 2 + 1.2f; x < roadWidth / 2 - 0.8f; x += 1.6f)
+    AddGroundRect(*m, {x + 0.4f, 0}, {0.8f, 3.2f}, ground_y::kRoadPaint + 0.002f, pal::kMarking);
+  return m;
+}
+
+}  // namespace dogpark::content::scenery

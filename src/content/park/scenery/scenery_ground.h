@@ -1,0 +1,54 @@
+#pragma once
+// The flat pieces of the ground: slabs, paths with kerbs, paved squares, roads with their
+// paint, water and its banks. They are layered a few hundredths of a unit apart, so that
+// where two meet the higher one covers the other: a path's kerb lies below every path
+// surface, so paths that cross or join show one outline; a square lies above the paths
+// that lead into it; roads lie below the pavements beside them.
+#include <glm/glm.hpp>
+
+#include "content/park/scenery/scenery_kit.h"
+#include "engine/graphics/shapes.h"
+
+namespace dogpark::content::scenery {
+
+// Heights of the tops of the ground's layers.
+namespace ground_y {
+inline constexpr float kRoad = 0.03f;
+inline constexpr float kRoadPaint = 0.045f;
+inline constexpr float kPathKerb = 0.08f;
+inline constexpr float kSquareKerb = 0.09f;
+inline constexpr float kPath = 0.10f;
+inline constexpr float kSidewalk = 0.105f;
+inline constexpr float kSquare = 0.11f;
+inline constexpr float kSquarePaint = 0.118f;
+inline constexpr float kWater = -0.9f;
+}  // namespace ground_y
+
+// A flat horizontal rectangle at height y, centred on (centre.x, centre.y) in x-z.
+void AddGroundRect(engine::Mesh& mesh, glm::vec2 centre, glm::vec2 size, float y, glm::u8vec4 colour);
+
+// A flat-shaded quad; its corners run counter-clockwise seen from the side it faces.
+void AddQuad(engine::Mesh& mesh, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::u8vec4 colour);
+
+// A raised slab with sides, size in x-z, its top at height top.
+MeshPtr SlabMesh(glm::vec2 size, float top, glm::u8vec4 colour);
+
+// A sand path with a stone kerb from a to b (x-z). Its ends are round, so that paths meeting
+// at a node join smoothly, or square, where it stops at a door or a serving hatch. Built in
+// world space: place it at the origin.
+MeshPtr PathMesh(glm::vec2 a, glm::vec2 b, float width, bool roundA = true, bool roundB = true);
+
+// A paved square with a kerb around it and a grid of tile joints, centred on the origin.
+MeshPtr SquareMesh(glm::vec2 size, float tile, glm::u8vec4 colour = glm::u8vec4(0));
+
+// A road along z of the given length and width, centred on the origin: asphalt, edge lines
+// and a dashed centre line (or none, for a lane).
+MeshPtr RoadMesh(float length, float width, bool centreLine);
+
+// A sidewalk along z: a raised pavement with a kerb stone on its +x edge (the road's side).
+MeshPtr SidewalkMesh(float length, float width);
+
+// Zebra stripes across a road of the given width, along x, centred on the origin.
+MeshPtr CrossingMesh(float roadWidth);
+
+}  // namespace dogpark::content::scenery

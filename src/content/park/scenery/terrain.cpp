@@ -1,0 +1,75 @@
+#include "content/park/scenery/terrain.h"
+
+#include <string>
+
+#include "content/park/scenery/park_grounds.h"
+#include "content/park/scenery/park_layout.h"
+#include "content/park/scenery/scenery_dresser.h"
+#include "content/park/scenery/scenery_kit.h"
+#include "content/park/scenery/world.h"
+#include "engine/core/runtime.h"
+#include "engine/graphics/graphics.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
+
+namespace dogpark::content {
+using engine::SceneObject;
+using namespace scenery;
+
+namespace {
+
+// Regions of merged scenery: small enough that what is out of view is skipped, large
+// enough that a frame makes a few dozen calls.
+constexpr float kRegion = 48;
+// The park camera's fixed angle: the scenery is never seen from any other.
+constexpr glm::vec3 kParkCameraEuler{33.5f, -130.0f, 0.0f};
+
+struct Facing {
+  glm::vec3 toCamera, toSun;
+};
+Facing SceneryFacing() {
+  const glm::vec3 forward = engine::Transform::FromEuler(kParkCameraEuler) * glm::vec3(0, 0, 1);
+  return {-forward, -engine::Runtime::Current().Service<engine::Graphics>().light.direction};
+}
+
+// One decoration group, merged on its own so that hiding it hides its meshes.
+SceneObject& Decoration(SceneObject& parent, const std::string& name, const SceneryKit& kit, int index,
+                        void (*build)(Dresser&, const SceneryKit&, int), bool shown) {
+  SceneObject& group = SceneObject::Create(name, &parent);
+  Dresser d(group);
+  build(d, kit, index);
+  const Facing f = SceneryFacing();
+  d.Merge(kRegion, f.toCamera, f.toSun);
+  group.SetActive(shown);
+  return group;
+}
+
+}  // namespace
+
+ParkDecorations BuildTerrain(SceneObject& parent) {
+  const SceneryKit kit;
+  SceneObject& scenery = SceneObject::Create("Scenery", &parent);
+  Dresser d(scenery);
+  BuildWorld(d, kit);
+  BuildParkGrounds(d, kit);
+  const Facing f = SceneryFacing();
+  d.Merge(kRegion, f.toCamera, f.toSun);
+
+  // As the training park shows them for a new park: only the first facility is built.
+  ParkDecorations decorations;
+  for (int i = 0; i < kDecorationCount; ++i) {
+    const std::string n = std::to_string(i);
+    decorations.FenceArounds.push_back(
+        &Decoration(parent, "FenceAround" + n, kit, i, BuildFenceAround, i == 0));
+    decorations.Roads.push_back(&Decoration(parent, "Road" + n, kit, i, BuildRoadPiece, i == 0));
+    decorations.Trees.push_back(&Decoration(parent, "Tree" + n, kit, i, BuildTreeGroup, i > 0));
+  }
+  // The land and the water are single planes, always in view: not merged, so that the region
+  // they would fall in does not count as always in view; and made last, so they are drawn
+  // last and only where nothing covers them.
+  Dresser land(SceneObject::Create("Land", &parent));
+  BuildLand(land);
+  return decorations;
+}
+
+}  // namespace dogpark::content

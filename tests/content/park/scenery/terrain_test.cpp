@@ -1,0 +1,177 @@
+// The first terrain, built as the game builds it: nothing standing is where dogs walk or
+// machines and facilities stand, every walk in use is paved, and the decorations the
+// training park switches are six of each, start as a new park shows them and fence in the
+// right plots.
+#include "content/park/scenery/terrain.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "content/park/park_map.h"
+#include "content/park/scenery/park_layout.h"
+#include "engine/core/runtime.h"
+#include "engine/engine.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/scene/scene_object.h"
+
+namespace dogpark::content {
+namespace {
+using engine::SceneObject;
+using scenery::kDecorationCount;
+using scenery::Rect;
+using scenery::Segment;
+
+// A dog is about a unit and a half wide; nothing standing may come nearer its path's middle.
+constexpr float kDogHalfWidth = 1.2f;
+
+class TerrainTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    runtime = new engine::Runtime;
+    engine::InstallEngine(*runtime);
+    root = &SceneObject::Create("Terrain");
+    decorations = new ParkDecorations(BuildTerrain(*root));
+  }
+  static void TearDownTestSuite() {
+    delete decorations;
+    delete runtime;
+  }
+  static engine::Runtime* runtime;
+  static SceneObject* root;
+  static ParkDecorations* decorations;
+};
+engine::Runtime* TerrainTest::runtime = nullptr;
+SceneObject* TerrainTest::root = nullptr;
+ParkDecorations* TerrainTest::decorations = nullptr;
+
+// The ground footprint (x, z) of every piece under a group's holder of that name.
+struct Piece {
+  std::string path;
+  Rect footprint;
+};
+std::vector<Piece> Pieces(const SceneObject& group, const char* holder) {
+  std::vector<Piece> out;
+  const SceneObject* h = group.Find(holder);
+  if (!h) return out;
+  std::vector<engine::MeshRenderer*> renderers;
+  h->GetAllInChildren<engine::MeshRenderer>(renderers, true);
+  for (engine::MeshRenderer* r : renderers) {
+    engine::Bounds b;
+    if (!r->WorldBounds(b)) continue;
+    out.push_back({r->Owner().Path(), {{b.min.x, b.min.z}, {b.max.x, b.max.z}, ""}});
+  }
+  return out;
+}
+
+float DistanceToRect(glm::vec2 p, const Rect& r) {
+  const glm::vec2 d = glm::max(glm::max(r.min - p, p - r.max), glm::vec2(0));
+  return glm::length(d);
+}
+
+// The nearest a segment comes to a rectangle, to a tenth of a unit (far ones only roughly).
+float SegmentToRect(const Segment& s, const Rect& r) {
+  const Rect around{glm::min(s.a, s.b) - kDogHalfWidth, glm::max(s.a, s.b) + kDogHalfWidth, ""};
+  if (!around.Overlaps(r)) return 1e9f;
+  const float len = glm::distance(s.a, s.b);
+  float best = 1e9f;
+  for (float t = 0; t <= len; t += 0.1f)
+    best = std::min(best, DistanceToRect(s.a + (s.b - s.a) * (t / len), r));
+  return std::min(best, DistanceToRect(s.b, r));
+}
+
+// A group's standing pieces against the walks in use while it shows and the places it must
+// leave clear; a tree group may stand on its own plot, which it gives up when that is built.
+void ExpectClear(const SceneObject& group, int walksUpTo, const std::string& ownPlot) {
+  const std::vector<Segment> walks = scenery::RouteSegments();
+  const std::vector<Rect> reserved = scenery::ReservedAreas();
+  int faults = 0;
+  for (const Piece& p : Pieces(group, "Solids")) {
+    for (const Segment& s : walks)
+      if (s.piece <= walksUpTo && SegmentToRect(s, p.footprint) < kDogHalfWidth && ++faults < 20)
+        ADD_FAILURE() << p.path << " stands on the walk " << s.from << "-" << s.to;
+    for (const Rect& r : reserved)
+      if (r.name != ownPlot && r.Overlaps(p.footprint) && ++faults < 20)
+        ADD_FAILURE() << p.path << " stands on " << r.name << " at " << p.footprint.min.x << ","
+                      << p.footprint.min.y;
+  }
+}
+
+TEST_F(TerrainTest, NothingStandingIsInADogsWayOrWhereMachinesAndFacilitiesStand) {
+  // The scenery stays for good: it keeps clear of every walk that will ever open.
+  ExpectClear(*root->Find("Scenery"), kDecorationCount, "");
+  for (int i = 0; i < kDecorationCount; ++i) {
+    SCOPED_TRACE("decoration " + std::to_string(i));
+    // A fence shows while facilities 0..i are built; later walks may still cross its line.
+    ExpectClear(*decorations->FenceArounds[i], i, "");
+    ExpectClear(*decorations->Trees[i], kDecorationCount, TheParkMap().Facilities[size_t(i)].Id);
+    ExpectClear(*decorations->Roads[i], kDecorationCount, "");
+  }
+}
+
+TEST_F(TerrainTest, EveryWalkInUseIsPavedByTheScenery) {
+  // With facilities 0..k built, each walk they use lies on a path of the scenery or of a road
+  // piece up to k; a path is one piece from node to node, so its footprint holds both ends.
+  for (int k = 0; k < kDecorationCount; ++k) {
+    std::vector<Piece> paths = Pieces(*root->Find("Scenery"), "Ground");
+    for (int j = 0; j <= k; ++j) {
+      std::vector<Piece> more = Pieces(*decorations->Roads[size_t(j)], "Ground");
+      paths.insert(paths.end(), more.begin(), more.end());
+    }
+    for (const Segment& s : scenery::RouteSegments()) {
+      if (s.piece > k) continue;
+      const bool paved = std::any_of(paths.begin(), paths.end(), [&](const Piece& p) {
+        return p.footprint.Contains(s.a) && p.footprint.Contains(s.b);
+      });
+      EXPECT_TRUE(paved) << "with " << k + 1 << " facilities the walk " << s.from << "-" << s.to
+                         << " is not paved";
+    }
+  }
+}
+
+TEST_F(TerrainTest, DecorationsAreSixOfEachAndStartAsForANewPark) {
+  ASSERT_EQ(decorations->FenceArounds.size(), size_t(kDecorationCount));
+  ASSERT_EQ(decorations->Roads.size(), size_t(kDecorationCount));
+  ASSERT_EQ(decorations->Trees.size(), size_t(kDecorationCount));
+  for (int i = 0; i < kDecorationCount; ++i) {
+    EXPECT_EQ(decorations->FenceArounds[i]->ActiveSelf(), i == 0) << i;
+    EXPECT_EQ(decorations->Roads[i]->ActiveSelf(), i == 0) << i;
+    EXPECT_EQ(decorations->Trees[i]->ActiveSelf(), i > 0) << i;
+  }
+}
+
+// Whether p lies inside the ring that a fence's lines make when their gaps are closed.
+bool Inside(const std::vector<std::vector<glm::vec2>>& lines, glm::vec2 p) {
+  std::vector<glm::vec2> ring;
+  for (const auto& line : lines) ring.insert(ring.end(), line.begin(), line.end());
+  bool in = false;
+  for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++)
+    if ((ring[i].y > p.y) != (ring[j].y > p.y) &&
+        p.x < (ring[j].x - ring[i].x) * (p.y - ring[i].y) / (ring[j].y - ring[i].y) + ring[i].x)
+      in = !in;
+  return in;
+}
+
+TEST_F(TerrainTest, EachFenceEnclosesTheBuiltPlotsAndTheirTrucksAndNoOthers) {
+  const ParkMap& m = TheParkMap();
+  for (int k = 0; k < kDecorationCount; ++k) {
+    const auto lines = scenery::FenceLines(k);
+    for (size_t f = 0; f < m.Facilities.size(); ++f) {
+      const FacilityPlot& plot = m.Facilities[f];
+      const glm::vec2 h = plot.Ground.Size / 2.0f, c{plot.Ground.Centre.x, plot.Ground.Centre.z};
+      for (glm::vec2 corner : {c - h, c + h, c + glm::vec2{h.x, -h.y}, c + glm::vec2{-h.x, h.y}})
+        EXPECT_EQ(Inside(lines, corner), int(f) <= k) << "fence " << k << ", plot " << plot.Id;
+    }
+    // Walks into built plots, and the trucks' walks, are inside; the arrival stays outside.
+    for (const Segment& s : scenery::RouteSegments()) {
+      if (s.piece < 0 || s.piece > k) continue;
+      EXPECT_TRUE(Inside(lines, (s.a + s.b) / 2.0f)) << "fence " << k << ", walk " << s.from << "-" << s.to;
+    }
+    EXPECT_FALSE(Inside(lines, {m.GateChoice.x, m.GateChoice.z})) << "fence " << k;
+  }
+}
+
+}  // namespace
+}  // namespace dogpark::content
