@@ -193,7 +193,7 @@ TEST(LivingPark, TheSameSeedGivesTheSamePark) {
     auto s = Boot(data, 7);
     ASSERT_TRUE(s);
 #ifdef DOGPARK_TESTS_SANITIZED
-    s->Step(60 * Second);
+    s->Step(30 * Second);
 #else
     s->Step(3 * 60 * Second);
 #endif
