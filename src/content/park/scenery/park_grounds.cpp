@@ -39,16 +39,45 @@ bool IsWalk(const std::string& key) {
   return key.rfind("East", 0) == 0 || key.rfind("West", 0) == 0 || key == "Station";
 }
 
+// The paved squares in front of the gates, where the lines queue, and behind them, where
+// dogs cross to the walk from the second junction to the fifth.
+struct GateSquareAreas {
+  Rect outer, inner;
+};
+GateSquareAreas GateSquareRects() {
+  const ParkMap& m = TheParkMap();
+  const float spot = m.Gates.front().Spot.x;
+  return {{{spot, m.Gates.front().Spot.z - 8}, {world::kRoadWest, m.Gates.back().Spot.z + 8}, "GateSquare"},
+          {{m.EastWalk[0].x - kWalkWidth / 2 - 0.5f, m.EastWalk[1].z - 3},
+           {spot, m.EastWalk[4].z + 3},
+           "GateWalk"}};
+}
+
 // The paths of one road piece (or the lasting ones, -1). A path ends round where it meets
-// others and square where it stops at a facility's door or a truck.
+// others and square where it stops at a facility's door or a truck. Links that lie on the
+// gate squares need none; the refused dogs' ways out are paved from the square's edge.
 void Paths(Dresser& d, int piece) {
   const std::vector<Segment> all = RouteSegments();
+  const GateSquareAreas squares = GateSquareRects();
+  auto onSquare = [&](glm::vec2 p) { return squares.outer.Contains(p) || squares.inner.Contains(p); };
   std::map<std::string, int> links;
   for (const Segment& s : all) ++links[s.from], ++links[s.to];
-  for (const Segment& s : all)
-    if (s.piece == piece)
-      d.Flat("Path", PathMesh(s.a, s.b, IsWalk(s.from) && IsWalk(s.to) ? kWalkWidth : kSpurWidth,
-                              links[s.from] > 1, links[s.to] > 1));
+  for (const Segment& s : all) {
+    if (s.piece != piece || (onSquare(s.a) && onSquare(s.b))) continue;
+    if (onSquare(s.a) != onSquare(s.b) && (s.from == "Leave3" || s.to == "Leave3")) {
+      // From where it leaves the square (found by halving) to its end.
+      glm::vec2 in = onSquare(s.a) ? s.a : s.b, out = onSquare(s.a) ? s.b : s.a;
+      const glm::vec2 end = out;
+      for (int i = 0; i < 20; ++i) {
+        const glm::vec2 mid = (in + out) / 2.0f;
+        (onSquare(mid) ? in : out) = mid;
+      }
+      d.Flat("Path", PathMesh(in, end, kSpurWidth, false, true));
+      continue;
+    }
+    d.Flat("Path", PathMesh(s.a, s.b, IsWalk(s.from) && IsWalk(s.to) ? kWalkWidth : kSpurWidth,
+                            links[s.from] > 1, links[s.to] > 1));
+  }
 }
 
 // Lamps along both sides of the walks of one road piece, where the ground is free.
@@ -94,9 +123,9 @@ void Lawn(Dresser& d) {
 // lane between each two lines.
 void GateSquares(Dresser& d) {
   const ParkMap& m = TheParkMap();
+  const GateSquareAreas squares = GateSquareRects();
   const float spot = m.Gates.front().Spot.x, front = m.Gates.front().Front.x;
-  const float south = m.Gates.front().Spot.z - 8, north = m.Gates.back().Spot.z + 8;
-  const glm::vec2 outMin{spot, south}, outMax{world::kRoadWest, north};
+  const glm::vec2 outMin = squares.outer.min, outMax = squares.outer.max;
   auto outer = std::make_shared<Mesh>();
   const glm::vec2 size = outMax - outMin, mid = (outMin + outMax) / 2.0f;
   // A band of darker paving round the edge, and each gate's lane a shade warmer.
@@ -118,9 +147,8 @@ void GateSquares(Dresser& d) {
   }
   d.Flat("GateSquare", outer, (outMin + outMax) / 2.0f);
   // Inside the gates, dogs cross to the walk; pave from the walk's far kerb to the gates.
-  const glm::vec2 inMin{m.EastWalk[0].x - kWalkWidth / 2 - 0.5f, m.EastWalk[1].z - 3},
-      inMax{spot, m.EastWalk[4].z + 3};
-  d.Flat("GateWalk", SquareMesh(inMax - inMin, 3), (inMin + inMax) / 2.0f);
+  const Rect& in = squares.inner;
+  d.Flat("GateWalk", SquareMesh(in.max - in.min, 3), (in.min + in.max) / 2.0f);
 }
 
 void Helipad(Dresser& d, const SceneryKit& kit) {

@@ -32,6 +32,24 @@ void AddPuck(Mesh& m, glm::vec2 centre, float radius, float top, glm::u8vec4 col
   m.Changed();
 }
 
+// A flat ring between two radii: the edging round a path's end.
+void AddRing(Mesh& m, glm::vec2 centre, float inner, float outer, float y, glm::u8vec4 colour) {
+  constexpr int kSides = 10;
+  const uint32_t base = uint32_t(m.vertices.size());
+  for (int i = 0; i < kSides; ++i) {
+    const float a = 2 * glm::pi<float>() * float(i) / kSides;
+    const glm::vec2 dir{std::cos(a), std::sin(a)};
+    for (float r : {inner, outer})
+      m.vertices.push_back({{centre.x + dir.x * r, y, centre.y + dir.y * r}, {0, 1, 0}, colour, {0, 0}});
+  }
+  for (int i = 0; i < kSides; ++i) {
+    const uint32_t in0 = base + 2 * uint32_t(i), out0 = in0 + 1;
+    const uint32_t in1 = base + 2 * uint32_t((i + 1) % kSides), out1 = in1 + 1;
+    m.indices.insert(m.indices.end(), {in0, in1, out1, in0, out1, out0});
+  }
+  m.Changed();
+}
+
 }  // namespace
 
 void AddGroundRect(Mesh& m, glm::vec2 centre, glm::vec2 size, float y, glm::u8vec4 colour) {
@@ -61,14 +79,12 @@ MeshPtr PathMesh(glm::vec2 a, glm::vec2 b, float width, bool roundA, bool roundB
   auto m = std::make_shared<Mesh>();
   const glm::vec2 d = b - a;
   const float length = glm::length(d);
-  // A square end carries its kerb across the end.
-  const float backA = roundA ? 0 : kKerbWidth, backB = roundB ? 0 : kKerbWidth;
-  const glm::vec2 dir = d / length;
-  const glm::vec2 kerbMid = (a - dir * backA + b + dir * backB) / 2.0f;
-  // Flat layers (their sides would be under a pixel high), top ones first, so the ones below
-  // are hidden before they are shaded.
+  const glm::vec2 dir = d / length, side{dir.y, -dir.x};
+  // Flat layers (their sides would be under a pixel high). The kerb is only an edging, so
+  // that no ground is shaded twice under the path; where paths meet, the surface of one
+  // covers the edging of the other.
   auto strip = [&](glm::vec2 mid, float w, float l, float y, glm::u8vec4 colour) {
-    const glm::vec2 along = dir * (l / 2), across = glm::vec2{dir.y, -dir.x} * (w / 2);
+    const glm::vec2 along = dir * (l / 2), across = side * (w / 2);
     const auto at = [&](glm::vec2 p) { return glm::vec3(p.x, y, p.y); };
     AddQuad(*m, at(mid - along - across), at(mid + along - across), at(mid + along + across),
             at(mid - along + across), colour);
@@ -76,9 +92,16 @@ MeshPtr PathMesh(glm::vec2 a, glm::vec2 b, float width, bool roundA, bool roundB
   strip((a + b) / 2.0f, width, length, ground_y::kPath, pal::kPath);
   if (roundA) AddPuck(*m, a, width / 2, ground_y::kPath, pal::kPath);
   if (roundB) AddPuck(*m, b, width / 2, ground_y::kPath, pal::kPath);
-  strip(kerbMid, width + 2 * kKerbWidth, length + backA + backB, ground_y::kPathKerb, pal::kKerb);
-  if (roundA) AddPuck(*m, a, width / 2 + kKerbWidth, ground_y::kPathKerb, pal::kKerb);
-  if (roundB) AddPuck(*m, b, width / 2 + kKerbWidth, ground_y::kPathKerb, pal::kKerb);
+  // A square end carries its edging across the end.
+  const float backA = roundA ? 0 : kKerbWidth, backB = roundB ? 0 : kKerbWidth;
+  const glm::vec2 kerbMid = (a - dir * backA + b + dir * backB) / 2.0f;
+  for (float s : {-1.0f, 1.0f})
+    strip(kerbMid + side * (s * (width + kKerbWidth) / 2), kKerbWidth, length + backA + backB,
+          ground_y::kPathKerb, pal::kKerb);
+  if (!roundA) strip(a - dir * (kKerbWidth / 2), width, kKerbWidth, ground_y::kPathKerb, pal::kKerb);
+  if (!roundB) strip(b + dir * (kKerbWidth / 2), width, kKerbWidth, ground_y::kPathKerb, pal::kKerb);
+  if (roundA) AddRing(*m, a, width / 2, width / 2 + kKerbWidth, ground_y::kPathKerb, pal::kKerb);
+  if (roundB) AddRing(*m, b, width / 2, width / 2 + kKerbWidth, ground_y::kPathKerb, pal::kKerb);
   return m;
 }
 
@@ -92,8 +115,13 @@ MeshPtr SquareMesh(glm::vec2 size, float tile, glm::u8vec4 colour) {
   for (float z = -size.y / 2 + tile; z < size.y / 2 - 0.5f; z += tile)
     AddGroundRect(*m, {0, z}, {size.x, kJoint}, ground_y::kSquarePaint, joint);
   AddBlock(*m, {size.x, ground_y::kSquare, size.y}, paving, glm::mat4(1));
-  AddBlock(*m, {size.x + 2 * kKerbWidth, ground_y::kSquareKerb, size.y + 2 * kKerbWidth}, pal::kPavingDark,
-           glm::mat4(1));
+  // The kerb: a frame round the edge, not a slab under the whole square.
+  const float k = kKerbWidth;
+  for (float s : {-1.0f, 1.0f}) {
+    AddGroundRect(*m, {0, s * (size.y + k) / 2}, {size.x + 2 * k, k}, ground_y::kSquareKerb,
+                  pal::kPavingDark);
+    AddGroundRect(*m, {s * (size.x + k) / 2, 0}, {k, size.y}, ground_y::kSquareKerb, pal::kPavingDark);
+  }
   return m;
 }
 

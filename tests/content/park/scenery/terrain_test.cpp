@@ -112,21 +112,30 @@ TEST_F(TerrainTest, NothingStandingIsInADogsWayOrWhereMachinesAndFacilitiesStand
 }
 
 TEST_F(TerrainTest, EveryWalkInUseIsPavedByTheScenery) {
-  // With facilities 0..k built, each walk they use lies on a path of the scenery or of a road
-  // piece up to k; a path is one piece from node to node, so its footprint holds both ends.
+  // With facilities 0..k built, every point of each walk they use lies on paving of the
+  // scenery or of a road piece up to k (within a piece's footprint, which is loose for a
+  // slanting path but fails where nothing was laid).
+  const std::vector<Piece> lasting = Pieces(*root->Find("Scenery"), "Ground");
   for (int k = 0; k < kDecorationCount; ++k) {
-    std::vector<Piece> paths = Pieces(*root->Find("Scenery"), "Ground");
+    std::vector<Piece> paving = lasting;
     for (int j = 0; j <= k; ++j) {
       std::vector<Piece> more = Pieces(*decorations->Roads[size_t(j)], "Ground");
-      paths.insert(paths.end(), more.begin(), more.end());
+      paving.insert(paving.end(), more.begin(), more.end());
     }
     for (const Segment& s : scenery::RouteSegments()) {
       if (s.piece > k) continue;
-      const bool paved = std::any_of(paths.begin(), paths.end(), [&](const Piece& p) {
-        return p.footprint.Contains(s.a) && p.footprint.Contains(s.b);
-      });
-      EXPECT_TRUE(paved) << "with " << k + 1 << " facilities the walk " << s.from << "-" << s.to
-                         << " is not paved";
+      const float len = glm::distance(s.a, s.b);
+      for (float t = 0; t <= len; t += 1) {
+        const glm::vec2 p = s.a + (s.b - s.a) * (t / len);
+        const bool paved = std::any_of(paving.begin(), paving.end(), [&](const Piece& piece) {
+          return piece.footprint.Contains(p) && piece.path.find("Land") == std::string::npos;
+        });
+        if (!paved) {
+          ADD_FAILURE() << "with " << k + 1 << " facilities the walk " << s.from << "-" << s.to
+                        << " is bare at " << p.x << "," << p.y;
+          break;
+        }
+      }
     }
   }
 }
