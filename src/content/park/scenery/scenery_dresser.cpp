@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/park/scenery/park_layout.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/static_batch.h"
 #include "engine/scene/scene_object.h"
@@ -27,7 +28,10 @@ SceneObject& Piece(SceneObject& parent, std::string_view name, MeshPtr mesh, glm
 Dresser::Dresser(SceneObject& group)
     : group_(group),
       ground_(SceneObject::Create("Ground", &group)),
-      solids_(SceneObject::Create("Solids", &group)) {}
+      solids_(SceneObject::Create("Solids", &group)),
+      putAside_(SceneObject::Create("PutAside", &group)) {
+  putAside_.SetActive(false);
+}
 
 SceneObject& Dresser::Flat(std::string_view name, MeshPtr mesh, glm::vec2 at, float yaw, float y) {
   return Piece(ground_, name, std::move(mesh), {at.x, y, at.y}, yaw, 1, false);
@@ -35,7 +39,29 @@ SceneObject& Dresser::Flat(std::string_view name, MeshPtr mesh, glm::vec2 at, fl
 
 SceneObject& Dresser::Solid(std::string_view name, MeshPtr mesh, glm::vec2 at, float yaw, float scale,
                             float y) {
-  return Piece(solids_, name, std::move(mesh), {at.x, y, at.y}, yaw, scale, true);
+  SceneObject& o = Piece(solids_, name, std::move(mesh), {at.x, y, at.y}, yaw, scale, true);
+  // The station's square and the lane its cars leave by win over any scenery laid out
+  // around them: a piece that would stand there is put aside, hidden and never merged.
+  engine::Bounds b;
+  if (o.Get<engine::MeshRenderer>()->WorldBounds(b)) {
+    const Rect footprint{{b.min.x, b.min.z}, {b.max.x, b.max.z}, ""};
+    for (const Rect& r : StationGround())
+      if (r.Overlaps(footprint)) {
+        o.SetParent(&putAside_, false);
+        break;
+      }
+  }
+  return o;
+}
+
+const std::vector<Rect>& Dresser::StationGround() {
+  static const std::vector<Rect> ground = [] {
+    std::vector<Rect> out;
+    for (const Rect& r : ReservedAreas())
+      if (r.name.rfind("Station", 0) == 0) out.push_back(r);
+    return out;
+  }();
+  return ground;
 }
 
 namespace {

@@ -5,6 +5,7 @@
 // where dogs walk or machines stand.
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -15,6 +16,8 @@ class SceneObject;
 }
 
 namespace dogpark::content::scenery {
+
+struct Rect;
 
 class Dresser {
  public:
@@ -34,9 +37,13 @@ class Dresser {
   void Merge(float regionSize, glm::vec3 toCamera, glm::vec3 toSun);
 
  private:
+  // The station's square and its cars' lane, from the plan.
+  static const std::vector<Rect>& StationGround();
+
   engine::SceneObject& group_;
   engine::SceneObject& ground_;
   engine::SceneObject& solids_;
+  engine::SceneObject& putAside_;
 };
 
 // A repeatable hash of a ground position and a salt into [0, 1): the scenery's variety is

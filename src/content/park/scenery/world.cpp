@@ -1,4 +1,5 @@
-#include "content/park/scenery/world.h"
+#include "content//park/scenery/world.h"
+#include "content/park/park_map.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,6 +50,16 @@ struct Street {
   bool alongZ;
 };
 
+// The lane the station's cars leave by, from the plan, paved as a street.
+Street StationLane() {
+  const dogpark::content::Area& lane = dogpark::content::TheParkMap().StationRoads.front();
+  const glm::vec2 half = lane.Size / 2.0f;
+  return {{{lane.Centre.x - half.x, lane.Centre.z - half.y},
+           {lane.Centre.x + half.x, lane.Centre.z + half.y},
+           ""},
+          false};
+}
+
 // The town's grid. The main road, the street the station's cars leave by and the station
 // road come from the plan; the rest lay out the blocks around the park.
 std::vector<Street> Streets() {
@@ -64,7 +75,7 @@ std::vector<Street> Streets() {
       alongZ(257.5f, 266.5f, kPromenadeEnd, kMax.y),
       alongZ(387.5f, 396.5f, kPromenadeEnd, kMax.y),
       alongZ(517.5f, 526.5f, kPromenadeEnd, kMax.y),
-      alongX(87, 97, kWestRoadX + 2, 68),  // the station road
+      StationLane(),
       alongX(kNorthStreetZ - 4.5f, kNorthStreetZ + 4.5f, kMin.x, kMax.x),
       alongX(285.5f, 294.5f, kMin.x, kMax.x),
       alongX(415.5f, 424.5f, kMin.x, kMax.x),
@@ -191,12 +202,11 @@ std::vector<Block> Blocks() {
     }
   // North of the station: houses between the station road and the first street, a green
   // with a pond beside them, and a lawn east of the station square.
-  const float stationRoadNorth = 97, stationWest = 68, squareNorth = 107, squareEast = 108;
+  const float stationRoadNorth = StationLane().r.max.y, stationWest = 68, squareNorth = stationRoadNorth;
   out.push_back({{{kWestRoadX + 4, stationRoadNorth}, {stationWest, kNorthStreetZ - 4.5f}, ""},
                  K::Houses,
                  kNorth | kSouth | kWest});
   out.push_back({{{stationWest, squareNorth}, {kRoadWest, kNorthStreetZ - 4.5f}, ""}, K::Pond, kNorth});
-  out.push_back({{{squareEast, 87}, {kRoadWest, squareNorth}, ""}, K::Green, 0});
   return out;
 }
 
