@@ -15,6 +15,11 @@
 
 namespace dogpark::content {
 
+// The one angle the park is seen from (Euler degrees); boards and badges turned by its yaw
+// face the camera.
+inline constexpr glm::vec3 ParkCameraEuler{33.5f, -130.0f, 0.0f};
+inline constexpr float ParkCameraYaw = ParkCameraEuler.y;
+
 // A rectangle of ground on y = 0.
 struct Area {
   glm::vec3 Centre{0.0f};

@@ -5,6 +5,7 @@
 #include "content/park/effects/effect_templates.h"
 #include "content/park/gate_scene.h"
 #include "content/park/park_decorations.h"
+#include "content/park/park_map.h"
 #include "content/park/scenery/terrain.h"
 #include "content/park/station_scene.h"
 #include "content/park/training/training_park.h"
@@ -24,7 +25,6 @@
 namespace dogpark::content {
 namespace {
 
-constexpr glm::vec3 ParkCameraEuler{33.5f, -130.0f, 0.0f};
 constexpr float ParkLensSize = 50;
 // The view opens on the gates and the first facility behind them.
 constexpr glm::vec3 ParkViewStart{104, 0, -8};

@@ -1,4 +1,5 @@
 #include "content/park/scenery/terrain.h"
+#include "content/park/park_map.h"
 
 #include <string>
 
@@ -22,7 +23,7 @@ namespace {
 // enough that a frame makes a few dozen calls.
 constexpr float kRegion = 48;
 // The park camera's fixed angle: the scenery is never seen from any other.
-constexpr glm::vec3 kParkCameraEuler{33.5f, -130.0f, 0.0f};
+constexpr glm::vec3 kParkCameraEuler = ParkCameraEuler;
 
 struct Facing {
   glm::vec3 toCamera, toSun;

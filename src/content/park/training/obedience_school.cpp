@@ -594,7 +594,7 @@ void BuildObedienceSchool(SceneObject& root, const ObedienceSchoolKit& kit) {
   // The hint: a dashed ring on the ground and a bobbing badge turned to the camera.
   SceneObject& hint = PropJoint(root, "ObjectBuySpaceTip", school.TrainingPos[1]->Parent()->LocalPosition());
   PropPart(hint, "Ring", {0, 0, 0}, kit.hintRing, false);
-  SceneObject& badge = PropJoint(hint, "Badge", {0, 3.6f, 0}, {0, -130, 0});
+  SceneObject& badge = PropJoint(hint, "Badge", {0, 3.6f, 0}, {0, ParkCameraYaw, 0});
   PropPart(badge, "Face", {0, 0, 0}, kit.hintBadge);
   hint.Add<engine::Animator>().SetController(kit.hintController);
   hint.SetActive(false);

@@ -1,4 +1,5 @@
 #include "content/park/training/training_park.h"
+#include "content/park/park_map.h"
 
 #include <memory>
 
@@ -28,7 +29,7 @@ using shapes::Place;
 
 namespace {
 
-constexpr float kFaceCameraYaw = -130.0f;
+constexpr float kFaceCameraYaw = ParkCameraYaw;
 constexpr float kHover = 10.0f;      // above a locked plot's sign and its trees
 constexpr float kBadgeScale = 1.8f;  // large enough to find from across the park
 

@@ -1,4 +1,5 @@
 #include "content/park/training/training_signs.h"
+#include "content/park/park_map.h"
 
 #include "content/park/props/prop_kit.h"
 #include "content/park/props/prop_palette.h"
@@ -21,8 +22,7 @@ using shapes::Place;
 
 namespace {
 
-// The park camera's heading: a board turned by it faces the camera.
-constexpr float kFaceCameraYaw = -130.0f;
+constexpr float kFaceCameraYaw = ParkCameraYaw;
 // Boards are built with their face towards -z, the side a world text is read from.
 constexpr float kBoardWidth = 5.6f;
 constexpr float kBoardHeight = 2.4f;

@@ -29,7 +29,7 @@ using shapes::Place;
 
 namespace {
 
-constexpr float kFaceCameraYaw = -130.0f;
+constexpr float kFaceCameraYaw = ParkCameraYaw;
 constexpr float kPlotHalf = 17.0f;
 constexpr float kGateHalf = 1.9f;
 constexpr float kSignBottom = 1.8f;
