@@ -11,6 +11,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/curve.h"
+#include "engine/core/ref.h"
 #include "engine/core/state_context.h"
 #include "engine/core/task.h"
 #include "engine/scene/component.h"
@@ -57,7 +58,9 @@ class Dog;
 class DogCloner : public engine::Component, public IUpdateMono {
  public:
   // ---- set in the scene ----
-  engine::Animator* AnimatorCar = nullptr;
+  // A weak reference: when the scene is torn down the car's own object may go first, and
+  // ending the state still asks the animator for its speed.
+  engine::Ref<engine::Animator> AnimatorCar;
   engine::Transform* TransformCar = nullptr;
   engine::AnimationCurve AnimationCurveMoveIn;
   engine::AnimationCurve AnimationCurveMoveOut;
