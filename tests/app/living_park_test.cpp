@@ -182,8 +182,9 @@ TEST(LivingPark, ACrowdedParkRunsHalfAnHourWithoutAStuckDog) {
   EXPECT_GT(refused, 0) << "full lines turned dogs away";
   EXPECT_LT(oldest, 4 * 60 * Second) << "no dog stays more than four minutes";
   // The park fills for the first minutes; only a long run shows the pool levelling off.
-  if (Minutes >= 10)
+  if (Minutes >= 10) {
     EXPECT_LE(made, madeAtTwoThirds + madeAtTwoThirds / 10) << "the pool of dogs stops growing";
+  }
   EXPECT_EQ(engine::Log::ExceptionCount(), 0);
   EXPECT_EQ(engine::Log::ErrorCount(), errorsAtStart) << "nothing went wrong on the way";
 }
