@@ -26,6 +26,7 @@
 #include "park/training/training_base_object.h"
 #include "services/ads_system.h"
 #include "services/notification_system.h"
+#include "ui/station/ui_station.h"
 
 namespace dogpark {
 
@@ -130,6 +131,7 @@ engine::Routine GameSystem::Startup(engine::Ref<GameSystem> self) {
 
 void GameSystem::Init() {
   UpdateSystem::Instance().AddToList(this);
+  UIStation::Instance().RegisterUIOpen(this);
   // The park in its order: camera, training park, food trucks, gates, delivery car, station.
   if (CameraDrag) CameraDrag->Init();
   if (TrainingBaseObject) TrainingBaseObject->Init();
@@ -168,7 +170,15 @@ void GameSystem::UpdateDo() {
   if (engine::Runtime::Current().Service<engine::Input>().KeyDown(engine::Key::Back)) EscapeDo();
 }
 
-void GameSystem::EscapeDo() {}
+void GameSystem::EscapeDo() { UIStation::EscapeDo(); }
+
+void GameSystem::SwitchObserver(bool haveAnyPopupOpen) {
+  if (!CameraDrag) return;
+  if (haveAnyPopupOpen)
+    CameraDrag->CameraLock();
+  else
+    CameraDrag->CameraUnLock();
+}
 
 void GameSystem::OnMoneyChange(const BigNumber&) {}
 

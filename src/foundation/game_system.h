@@ -19,6 +19,7 @@
 #include "foundation/singleton.h"
 #include "foundation/update_system.h"
 #include "meta/tutorial/tutorial_system.h"
+#include "ui/station/ui_open_observer.h"
 
 namespace engine {
 class Camera;
@@ -47,6 +48,7 @@ class GameSystem : public SingletonMono<GameSystem>,
                    public IInitialSubject,
                    public IUpdateMono,
                    public IMoneyObserver,
+                   public IUIOpenObserver,
                    public ITutorialHost {
  public:
   GameSystem();
@@ -98,6 +100,8 @@ class GameSystem : public SingletonMono<GameSystem>,
   bool IsActive() override;
 
   void OnMoneyChange(const BigNumber& money) override;
+  // While any popup is open or waiting, the park camera neither pans nor zooms.
+  void SwitchObserver(bool haveAnyPopupOpen) override;
 
   // Joins the park and the timed systems; called once, by the start-up.
   void Init();

@@ -309,6 +309,18 @@ TEXT_FIELDS = {
 LANGUAGES = ("EN", "ZH_TW", "ZH_CH", "JP")
 
 
+def load_texts():
+    """texts.json (the tables' texts) and every file of texts/ (the screens' texts), in name
+    order; a text id may stand in one file only."""
+    texts = json.loads((HERE / "texts.json").read_text(encoding="utf-8"))
+    for path in sorted((HERE / "texts").glob("*.json")):
+        for tid, row in json.loads(path.read_text(encoding="utf-8")).items():
+            if tid in texts:
+                raise DesignError(f"text {tid} of {path.name} is given twice")
+            texts[tid] = row
+    return texts
+
+
 def localization_table(tables, texts):
     wanted = []
     for table, fields in TEXT_FIELDS.items():
@@ -508,8 +520,8 @@ def main():
     args = parser.parse_args()
 
     park = json.loads((HERE / "park.json").read_text(encoding="utf-8"))
-    texts = json.loads((HERE / "texts.json").read_text(encoding="utf-8"))
     try:
+        texts = load_texts()
         tables = build(park, texts)
     except DesignError as e:
         print(f"generate.py: {e}", file=sys.stderr)

@@ -19,7 +19,10 @@
 #include "engine/ui/canvas_system.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/text.h"
+#include "foundation/singleton.h"
 #include "playtest/session.h"
+#include "ui/station/gui_base.h"
+#include "ui/station/ui_station.h"
 
 namespace playtest {
 namespace {
@@ -86,6 +89,17 @@ void ReportPark(nlohmann::ordered_json& out) {
   out["camera"] = {{"x", at.x}, {"z", at.z}, {"size", drag.LensSize()}};
 }
 
+// The class names of the open popups, topmost (last drawn) last.
+void ReportPopups(nlohmann::ordered_json& out) {
+  engine::SceneObject* canvas = dogpark::UIStation::EnableCanvas();
+  if (!canvas) return;
+  nlohmann::ordered_json popups = nlohmann::ordered_json::array();
+  for (size_t i = 0; i < canvas->ChildCount(); ++i)
+    if (auto* popup = canvas->Child(i)->Get<dogpark::GUIBase>())
+      popups.push_back(dogpark::ShortTypeName(typeid(*popup)));
+  out["popups"] = popups;
+}
+
 }  // namespace
 
 void ReportState(Session& session, nlohmann::ordered_json& out) {
@@ -97,6 +111,7 @@ void ReportState(Session& session, nlohmann::ordered_json& out) {
   dogpark::PlayerDataSystem& game = dogpark::PlayerDataSystem::Instance();
   if (game.IsLoaded()) ReportWallet(out);
   ReportInterface(rt, out);
+  ReportPopups(out);
   if (game.IsLoaded()) ReportPark(out);
   out["exceptions"] = engine::Log::ExceptionCount();
   out["save"] = nullptr;

@@ -11,6 +11,7 @@
 #include "content/park/training/training_park.h"
 #include "content/park/training/training_templates.h"
 #include "content/scenes/scenes.h"
+#include "content/ui/ui_scene.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/runtime.h"
 #include "engine/scene/camera.h"
@@ -82,6 +83,7 @@ void BuildGameScene(engine::Scene&) {
   BuildTrainingPark(park, game, decorations);
   BuildGates(park, game);
   BuildStation(park, game);
+  BuildPopupCanvas(game);
 }
 
 void RegisterScenes(engine::Runtime& runtime) {
@@ -94,6 +96,7 @@ void RegisterScenes(engine::Runtime& runtime) {
   RegisterDogTemplate(store);
   RegisterTrainingTemplates(store);
   RegisterEffectTemplates(runtime);
+  RegisterUiTemplates(runtime);
 }
 
 }  // namespace dogpark::content

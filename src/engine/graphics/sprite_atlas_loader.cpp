@@ -84,8 +84,26 @@ void RegisterSpriteAtlasLoader(AssetStore& store) {
     if (!decode) throw std::runtime_error("no image decoder to draw its sprites");
     nlohmann::json doc = nlohmann::json::parse(bytes);
     fs::path folder = fs::path(address).parent_path();
-    std::vector<AtlasEntry> entries;
+    // A "folder" entry stands for every ".svg" in that folder, sorted, each at the entry's
+    // size: art is added by dropping a file in, without touching the list.
+    nlohmann::json sprites = nlohmann::json::array();
     for (const auto& s : doc.at("sprites")) {
+      if (!s.contains("folder")) {
+        sprites.push_back(s);
+        continue;
+      }
+      std::string sub = (folder / s.at("folder").get<std::string>()).lexically_normal().generic_string();
+      if (sub.back() != '/') sub += '/';
+      for (const std::string& file : store.List(sub)) {
+        if (fs::path(file).extension() != ".svg") continue;
+        nlohmann::json one = s;
+        one.erase("folder");
+        one["source"] = fs::path(file).lexically_relative(folder).generic_string();
+        sprites.push_back(std::move(one));
+      }
+    }
+    std::vector<AtlasEntry> entries;
+    for (const auto& s : sprites) {
       std::string source = s.at("source").get<std::string>();
       std::string file = (folder / source).generic_string();
       AtlasEntry e;
