@@ -13,6 +13,7 @@
 #include "foundation/audio/music_system.h"
 #include "foundation/boot/pre_load_system.h"
 #include "foundation/dpi_system.h"
+#include "meta/achievement/achievement_manager.h"
 #include "meta/boost/marketing_ads_system.h"
 #include "meta/boost/profit2x_gem_system.h"
 #include "meta/boost/profit2x_system.h"
@@ -132,6 +133,7 @@ engine::Routine GameSystem::Startup(engine::Ref<GameSystem> self) {
 void GameSystem::Init() {
   UpdateSystem::Instance().AddToList(this);
   UIStation::Instance().RegisterUIOpen(this);
+  AchievementManager::Instance().Initialize();
   // The park in its order: camera, training park, food trucks, gates, delivery car, station.
   if (CameraDrag) CameraDrag->Init();
   if (TrainingBaseObject) TrainingBaseObject->Init();
@@ -187,6 +189,9 @@ void GameSystem::Vibrate() {
   engine::Devices& devices = engine::Runtime::Current().Service<engine::Devices>();
   if (devices.HasDevice()) devices.Device().Vibrate(VibrateMilliseconds);
 }
+
+// Until the top bar is built there is no gem icon to aim at.
+glm::vec3 GameSystem::GemPos() { return glm::vec3(0); }
 
 void GameSystem::OnApplicationPause(bool paused) {
   if (!offlineChecked_) return;

@@ -110,6 +110,8 @@ class GameSystem : public SingletonMono<GameSystem>,
   void EscapeDo();
   // One short vibration, unless the player switched vibration off.
   static void Vibrate();
+  // Where flying gems land: the top bar's gem icon.
+  static glm::vec3 GemPos();
 
   // The start-up's last step has run.
   bool StartupDone() const { return startupDone_; }

@@ -9,15 +9,60 @@
 //       AchievementManager::AchievementType(eAchievementTypeTitle::Gate, eAchievementTypeContent::Build));
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "data/save/player_data.h"
 #include "data/tables/economy_tables.h"
+#include "engine/core/task.h"
 #include "foundation/singleton.h"
 
 namespace dogpark {
+
+class IAchievementObserver {
+ public:
+  virtual ~IAchievementObserver() = default;
+  virtual void Update(int64_t value) = 0;
+};
+
+class IAchievementSubject {
+ public:
+  virtual ~IAchievementSubject() = default;
+  virtual void Register(IAchievementObserver* observer) = 0;
+  virtual void UnRegister(IAchievementObserver* observer) = 0;
+  virtual void Notify() = 0;
+};
+
+// One record key: tells its registered tasks the key's record at every count.
+class AchievementSubject : public IAchievementSubject {
+ public:
+  explicit AchievementSubject(std::string type) : type(std::move(type)) {}
+  void Register(IAchievementObserver* observer) override;
+  void UnRegister(IAchievementObserver* observer) override;
+  void Notify() override;
+  // The record of the key, created with 0 when absent.
+  virtual int64_t NowRecord();
+
+  std::string type;
+  std::vector<IAchievementObserver*> observers;
+};
+
+// One listed achievement, registered at its key's subject until it is claimed.
+class AchievementTask : public IAchievementObserver {
+ public:
+  AchievementTask(std::string id, AchievementData data, AchievementSubject* subject);
+  void Update(int64_t value) override;
+  // Claimed: Completed, off its subject, gems paid.
+  void Complete();
+  void GetReward();
+
+  std::string id;
+  AchievementData data;
+  AchievementSubject* subject = nullptr;
+};
 
 enum class eAchievementTypeTitle : uint8_t {
   Obedience = 0,
@@ -38,6 +83,12 @@ const char* ContentName(eAchievementTypeContent content);
 
 class AchievementManager : public Singleton<AchievementManager> {
  public:
+  using List = std::vector<std::pair<std::string, dogpark::AchievementState>>;
+  static constexpr int RunningCount = 3;
+
+  // The entries of states that are not Completed, in map order.
+  static List GetList(const OrderedMap<dogpark::AchievementState>& states);
+
   // "{title}_{content}".
   static std::string AchievementType(eAchievementTypeTitle title, eAchievementTypeContent content);
   // "T1" Obedience ... "T6" Spa; any other id CollectEarnings.
@@ -48,7 +99,7 @@ class AchievementManager : public Singleton<AchievementManager> {
   // Counts one for the record key.
   void AddRecordValue(const std::string& type);
   // The running achievements (not claimed), in list order.
-  std::vector<std::pair<std::string, dogpark::AchievementState>> GetList() const;
+  List GetList() const;
   // The record of a key that the table watches.
   int64_t NowValue(const std::string& type);
   eAchievementState AchievementState(const std::string& id) const;
@@ -64,6 +115,36 @@ class AchievementManager : public Singleton<AchievementManager> {
   // The badge (told the number achieved) and the tip (told that one was just reached).
   void JoinObserver(std::function<void(int cases)> observerUpdate);
   void JoinObserverAchieved(std::function<void()> observerAchieved);
+
+  bool IsInitialized() const { return initialized_; }
+  // Called by a task when its record changed: Processing becomes Achieved at the count.
+  void UpdateAchievementState(const std::string& id, bool achieved);
+  void SetAchievementState(const std::string& id, eAchievementState state);
+
+ private:
+  OrderedMap<int64_t>& Records() const;
+  OrderedMap<dogpark::AchievementState>& States() const;
+  // Tops the list up to three running, in table order.
+  void CheckNewAchievement();
+  void Initial_AchievementSubjects();
+  void Initial_AchievementTasks();
+  // Enters the id as Processing and evaluates it at once.
+  void AddNewFreshTask(const std::string& id, const AchievementData& data);
+  AchievementSubject* Subject(const std::string& type);
+  // Badge count, then the just-achieved tip.
+  void Notify();
+  int64_t& AchievementRecord(const std::string& type);
+  bool IsRunning(const std::string& type) const;
+  // Re-binds the popup's rows (making the popup when it was never made).
+  engine::Task<void> ShowPopupAchievements(List list);
+
+  std::map<std::string, std::unique_ptr<AchievementSubject>> achievementSubjects;
+  std::map<std::string, std::unique_ptr<AchievementTask>> achievementNowTasks;
+  std::shared_ptr<AchievementTable> table_;
+  bool needToSorted = false;
+  bool initialized_ = false;
+  std::vector<std::function<void(int)>> OtherUpdate;
+  std::vector<std::function<void()>> OtherAchieved;
 };
 
 }  // namespace dogpark
