@@ -168,23 +168,30 @@ const char* CurrencySprite(Currency currency) { return currency == Currency::Gem
 
 // ---- panels ----
 
+namespace {
+
+// A surface with a soft shadow: children draw over their parent, so the root's own image
+// only takes the hits, and the shadow and the face are its first two children.
+UiImage& Surface(SceneObject& parent, const std::string& name, glm::vec2 size, glm::vec4 color, float radius,
+                 float blur, float drop, float shadowAlpha) {
+  UiImage& root = engine::MakeImage(name, parent, size, glm::vec4(0));
+  UiImage& shadow = engine::MakeShadow("Shadow", root.Owner(), size, radius, blur, {0, -drop}, shadowAlpha);
+  StretchIn(shadow.Owner(), {-blur, -blur});
+  Rect(shadow.Owner()).SetAnchoredPosition({0, -drop});
+  UiImage& face = engine::MakeRounded("Face", root.Owner(), size, color, radius);
+  face.raycastTarget = false;
+  StretchIn(face.Owner());
+  return root;
+}
+
+}  // namespace
+
 UiImage& Panel(SceneObject& parent, const std::string& name, glm::vec2 size, glm::vec4 color, float radius) {
-  UiImage& panel = engine::MakeRounded(name, parent, size, color, radius);
-  UiImage& shadow = engine::MakeShadow("Shadow", panel.Owner(), size, radius, 36, {0, -18}, 0.3f);
-  // The shadow is the panel's first child and follows its size.
-  StretchIn(shadow.Owner(), {-36, -36});
-  Rect(shadow.Owner()).SetAnchoredPosition({0, -18});
-  shadow.Owner().SetAsFirstSibling();
-  return panel;
+  return Surface(parent, name, size, color, radius, 36, 18, 0.3f);
 }
 
 UiImage& Card(SceneObject& parent, const std::string& name, glm::vec2 size, glm::vec4 color) {
-  UiImage& card = engine::MakeRounded(name, parent, size, color, CardRadius);
-  UiImage& shadow = engine::MakeShadow("Shadow", card.Owner(), size, CardRadius, 14, {0, -6}, 0.16f);
-  StretchIn(shadow.Owner(), {-14, -14});
-  Rect(shadow.Owner()).SetAnchoredPosition({0, -6});
-  shadow.Owner().SetAsFirstSibling();
-  return card;
+  return Surface(parent, name, size, color, CardRadius, 14, 6, 0.16f);
 }
 
 UiImage& Well(SceneObject& parent, const std::string& name, glm::vec2 size, glm::vec4 color, float radius) {
@@ -201,7 +208,8 @@ Sheet MakeSheet(SceneObject& root, const std::string& titleKey, glm::vec2 panelS
   Fill(root);
 
   // The veil takes every tap that misses the panel, so nothing reaches the park.
-  UiImage& veil = engine::MakeImage("RawImageBG", root, {0, 0}, col::White);
+  UiImage& veil = engine::MakeImage("RawImageBG", root, {0, 0}, col::Veil);
+  veil.color.a = 1;
   StretchIn(veil.Owner(), {-4, -4});
   veil.sprite = VeilSprite();
   veil.raycastTarget = true;
@@ -308,6 +316,48 @@ engine::Button& CloseButton(SceneObject& parent, const std::string& name, float 
       engine::MakeChunkyButton(name, parent, {diameter, diameter}, col::Coral, diameter * 0.5f, 9);
   Icon(b.face->Owner(), "ImageIcon", {diameter * 0.5f, diameter * 0.5f}, "Icon_Close");
   return *b.button;
+}
+
+UiImage& SwitchRow(SceneObject& parent, const std::string& switchName, const std::string& iconSprite,
+                   const std::string& labelKey) {
+  constexpr float RowHeight = 170, Gap = 28;
+  int index = 0;
+  for (size_t i = 0; i < parent.ChildCount(); ++i)
+    if (parent.Child(i)->Name().rfind("Row", 0) == 0) ++index;
+  RectTransform& area = Rect(parent);
+  const float width = area.Width();
+  UiImage& card =
+      Card(parent, "Row" + switchName.substr(std::min<size_t>(5, switchName.size())), {width, RowHeight});
+  RectTransform& cardRect = Rect(card.Owner());
+  cardRect.SetAnchors({0, 1}, {1, 1});
+  cardRect.SetPivot({0.5f, 1});
+  cardRect.SetSizeDelta({0, RowHeight});
+  cardRect.SetAnchoredPosition({0, -float(index) * (RowHeight + Gap)});
+
+  UiImage& badge = engine::MakeRounded("ImageBadge", card.Owner(), {112, 112}, col::PaperDeep, 56);
+  badge.raycastTarget = false;
+  RectTransform& badgeRect = Rect(badge.Owner());
+  badgeRect.SetAnchors({0, 0.5f}, {0, 0.5f});
+  badgeRect.SetAnchoredPosition({Margin + 56, 0});
+  Icon(badge.Owner(), "ImageIcon", {84, 84}, iconSprite);
+
+  constexpr glm::vec2 SwitchSize{200, 100};
+  const float labelWidth = width - (Margin + 112 + 24) - (SwitchSize.x + 2 * Margin);
+  TextLocalization& label = LocalText(card.Owner(), "TextLabel", {labelWidth, RowHeight - 30}, labelKey,
+                                      TextBody + 4, col::Ink, Align::Left);
+  RectTransform& labelRect = Rect(label.Owner());
+  labelRect.SetAnchors({0, 0.5f}, {0, 0.5f});
+  labelRect.SetPivot({0, 0.5f});
+  labelRect.SetAnchoredPosition({Margin + 112 + 24, 0});
+
+  // The switch picture's hit area is the whole right end of the row: a generous target.
+  UiImage& toggle = engine::MakeImage(switchName, card.Owner(), SwitchSize, col::White);
+  toggle.preserveAspect = true;
+  RectTransform& toggleRect = Rect(toggle.Owner());
+  toggleRect.SetAnchors({1, 0.5f}, {1, 0.5f});
+  toggleRect.SetPivot({1, 0.5f});
+  toggleRect.SetAnchoredPosition({-Margin, 0});
+  return toggle;
 }
 
 // ---- tabs ----
