@@ -14,6 +14,7 @@
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/shape_sprites.h"
 #include "engine/ui/text.h"
 #include "foundation/assets/atlas_station.h"
 #include "foundation/assets/resource_station.h"
@@ -84,6 +85,24 @@ std::shared_ptr<engine::AnimationClip> StillClip(const std::string& name, float 
   clip->Curve("", engine::AnimProperty::LocalScaleX, engine::AnimationCurve::Constant(scale))
       .Curve("", engine::AnimProperty::LocalScaleY, engine::AnimationCurve::Constant(scale));
   return clip;
+}
+
+// The engine's chunky button with the kit's crisper shine: a soft light band across the top
+// of the face instead of a blur.
+engine::ChunkyButton Chunky(const std::string& name, SceneObject& parent, glm::vec2 size, glm::vec4 color,
+                            float radius, float lip) {
+  engine::ChunkyButton b = engine::MakeChunkyButton(name, parent, size, color, radius, lip);
+  if (SceneObject* gloss = b.face->Owner().Find("Gloss")) {
+    UiImage& shine = *gloss->Get<UiImage>();
+    shine.sprite = engine::Runtime::Current().Service<engine::ShapeSprites>().RoundedRect(32);
+    shine.borderScale = (radius * 0.8f) / 33.0f;
+    shine.color = {1, 1, 1, 0.18f};
+    RectTransform& r = Rect(*gloss);
+    r.SetAnchors({0, 0.5f}, {1, 1});
+    r.SetOffsetMin({radius * 0.35f, 0});
+    r.SetOffsetMax({-radius * 0.35f, -lip * 0.35f});
+  }
+  return b;
 }
 
 }  // namespace
@@ -258,7 +277,7 @@ Sheet MakeSheet(SceneObject& root, const std::string& titleKey, glm::vec2 panelS
 
 engine::ChunkyButton TextButton(SceneObject& parent, const std::string& name, glm::vec2 size,
                                 const std::string& key, glm::vec4 color) {
-  engine::ChunkyButton b = engine::MakeChunkyButton(name, parent, size, color, CardRadius, 12);
+  engine::ChunkyButton b = Chunky(name, parent, size, color, CardRadius, 12);
   TextLocalization& label =
       LocalText(b.face->Owner(), "TextLabel", size - glm::vec2(40, 30), key, TextBody, col::White);
   StretchIn(label.Owner(), {20, 8});
@@ -268,7 +287,7 @@ engine::ChunkyButton TextButton(SceneObject& parent, const std::string& name, gl
 PriceButton MakePriceButton(SceneObject& parent, const std::string& name, glm::vec2 size, Currency currency,
                             glm::vec4 color, const std::string& captionKey) {
   PriceButton p;
-  engine::ChunkyButton b = engine::MakeChunkyButton(name, parent, size, color, CardRadius, 12);
+  engine::ChunkyButton b = Chunky(name, parent, size, color, CardRadius, 12);
   p.button = b.button;
   p.root = b.root;
   SceneObject& face = b.face->Owner();
@@ -375,8 +394,14 @@ Tabs MakeTabs(SceneObject& parent, float width, const std::vector<std::string>& 
   const size_t n = std::max<size_t>(keys.size(), 1);
   const float tabWidth = (width - 16) / float(n);
   UiImage& highlight = engine::MakeRounded("ImageNowPage", strip.Owner(), {tabWidth - 8, StripHeight - 20},
-                                           accent, (StripHeight - 20) / 2);
+                                           col::White, (StripHeight - 20) / 2);
   highlight.raycastTarget = false;
+  // A strip of the popup's colour under the current tab's label.
+  UiImage& mark = engine::MakeRounded("ImageMark", highlight.Owner(), {tabWidth * 0.4f, 10}, accent, 5);
+  mark.raycastTarget = false;
+  RectTransform& markRect = Rect(mark.Owner());
+  markRect.SetAnchors({0.5f, 0}, {0.5f, 0});
+  markRect.SetAnchoredPosition({0, 14});
   tabs.highlight = &Rect(highlight.Owner());
 
   for (size_t i = 0; i < keys.size(); ++i) {
