@@ -147,6 +147,11 @@ TEST_F(UIStationTest, OptionSwitchesFlipTheirSettingsAndPictures) {
   game.Tap(popup->ButtonX->Owner());
   game.Wait(0.6);
   EXPECT_FALSE(UIStation::IsOpen(eUI::Option));
+
+  game.Restart();
+  game.Wait(1);
+  EXPECT_NE(dogpark::PlayerPrefsSystem::IsMuteBGM(), music);
+  EXPECT_TRUE(dogpark::PlayerPrefsSystem::IsCloseVibration());
 }
 
 }  // namespace
