@@ -93,7 +93,7 @@ void BuildRow(SceneObject& root) {
 }
 
 void BuildPopup(SceneObject& root) {
-  k::Sheet sheet = k::MakeSheet(root, "Achievement_Title", PanelSize, k::col::Sun);
+  k::Sheet sheet = k::MakeSheet(root, "Achievement_Title", PanelSize, k::col::Gold);
   PopupAchievements& popup = root.Add<PopupAchievements>();
   popup.RectTransformPopup = sheet.Panel;
   popup.ObjectButtonX = &sheet.CloseButton->Owner();
