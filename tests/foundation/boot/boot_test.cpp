@@ -13,6 +13,7 @@
 #include "foundation/boot/scene_loader_async.h"
 #include "foundation/debuger.h"
 #include "foundation/game_system.h"
+#include "platform/assets/asset_setup.h"
 
 namespace dogpark {
 namespace {
@@ -23,6 +24,7 @@ struct BootFixture : test_support::GameStateFixture {
     engine::InstallEngine(rt);
     auto& store = rt.Service<engine::AssetStore>();
     store.SetRoot(DOGPARK_ASSET_DIR);
+    store.SetImageDecoder(platform::DecodeImage);  // the shipped atlases are drawn from SVG
     engine::InstallFonts(store);
     content::RegisterScenes(rt);
     rt.LoadScene(content::BootSceneName);

@@ -118,8 +118,9 @@ TEST(PopupAchievements, RowsShowProgressAndOnlyAWaitingRewardCanBeClaimed) {
 }
 
 TEST(PopupAchievements, AnExhaustedTableShowsOnlyTheSign) {
+  const json table = TableRows();
   json states = json::object();
-  for (const auto& [id, row] : TableRows().items()) states[id] = State(2);
+  for (const auto& [id, row] : table.items()) states[id] = State(2);
   PopupRun run(json::object(), states);
   ASSERT_TRUE(run.session);
   run.Open();
