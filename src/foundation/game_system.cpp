@@ -73,6 +73,7 @@ KeyedList<std::string, dogpark::FoodTruckObject*>& GameSystem::FoodTruckObject()
 
 void GameSystem::ShowCanvasMain(bool) {}
 void GameSystem::ShowCanvasTop(bool) {}
+glm::vec3 GameSystem::GemPos() { return glm::vec3(0); }
 
 void GameSystem::SetEventMask(unsigned layerMask) {
   engine::Runtime::Current().Service<engine::EventSystem>().worldEventMask = layerMask;
@@ -189,9 +190,6 @@ void GameSystem::Vibrate() {
   engine::Devices& devices = engine::Runtime::Current().Service<engine::Devices>();
   if (devices.HasDevice()) devices.Device().Vibrate(VibrateMilliseconds);
 }
-
-// Until the top bar is built there is no gem icon to aim at.
-glm::vec3 GameSystem::GemPos() { return glm::vec3(0); }
 
 void GameSystem::OnApplicationPause(bool paused) {
   if (!offlineChecked_) return;

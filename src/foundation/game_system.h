@@ -83,6 +83,9 @@ class GameSystem : public SingletonMono<GameSystem>,
   // ---- switches the tutorial uses ----
   void ShowCanvasMain(bool show) override;
   void ShowCanvasTop(bool show) override;
+  // Where flying gems go: the world position of the top bar's gem icon (the origin while
+  // the scene has no head-up canvases).
+  static glm::vec3 GemPos();
   // The camera moves to a point, follows an object, or is given back to the player.
   void CameraFollow(glm::vec3 clonePos);
   void CameraFollow(engine::Transform* followTarget);
@@ -110,8 +113,6 @@ class GameSystem : public SingletonMono<GameSystem>,
   void EscapeDo();
   // One short vibration, unless the player switched vibration off.
   static void Vibrate();
-  // Where flying gems land: the top bar's gem icon.
-  static glm::vec3 GemPos();
 
   // The start-up's last step has run.
   bool StartupDone() const { return startupDone_; }

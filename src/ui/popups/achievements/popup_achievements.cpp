@@ -87,7 +87,8 @@ void ElementAchievements::ShowParticle() {
                                                                    sFileExtension::Prefab, nullptr);
   fetch.Then([fetch, from, gems] {
     if (fetch.IsFaulted()) return fetch.MarkObserved();
-    if (FlyGem* gem = fetch.Result()) gem->Fly(gems, from, GameSystem::GemPos(), "FlyObject");
+    if (FlyGem* gem = fetch.Result())
+      gem->Fly(gems, from, GameSystem::GemPos(), Common::SortingLayer_FlyObject);
   });
   if (button) UIStation::ShowButtonParticle(&button->Owner().GetTransform());
 }
