@@ -24,6 +24,7 @@
 #include "meta/tutorial/tutorial_system.h"
 #include "park/training/training_base_object.h"
 #include "services/analytics_system.h"
+#include "ui/popups/option/popup_option.h"
 
 namespace dogpark {
 
@@ -33,9 +34,6 @@ void SetShown(engine::SceneObject* object, bool shown) {
   if (object) object->SetActive(shown);
 }
 
-// No rate-us popup exists yet: its request withdraws itself when its turn comes, so the
-// queue moves on.
-void OpenRateUs(PopupArgList) { UIStation::RemoveAction(eUI::RateUs); }
 
 }  // namespace
 
@@ -192,7 +190,7 @@ void ElementUnlock::UnlockTraining() {
 
 void ElementUnlock::CheckShowPopupRate() {
   if (PlayerPrefsSystem::ClickedRateUs()) return;
-  UIStation::AddToLine(eUI::RateUs, {OpenRateUs, std::nullopt});
+  UIStation::AddToLine(eUI::RateUs, {PopupRateUs::PopShow, std::nullopt});
 }
 
 engine::Transform* ElementUnlock::TransformUnlockButton() const {
