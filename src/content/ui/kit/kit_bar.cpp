@@ -22,6 +22,7 @@ Bar ProgressBar(engine::SceneObject& parent, const std::string& name, glm::vec2 
   area.SetOffsetMax({-inset, -inset});
   engine::UiImage& face = engine::MakeRounded("Fill", area.Owner(), size, fill, (size.y - 2 * inset) * 0.5f);
   face.raycastTarget = false;
+  face.Rect().Stretch();  // the slider sets its anchors; no size of its own
   engine::Slider& slider = root.Owner().Add<engine::Slider>();
   slider.fillRect = &face.Rect();
   slider.SetInteractable(false);

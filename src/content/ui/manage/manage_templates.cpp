@@ -37,6 +37,7 @@ constexpr float RowWidth = PageWidth - 24;  // the list's padding
 constexpr float UnlockRowHeight = 190;
 constexpr float StatisticsRowHeight = 200;
 constexpr glm::vec2 PriceSize{300, 130};
+constexpr glm::vec2 TipSize{360, 130};
 
 RectTransform& Rect(SceneObject& o) { return *o.Get<RectTransform>(); }
 
@@ -85,7 +86,7 @@ UiImage& FacilityIcon(SceneObject& card, float height) {
 SceneObject& Pill(SceneObject& parent, const std::string& name, glm::vec2 size, glm::vec4 color,
                   const std::string& sprite, Text** written) {
   UiImage& pill = kit::Well(parent, name, size, color, size.y * 0.5f);
-  const float icon = size.y - 28;
+  const float icon = std::min(size.y - 28, 72.0f);
   if (!sprite.empty()) At(kit::Icon(pill.Owner(), "ImageIcon", {icon, icon}, sprite).Owner(), {-size.x * 0.5f + 16 + icon * 0.5f, 0});
   const float textWidth = size.x - (sprite.empty() ? 32 : icon + 40);
   const float textX = sprite.empty() ? 0 : (icon + 24) * 0.5f;
@@ -127,7 +128,7 @@ void BuildElementUnlock(SceneObject& root) {
   row.ImageIcon = &FacilityIcon(card, UnlockRowHeight);
 
   const float left = -RowWidth * 0.5f + UnlockRowHeight;
-  const float nameWidth = RowWidth - UnlockRowHeight - PriceSize.x - 2 * kit::Margin;
+  const float nameWidth = RowWidth - UnlockRowHeight - TipSize.x - 2 * kit::Margin;
   Text& name = kit::Label(card, "TextName", {nameWidth, UnlockRowHeight - 40}, kit::TextBody + 4, col::Ink,
                           kit::Align::Left);
   At(name.Owner(), {left + nameWidth * 0.5f, 0});
@@ -149,10 +150,11 @@ void BuildElementUnlock(SceneObject& root) {
   At(open.Owner(), {46, 0});
   row.ObjectTick = &tick.Owner();
 
-  row.ObjectTipRenovate = &Pill(card, "ObjectTipRenovate", PriceSize, col::Hex(0xFFE2C2), "Icon_Renovate", &row.TextTipRenovate);
-  At(*row.ObjectTipRenovate, {rightX, 0});
-  row.ObjectTipsTraining = &Pill(card, "ObjectTipsTraining", PriceSize, col::Hex(0xE4E0EC), "Icon_Lock", &row.TextTipsTraining);
-  At(*row.ObjectTipsTraining, {rightX, 0});
+  const float tipX = RowWidth * 0.5f - kit::Margin * 0.5f - TipSize.x * 0.5f;
+  row.ObjectTipRenovate = &Pill(card, "ObjectTipRenovate", TipSize, col::Hex(0xFFE2C2), "Icon_Renovate", &row.TextTipRenovate);
+  At(*row.ObjectTipRenovate, {tipX, 0});
+  row.ObjectTipsTraining = &Pill(card, "ObjectTipsTraining", TipSize, col::Hex(0xE4E0EC), "Icon_Lock", &row.TextTipsTraining);
+  At(*row.ObjectTipsTraining, {tipX, 0});
 }
 
 // ---------------------------------------------------------------- marketing
@@ -264,21 +266,23 @@ void BuildPageMarketing(SceneObject& root) {
 
 // ---------------------------------------------------------------- statistics
 
-// One figure in a box: an icon or a face, a caption from the table and a value.
+// One figure in a box: a caption from the table on top, an icon or a face and the value
+// below it.
 Text& Figure(SceneObject& parent, const std::string& name, glm::vec2 size, glm::vec2 at, const std::string& sprite,
              const std::string& captionKey, UiImage** face) {
   UiImage& box = kit::Well(parent, name, size, col::PaperDeep, kit::CardRadius);
   At(box.Owner(), at);
-  const float iconSize = std::min(size.y - 40, 96.0f);
+  constexpr float CaptionHeight = 48;
+  At(kit::LocalText(box.Owner(), "TextCaption", {size.x - 32, CaptionHeight}, captionKey, kit::TextSmall, col::InkSoft).Owner(),
+     {0, size.y * 0.5f - 12 - CaptionHeight * 0.5f});
+  const float lowY = -CaptionHeight * 0.5f + 6;
+  const float iconSize = std::min(size.y - CaptionHeight - 40, 80.0f);
   UiImage& icon = kit::Icon(box.Owner(), "ImageIcon", {iconSize, iconSize}, sprite);
-  At(icon.Owner(), {-size.x * 0.5f + 20 + iconSize * 0.5f, 0});
+  At(icon.Owner(), {-size.x * 0.5f + 20 + iconSize * 0.5f, lowY});
   if (face) *face = &icon;
-  const float textWidth = size.x - iconSize - 56;
-  const float textX = (iconSize + 20) * 0.5f;
-  At(kit::LocalText(box.Owner(), "TextCaption", {textWidth, 48}, captionKey, kit::TextSmall, col::InkSoft, kit::Align::Left).Owner(),
-     {textX, size.y * 0.5f - 44});
+  const float textWidth = size.x - iconSize - 52;
   Text& value = kit::Label(box.Owner(), "TextValue", {textWidth, 64}, kit::TextBody + 8, col::Ink, kit::Align::Left);
-  At(value.Owner(), {textX, -size.y * 0.5f + 48});
+  At(value.Owner(), {(iconSize + 12) * 0.5f, lowY});
   return value;
 }
 
@@ -286,7 +290,7 @@ void BuildPageStatistics(SceneObject& root) {
   kit::Fill(root);
   PageStatistics& page = root.Add<PageStatistics>();
   constexpr float Gap = 20;
-  constexpr float WideHeight = 150, SmallHeight = 170;
+  constexpr float WideHeight = 170, SmallHeight = 170;
   UiImage& card = kit::Card(root, "CardFigures", {RowWidth, WideHeight + SmallHeight + 3 * Gap});
   FromTop(card.Owner(), 12);
   SceneObject& c = card.Owner();
@@ -329,14 +333,14 @@ void BuildElementStatistics(SceneObject& root) {
 
   const float left = -RowWidth * 0.5f + StatisticsRowHeight;
   const float width = RowWidth - StatisticsRowHeight - 24;
-  // The reward level on a star badge over the icon's corner.
+  // The reward level on a star badge at the top right.
   UiImage& star = kit::Icon(card, "ImageLevel", {76, 76}, "Icon_Star");
-  At(star.Owner(), {-RowWidth * 0.5f + 40, StatisticsRowHeight * 0.5f - 40});
+  At(star.Owner(), {RowWidth * 0.5f - 20 - 38, StatisticsRowHeight * 0.5f - 44});
   Text& level = kit::Label(star.Owner(), "TextLevel", {60, 44}, kit::TextSmall, col::Ink);
   row.TextLevel = &level;
 
-  Text& name = kit::Label(card, "TextName", {width - 220, 60}, kit::TextBody, col::Ink, kit::Align::Left);
-  At(name.Owner(), {left + (width - 220) * 0.5f, StatisticsRowHeight * 0.5f - 44});
+  Text& name = kit::Label(card, "TextName", {width - 90, 60}, kit::TextBody, col::Ink, kit::Align::Left);
+  At(name.Owner(), {left + (width - 90) * 0.5f, StatisticsRowHeight * 0.5f - 44});
   row.TextName = &name;
 
   const float col3 = width / 3;
@@ -344,15 +348,15 @@ void BuildElementStatistics(SceneObject& root) {
   row.TextProfitPer = &RowFigure(card, "ProfitPer", left + col3 * 1.5f, col3, "Icon_Income", "Statistics_PerMinute");
   row.TextCountPer = &RowFigure(card, "CountPer", left + col3 * 2.5f, col3, "Icon_Dog", "Statistics_Trained");
 
-  // The best and the worst earner's ribbons, at the top right.
-  const glm::vec2 ribbon{210, 56};
-  const glm::vec2 ribbonAt{RowWidth * 0.5f - 20 - ribbon.x * 0.5f, StatisticsRowHeight * 0.5f - 44};
+  // The best and the worst earner's ribbons across the foot and the head of the picture.
+  const glm::vec2 ribbon{StatisticsRowHeight - 30, 48};
+  const float iconX = -RowWidth * 0.5f + 20 + (StatisticsRowHeight - 40) * 0.5f;
   UiImage& best = kit::Well(card, "ObjectHighestProfitTips", ribbon, col::Sun, ribbon.y * 0.5f);
-  At(best.Owner(), ribbonAt);
-  At(kit::LocalText(best.Owner(), "TextTip", ribbon - glm::vec2(20, 6), "Statistics_Best", kit::TextSmall, col::Ink).Owner(), {0, 0});
+  At(best.Owner(), {iconX, -StatisticsRowHeight * 0.5f + 34});
+  At(kit::LocalText(best.Owner(), "TextTip", ribbon - glm::vec2(16, 4), "Statistics_Best", kit::TextSmall, col::Ink).Owner(), {0, 0});
   UiImage& worst = kit::Well(card, "ObjectLowestProfitTips", ribbon, col::Hex(0xFAD4CE), ribbon.y * 0.5f);
-  At(worst.Owner(), ribbonAt - glm::vec2(ribbon.x + 12, 0));
-  At(kit::LocalText(worst.Owner(), "TextTip", ribbon - glm::vec2(20, 6), "Statistics_Lowest", kit::TextSmall, col::Ink).Owner(), {0, 0});
+  At(worst.Owner(), {iconX, StatisticsRowHeight * 0.5f - 34});
+  At(kit::LocalText(worst.Owner(), "TextTip", ribbon - glm::vec2(16, 4), "Statistics_Lowest", kit::TextSmall, col::Ink).Owner(), {0, 0});
   row.ObjectHighestProfitTips = &best.Owner();
   row.ObjectLowestProfitTips = &worst.Owner();
   best.Owner().SetActive(false);

@@ -56,7 +56,10 @@ engine::Task<void> ElementStatistics::SetData(std::string id) {
       AtlasStation::GetSprite(eBundle::IconSpriteAtlas, Tables.Training->Icon(ID));
   std::shared_ptr<engine::Sprite> sprite = co_await icon;
   if (!self) co_return;
-  if (ImageIcon && sprite) ImageIcon->sprite = sprite;
+  if (ImageIcon && sprite) {
+    ImageIcon->sprite = sprite;
+    ImageIcon->color = glm::vec4(1);
+  }
   if (TextName) TextName->text = LocalizationTable->LocalizationText(Tables.Training->LocalName(ID));
   if (!registered_) {
     registered_ = true;

@@ -128,7 +128,10 @@ engine::Task<void> ElementUnlock::SetData(std::string id, dogpark::PageUnlock* p
       AtlasStation::GetSprite(eBundle::IconSpriteAtlas, TrainingTable->Icon(ID));
   std::shared_ptr<engine::Sprite> sprite = co_await icon;
   if (!self) co_return;
-  if (ImageIcon && sprite) ImageIcon->sprite = sprite;
+  if (ImageIcon && sprite) {
+    ImageIcon->sprite = sprite;
+    ImageIcon->color = glm::vec4(1);
+  }
   if (TextName) TextName->text = LocalizationTable->LocalizationText(TrainingTable->LocalName(ID));
   // The tips name what is missing.
   if (TextTipRenovate)
