@@ -67,7 +67,8 @@ engine::Task<float> PageStatistics::NowCount() {
 }
 
 engine::Task<int> PageStatistics::NowSpaceCount() {
-  engine::Task<std::shared_ptr<dogpark::TrainingTable>> trainings = ResourceStation::LoadJson<dogpark::TrainingTable>();
+  engine::Task<std::shared_ptr<dogpark::TrainingTable>> trainings =
+      ResourceStation::LoadJson<dogpark::TrainingTable>();
   std::shared_ptr<dogpark::TrainingTable> trainingTable = co_await trainings;
   PlayerDataSystem& save = PlayerDataSystem::Instance();
   int places = 0;

@@ -37,7 +37,10 @@ enum class eEmoji : int { Smile = 0, Soso = 1, Angry = 2 };
 class ElementStatistics;
 class TrainingTable;
 
-class PageStatistics : public UIPage, public IGateLineObserver, public IAllMoneyPerObserver, public ICoolDownObserver {
+class PageStatistics : public UIPage,
+                       public IGateLineObserver,
+                       public IAllMoneyPerObserver,
+                       public ICoolDownObserver {
  public:
   // ---- the park's figures ----
   static engine::Task<BigNumber> FeePer();

@@ -51,7 +51,8 @@ void PageStatistics::Init(int index) {
 
 engine::Task<void> PageStatistics::InitAsync() {
   engine::Ref<PageStatistics> self(this);
-  engine::Task<std::shared_ptr<dogpark::TrainingTable>> load = ResourceStation::LoadJson<dogpark::TrainingTable>();
+  engine::Task<std::shared_ptr<dogpark::TrainingTable>> load =
+      ResourceStation::LoadJson<dogpark::TrainingTable>();
   std::shared_ptr<dogpark::TrainingTable> table = co_await load;
   if (!self) co_return;
   TrainingTable = table;
@@ -60,7 +61,8 @@ engine::Task<void> PageStatistics::InitAsync() {
   engine::SceneObject* parent = ScrollRectStatistics ? &ScrollRectStatistics->Owner() : &Owner();
   const std::vector<std::string> ids = ListID;
   for (const std::string& id : ids) {
-    engine::Task<ElementStatistics*> make = UIStation::LoadElement<ElementStatistics>("ElementStatistics", parent);
+    engine::Task<ElementStatistics*> make =
+        UIStation::LoadElement<ElementStatistics>("ElementStatistics", parent);
     ElementStatistics* row = co_await make;
     if (!self) co_return;
     if (!row) continue;
@@ -88,7 +90,8 @@ void PageStatistics::OnDestroy() {
   if (!bound_) return;
   if (auto* gates = dynamic_cast<GateObject*>(gates_.Get())) gates->UnRegisterGateLine(this);
   if (auto* boost = dynamic_cast<Profit2XSystem*>(profit2X_.Get())) boost->UnRegisterCD(this);
-  if (auto* game = engine::Runtime::Current().FindService<PlayerDataSystem>()) game->UnRegisterAllMoneyPer(this);
+  if (auto* game = engine::Runtime::Current().FindService<PlayerDataSystem>())
+    game->UnRegisterAllMoneyPer(this);
 }
 
 void PageStatistics::Show() {

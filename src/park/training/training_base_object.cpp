@@ -36,7 +36,8 @@ void TrainingObjectLock::OnPointerClick(engine::PointerEventData& eventData) {
 
 // A locked placeholder is the next facility on the unlock page: the same as the base.
 void TrainingObjectLock::ShowPopupTrainingBase() {
-  if (dogpark::TrainingBaseObject* base = GameSystem::Instance().TrainingBaseObject) base->ShowPopupTrainingBase();
+  if (dogpark::TrainingBaseObject* base = GameSystem::Instance().TrainingBaseObject)
+    base->ShowPopupTrainingBase();
 }
 
 // ---------------------------------------------------------------- building

@@ -29,7 +29,8 @@ Bar ProgressBar(engine::SceneObject& parent, const std::string& name, glm::vec2 
   slider.greyWhenDisabled = false;
   slider.SetValueWithoutNotify(0);
   bar.slider = &slider;
-  engine::Text& label = Label(root.Owner(), "TextValue", {size.x - 32, size.y - 4}, std::max(TextSmall, size.y * 0.62f));
+  engine::Text& label =
+      Label(root.Owner(), "TextValue", {size.x - 32, size.y - 4}, std::max(TextSmall, size.y * 0.62f));
   bar.label = &label;
   return bar;
 }

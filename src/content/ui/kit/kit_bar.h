@@ -23,7 +23,7 @@ struct Bar {
   engine::Slider* slider = nullptr;  // its range and value set the fill
   engine::Text* label = nullptr;     // empty until the code writes it
 };
-Bar ProgressBar(engine::SceneObject& parent, const std::string& name, glm::vec2 size, glm::vec4 fill = col::Grass,
-                glm::vec4 back = col::PaperDeep);
+Bar ProgressBar(engine::SceneObject& parent, const std::string& name, glm::vec2 size,
+                glm::vec4 fill = col::Grass, glm::vec4 back = col::PaperDeep);
 
 }  // namespace dogpark::content::kit

@@ -87,7 +87,9 @@ SceneObject& Pill(SceneObject& parent, const std::string& name, glm::vec2 size, 
                   const std::string& sprite, Text** written) {
   UiImage& pill = kit::Well(parent, name, size, color, size.y * 0.5f);
   const float icon = std::min(size.y - 28, 72.0f);
-  if (!sprite.empty()) At(kit::Icon(pill.Owner(), "ImageIcon", {icon, icon}, sprite).Owner(), {-size.x * 0.5f + 16 + icon * 0.5f, 0});
+  if (!sprite.empty())
+    At(kit::Icon(pill.Owner(), "ImageIcon", {icon, icon}, sprite).Owner(),
+       {-size.x * 0.5f + 16 + icon * 0.5f, 0});
   const float textWidth = size.x - (sprite.empty() ? 32 : icon + 40);
   const float textX = sprite.empty() ? 0 : (icon + 24) * 0.5f;
   Text& text = kit::Label(pill.Owner(), "TextTip", {textWidth, size.y - 12}, kit::TextSmall, col::Ink);
@@ -119,7 +121,8 @@ void BuildPopupManage(SceneObject& root) {
 void BuildPageUnlock(SceneObject& root) {
   kit::Fill(root);
   PageUnlock& page = root.Add<PageUnlock>();
-  page.ScrollRectUnlock = &PageList(root, "ScrollRectUnlock", 0, SheetSize.y - kit::BandHeight - 3 * kit::Margin - 150);
+  page.ScrollRectUnlock =
+      &PageList(root, "ScrollRectUnlock", 0, SheetSize.y - kit::BandHeight - 3 * kit::Margin - 150);
 }
 
 void BuildElementUnlock(SceneObject& root) {
@@ -145,15 +148,17 @@ void BuildElementUnlock(SceneObject& root) {
   UiImage& tick = kit::Well(card, "ObjectTick", PriceSize, col::Grass, PriceSize.y * 0.5f);
   At(tick.Owner(), {rightX, 0});
   At(kit::Icon(tick.Owner(), "ImageIcon", {84, 84}, "Icon_Check").Owner(), {-PriceSize.x * 0.5f + 66, 0});
-  TextLocalization& open =
-      kit::LocalText(tick.Owner(), "TextOpen", {PriceSize.x - 140, PriceSize.y - 20}, "Manage_Open", kit::TextBody, col::White);
+  TextLocalization& open = kit::LocalText(tick.Owner(), "TextOpen", {PriceSize.x - 140, PriceSize.y - 20},
+                                          "Manage_Open", kit::TextBody, col::White);
   At(open.Owner(), {46, 0});
   row.ObjectTick = &tick.Owner();
 
   const float tipX = RowWidth * 0.5f - kit::Margin * 0.5f - TipSize.x * 0.5f;
-  row.ObjectTipRenovate = &Pill(card, "ObjectTipRenovate", TipSize, col::Hex(0xFFE2C2), "Icon_Renovate", &row.TextTipRenovate);
+  row.ObjectTipRenovate =
+      &Pill(card, "ObjectTipRenovate", TipSize, col::Hex(0xFFE2C2), "Icon_Renovate", &row.TextTipRenovate);
   At(*row.ObjectTipRenovate, {tipX, 0});
-  row.ObjectTipsTraining = &Pill(card, "ObjectTipsTraining", TipSize, col::Hex(0xE4E0EC), "Icon_Lock", &row.TextTipsTraining);
+  row.ObjectTipsTraining =
+      &Pill(card, "ObjectTipsTraining", TipSize, col::Hex(0xE4E0EC), "Icon_Lock", &row.TextTipsTraining);
   At(*row.ObjectTipsTraining, {tipX, 0});
 }
 
@@ -168,8 +173,11 @@ void BuildPageMarketing(SceneObject& root) {
   UiImage& level = kit::Card(root, "CardLevel", {RowWidth, LevelHeight});
   FromTop(level.Owner(), 12);
   SceneObject& lv = level.Owner();
-  At(kit::Icon(lv, "ImageIcon", {110, 110}, "Icon_Marketing").Owner(), {-RowWidth * 0.5f + 90, LevelHeight * 0.5f - 90});
-  At(kit::LocalText(lv, "TextTitle", {RowWidth - 220, 80}, "Marketing_Level", kit::TextBody + 8, col::Ink, kit::Align::Left).Owner(),
+  At(kit::Icon(lv, "ImageIcon", {110, 110}, "Icon_Marketing").Owner(),
+     {-RowWidth * 0.5f + 90, LevelHeight * 0.5f - 90});
+  At(kit::LocalText(lv, "TextTitle", {RowWidth - 220, 80}, "Marketing_Level", kit::TextBody + 8, col::Ink,
+                    kit::Align::Left)
+         .Owner(),
      {60, LevelHeight * 0.5f - 90});
   kit::Bar progress = kit::ProgressBar(lv, "SliderPorgress", {RowWidth - 80, 64}, col::Sky);
   At(progress.slider->Owner(), {0, 30});
@@ -184,14 +192,17 @@ void BuildPageMarketing(SceneObject& root) {
   UiImage& face = kit::Icon(flow.Owner(), "ImageEmoji", {104, 104}, "emoji_Bar3");
   At(face.Owner(), {-flowWidth * 0.5f + 70, 0});
   page.ImageEmoji = &face;
-  At(kit::LocalText(flow.Owner(), "TextFlow", {flowWidth - 170, 56}, "Marketing_Flow", kit::TextSmall, col::InkSoft, kit::Align::Left).Owner(),
+  At(kit::LocalText(flow.Owner(), "TextFlow", {flowWidth - 170, 56}, "Marketing_Flow", kit::TextSmall,
+                    col::InkSoft, kit::Align::Left)
+         .Owner(),
      {50, 30});
-  Text& now = kit::Label(flow.Owner(), "TextNowCount", {flowWidth - 170, 64}, kit::TextBody + 8, col::Ink, kit::Align::Left);
+  Text& now = kit::Label(flow.Owner(), "TextNowCount", {flowWidth - 170, 64}, kit::TextBody + 8, col::Ink,
+                         kit::Align::Left);
   At(now.Owner(), {50, -28});
   page.TextNowCount = &now;
 
-  kit::PriceButton upgrade =
-      kit::MakePriceButton(lv, "ButtonUpgrade", {PriceSize.x, 150}, kit::Currency::Coin, col::Buy, "Marketing_Upgrade");
+  kit::PriceButton upgrade = kit::MakePriceButton(lv, "ButtonUpgrade", {PriceSize.x, 150},
+                                                  kit::Currency::Coin, col::Buy, "Marketing_Upgrade");
   At(*upgrade.root, {RowWidth * 0.5f - 40 - PriceSize.x * 0.5f, -LevelHeight * 0.5f + 110});
   page.ButtonUpgrade = upgrade.button;
   page.TextUpgradeCost = upgrade.price;
@@ -202,7 +213,9 @@ void BuildPageMarketing(SceneObject& root) {
   UiImage& campaigns = kit::Card(root, "CardCampaign", {RowWidth, CampaignHeight});
   FromTop(campaigns.Owner(), CampaignTop);
   SceneObject& cc = campaigns.Owner();
-  At(kit::LocalText(cc, "TextTitle", {RowWidth - 80, 70}, "Marketing_Campaigns", kit::TextBody + 8, col::Ink, kit::Align::Left).Owner(),
+  At(kit::LocalText(cc, "TextTitle", {RowWidth - 80, 70}, "Marketing_Campaigns", kit::TextBody + 8, col::Ink,
+                    kit::Align::Left)
+         .Owner(),
      {0, CampaignHeight * 0.5f - 60});
 
   auto& group = cc.Add<engine::ToggleGroup>();
@@ -218,12 +231,14 @@ void BuildPageMarketing(SceneObject& root) {
     hit.color = glm::vec4(0);
     At(tile, {x, CampaignHeight * 0.5f - 130 - TileHeight * 0.5f});
     // The chosen tile wears a sun-coloured rim.
-    UiImage& ring = engine::MakeRounded("ImageOn", tile, {tileWidth + 16, TileHeight + 16}, col::Sun, kit::CardRadius + 8);
+    UiImage& ring = engine::MakeRounded("ImageOn", tile, {tileWidth + 16, TileHeight + 16}, col::Sun,
+                                        kit::CardRadius + 8);
     ring.raycastTarget = false;
-    UiImage& faceTile = engine::MakeRounded("Face", tile, {tileWidth, TileHeight}, col::PaperDeep, kit::CardRadius);
+    UiImage& faceTile =
+        engine::MakeRounded("Face", tile, {tileWidth, TileHeight}, col::PaperDeep, kit::CardRadius);
     At(kit::Icon(faceTile.Owner(), "ImageIcon", {130, 130}, "Icon_Marketing_M" + n).Owner(), {0, 36});
-    TextLocalization& label = kit::LocalText(faceTile.Owner(), "TextName", {tileWidth - 24, 70}, "Marketing_M" + n + "_Name",
-                                             kit::TextSmall, col::Ink);
+    TextLocalization& label = kit::LocalText(faceTile.Owner(), "TextName", {tileWidth - 24, 70},
+                                             "Marketing_M" + n + "_Name", kit::TextSmall, col::Ink);
     At(label.Owner(), {0, -TileHeight * 0.5f + 46});
     auto& toggle = tile.Add<engine::Toggle>();
     toggle.targetGraphic = &faceTile;
@@ -234,31 +249,38 @@ void BuildPageMarketing(SceneObject& root) {
   }
 
   const float detailTop = CampaignHeight * 0.5f - 130 - TileHeight - 40;
-  Text& adsName = kit::Label(cc, "TextAdsName", {RowWidth * 0.5f, 70}, kit::TextBody + 4, col::Ink, kit::Align::Left);
+  Text& adsName =
+      kit::Label(cc, "TextAdsName", {RowWidth * 0.5f, 70}, kit::TextBody + 4, col::Ink, kit::Align::Left);
   At(adsName.Owner(), {-RowWidth * 0.25f + 20, detailTop - 35});
   page.TextAdsName = &adsName;
-  Text& percent = kit::Label(cc, "TextAddPercent", {RowWidth * 0.4f, 80}, kit::TextTitle, col::Hex(0x3E9A43), kit::Align::Right);
+  Text& percent = kit::Label(cc, "TextAddPercent", {RowWidth * 0.4f, 80}, kit::TextTitle, col::Hex(0x3E9A43),
+                             kit::Align::Right);
   At(percent.Owner(), {RowWidth * 0.3f - 40, detailTop - 35});
   page.TextAddPercent = &percent;
-  At(kit::LocalText(cc, "TextMore", {RowWidth * 0.4f, 44}, "Marketing_MoreDogs", kit::TextSmall, col::InkSoft, kit::Align::Right).Owner(),
+  At(kit::LocalText(cc, "TextMore", {RowWidth * 0.4f, 44}, "Marketing_MoreDogs", kit::TextSmall, col::InkSoft,
+                    kit::Align::Right)
+         .Owner(),
      {RowWidth * 0.3f - 40, detailTop - 95});
 
   kit::Bar time = kit::ProgressBar(cc, "SliderTime", {RowWidth - PriceSize.x - 120, 64}, col::Water);
   At(time.slider->Owner(),
      {-RowWidth * 0.5f + 40 + (RowWidth - PriceSize.x - 120) * 0.5f, -CampaignHeight * 0.5f + 95});
-  At(kit::Icon(time.slider->Owner(), "ImageTime", {48, 48}, "Icon_Time").Owner(), {-(RowWidth - PriceSize.x - 120) * 0.5f + 36, 0});
+  At(kit::Icon(time.slider->Owner(), "ImageTime", {48, 48}, "Icon_Time").Owner(),
+     {-(RowWidth - PriceSize.x - 120) * 0.5f + 36, 0});
   page.SliderTime = time.slider;
   page.TextAdsTime = time.label;
 
   const glm::vec2 useAt{RowWidth * 0.5f - 40 - PriceSize.x * 0.5f, -CampaignHeight * 0.5f + 95};
-  kit::PriceButton use =
-      kit::MakePriceButton(cc, "ButtonUseAds", {PriceSize.x, 150}, kit::Currency::Coin, col::Buy, "Marketing_Start");
+  kit::PriceButton use = kit::MakePriceButton(cc, "ButtonUseAds", {PriceSize.x, 150}, kit::Currency::Coin,
+                                              col::Buy, "Marketing_Start");
   At(*use.root, useAt);
   page.ButtonUseAds = use.button;
   page.TextAdsCost = use.price;
   UiImage& running = kit::Well(cc, "ObjectUsedAds", {PriceSize.x, 150}, col::Sun, 40);
   At(running.Owner(), useAt);
-  At(kit::LocalText(running.Owner(), "TextRunning", {PriceSize.x - 30, 120}, "Marketing_Running", kit::TextBody, col::Ink).Owner(),
+  At(kit::LocalText(running.Owner(), "TextRunning", {PriceSize.x - 30, 120}, "Marketing_Running",
+                    kit::TextBody, col::Ink)
+         .Owner(),
      {0, 0});
   running.Owner().SetActive(false);
   page.ObjectUsedAds = &running.Owner();
@@ -268,12 +290,14 @@ void BuildPageMarketing(SceneObject& root) {
 
 // One figure in a box: a caption from the table on top, an icon or a face and the value
 // below it.
-Text& Figure(SceneObject& parent, const std::string& name, glm::vec2 size, glm::vec2 at, const std::string& sprite,
-             const std::string& captionKey, UiImage** face) {
+Text& Figure(SceneObject& parent, const std::string& name, glm::vec2 size, glm::vec2 at,
+             const std::string& sprite, const std::string& captionKey, UiImage** face) {
   UiImage& box = kit::Well(parent, name, size, col::PaperDeep, kit::CardRadius);
   At(box.Owner(), at);
   constexpr float CaptionHeight = 48;
-  At(kit::LocalText(box.Owner(), "TextCaption", {size.x - 32, CaptionHeight}, captionKey, kit::TextSmall, col::InkSoft).Owner(),
+  At(kit::LocalText(box.Owner(), "TextCaption", {size.x - 32, CaptionHeight}, captionKey, kit::TextSmall,
+                    col::InkSoft)
+         .Owner(),
      {0, size.y * 0.5f - 12 - CaptionHeight * 0.5f});
   const float lowY = -CaptionHeight * 0.5f + 6;
   const float iconSize = std::min(size.y - CaptionHeight - 40, 80.0f);
@@ -281,7 +305,8 @@ Text& Figure(SceneObject& parent, const std::string& name, glm::vec2 size, glm::
   At(icon.Owner(), {-size.x * 0.5f + 20 + iconSize * 0.5f, lowY});
   if (face) *face = &icon;
   const float textWidth = size.x - iconSize - 52;
-  Text& value = kit::Label(box.Owner(), "TextValue", {textWidth, 64}, kit::TextBody + 8, col::Ink, kit::Align::Left);
+  Text& value =
+      kit::Label(box.Owner(), "TextValue", {textWidth, 64}, kit::TextBody + 8, col::Ink, kit::Align::Left);
   At(value.Owner(), {(iconSize + 12) * 0.5f, lowY});
   return value;
 }
@@ -296,18 +321,18 @@ void BuildPageStatistics(SceneObject& root) {
   SceneObject& c = card.Owner();
   const float half = (RowWidth - 3 * Gap) * 0.5f;
   const float topY = (WideHeight + SmallHeight + Gap) * 0.5f - WideHeight * 0.5f;
-  page.TextTotelProfitPer = &Figure(c, "TotelProfitPer", {half, WideHeight}, {-(half + Gap) * 0.5f, topY}, "Icon_Income",
-                                    "Statistics_TrainingIncome", nullptr);
-  page.TextFeePer =
-      &Figure(c, "FeePer", {half, WideHeight}, {(half + Gap) * 0.5f, topY}, "Icon_Gate", "Statistics_GateIncome", nullptr);
+  page.TextTotelProfitPer = &Figure(c, "TotelProfitPer", {half, WideHeight}, {-(half + Gap) * 0.5f, topY},
+                                    "Icon_Income", "Statistics_TrainingIncome", nullptr);
+  page.TextFeePer = &Figure(c, "FeePer", {half, WideHeight}, {(half + Gap) * 0.5f, topY}, "Icon_Gate",
+                            "Statistics_GateIncome", nullptr);
   const float third = (RowWidth - 4 * Gap) / 3;
   const float lowY = topY - WideHeight * 0.5f - Gap - SmallHeight * 0.5f;
-  page.TextNowCount = &Figure(c, "NowCount", {third, SmallHeight}, {-(third + Gap), lowY}, "emoji_Statistics1",
-                              "Statistics_DogFlow", &page.ImageEmojiNowCount);
+  page.TextNowCount = &Figure(c, "NowCount", {third, SmallHeight}, {-(third + Gap), lowY},
+                              "emoji_Statistics1", "Statistics_DogFlow", &page.ImageEmojiNowCount);
   page.TextNowSpaceCount = &Figure(c, "NowSpaceCount", {third, SmallHeight}, {0, lowY}, "emoji_Statistics1",
                                    "Statistics_Places", &page.ImageEmojiSpaceCount);
-  page.TextNowGateCount = &Figure(c, "NowGateCount", {third, SmallHeight}, {third + Gap, lowY}, "emoji_Statistics1",
-                                  "Statistics_Waiting", &page.ImageEmojiGateCount);
+  page.TextNowGateCount = &Figure(c, "NowGateCount", {third, SmallHeight}, {third + Gap, lowY},
+                                  "emoji_Statistics1", "Statistics_Waiting", &page.ImageEmojiGateCount);
   const float listTop = 12 + WideHeight + SmallHeight + 3 * Gap + Gap;
   page.ScrollRectStatistics = &PageList(root, "ScrollRectStatistics", listTop,
                                         SheetSize.y - kit::BandHeight - 3 * kit::Margin - 150 - listTop);
@@ -319,9 +344,12 @@ Text& RowFigure(SceneObject& card, const std::string& name, float x, float width
   RectTransform& box = engine::MakeRect(name, card, {width, 110});
   At(box.Owner(), {x, -28});
   At(kit::Icon(box.Owner(), "ImageIcon", {44, 44}, sprite).Owner(), {-width * 0.5f + 26, 28});
-  At(kit::LocalText(box.Owner(), "TextCaption", {width - 56, 44}, captionKey, kit::TextSmall, col::InkSoft, kit::Align::Left).Owner(),
+  At(kit::LocalText(box.Owner(), "TextCaption", {width - 56, 44}, captionKey, kit::TextSmall, col::InkSoft,
+                    kit::Align::Left)
+         .Owner(),
      {28, 28});
-  Text& value = kit::Label(box.Owner(), "TextValue", {width - 8, 56}, kit::TextBody, col::Ink, kit::Align::Left);
+  Text& value =
+      kit::Label(box.Owner(), "TextValue", {width - 8, 56}, kit::TextBody, col::Ink, kit::Align::Left);
   At(value.Owner(), {4, -26});
   return value;
 }
@@ -345,7 +373,8 @@ void BuildElementStatistics(SceneObject& root) {
 
   const float col3 = width / 3;
   row.TextProfit = &RowFigure(card, "Profit", left + col3 * 0.5f, col3, "Icon_Coin", "Statistics_PerDog");
-  row.TextProfitPer = &RowFigure(card, "ProfitPer", left + col3 * 1.5f, col3, "Icon_Income", "Statistics_PerMinute");
+  row.TextProfitPer =
+      &RowFigure(card, "ProfitPer", left + col3 * 1.5f, col3, "Icon_Income", "Statistics_PerMinute");
   row.TextCountPer = &RowFigure(card, "CountPer", left + col3 * 2.5f, col3, "Icon_Dog", "Statistics_Trained");
 
   // The best and the worst earner's ribbons across the foot and the head of the picture.
@@ -353,10 +382,16 @@ void BuildElementStatistics(SceneObject& root) {
   const float iconX = -RowWidth * 0.5f + 20 + (StatisticsRowHeight - 40) * 0.5f;
   UiImage& best = kit::Well(card, "ObjectHighestProfitTips", ribbon, col::Sun, ribbon.y * 0.5f);
   At(best.Owner(), {iconX, -StatisticsRowHeight * 0.5f + 34});
-  At(kit::LocalText(best.Owner(), "TextTip", ribbon - glm::vec2(16, 4), "Statistics_Best", kit::TextSmall, col::Ink).Owner(), {0, 0});
+  At(kit::LocalText(best.Owner(), "TextTip", ribbon - glm::vec2(16, 4), "Statistics_Best", kit::TextSmall,
+                    col::Ink)
+         .Owner(),
+     {0, 0});
   UiImage& worst = kit::Well(card, "ObjectLowestProfitTips", ribbon, col::Hex(0xFAD4CE), ribbon.y * 0.5f);
   At(worst.Owner(), {iconX, StatisticsRowHeight * 0.5f - 34});
-  At(kit::LocalText(worst.Owner(), "TextTip", ribbon - glm::vec2(16, 4), "Statistics_Lowest", kit::TextSmall, col::Ink).Owner(), {0, 0});
+  At(kit::LocalText(worst.Owner(), "TextTip", ribbon - glm::vec2(16, 4), "Statistics_Lowest", kit::TextSmall,
+                    col::Ink)
+         .Owner(),
+     {0, 0});
   row.ObjectHighestProfitTips = &best.Owner();
   row.ObjectLowestProfitTips = &worst.Owner();
   best.Owner().SetActive(false);

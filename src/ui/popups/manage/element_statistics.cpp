@@ -88,7 +88,8 @@ engine::Task<bool> ElementStatistics::UpdateValue() {
   if (TextProfit) TextProfit->text = Common::BigNumberString3Digit(pay.Floor());
   profit = BigNumber::Parse(state.MoneyPer);
   if (TextProfitPer) TextProfitPer->text = Common::BigNumberString3Digit(profit);
-  const std::string minute = LocalizationTable ? LocalizationTable->LocalizationText("Localization_Minute") : "";
+  const std::string minute =
+      LocalizationTable ? LocalizationTable->LocalizationText("Localization_Minute") : "";
   if (TextCountPer) TextCountPer->text = CountPerText(Tables.Time->Time(state.TimeLevel, ID), minute);
   Owner().SetActive(state.IsUnlock);
   co_return state.IsUnlock;

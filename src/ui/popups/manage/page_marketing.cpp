@@ -62,7 +62,8 @@ void PageMarketing::Init(int index) {
 
 engine::Task<void> PageMarketing::InitAsync() {
   engine::Ref<PageMarketing> self(this);
-  engine::Task<std::shared_ptr<dogpark::MarketingTable>> levels = ResourceStation::LoadJson<dogpark::MarketingTable>();
+  engine::Task<std::shared_ptr<dogpark::MarketingTable>> levels =
+      ResourceStation::LoadJson<dogpark::MarketingTable>();
   std::shared_ptr<dogpark::MarketingTable> levelTable = co_await levels;
   if (!self) co_return;
   MarketingTable = levelTable;
@@ -154,8 +155,8 @@ void PageMarketing::DoUpgrade() {
   if (upgradeCost > wallet.Money()) return;
   MusicSystem::Instance().PlaySound(SoundName::MoneyCost);
   PlayerDataSystem::Instance().MarketingValueState_Count_AddOne();
-  AchievementManager::Instance().AddRecordValue(
-      AchievementManager::AchievementType(eAchievementTypeTitle::ImproveMarketing, eAchievementTypeContent::Value));
+  AchievementManager::Instance().AddRecordValue(AchievementManager::AchievementType(
+      eAchievementTypeTitle::ImproveMarketing, eAchievementTypeContent::Value));
   const BigNumber price = upgradeCost;
   wallet.MinusMoney(price);
   UpadateMarketingValue();
@@ -182,7 +183,8 @@ engine::Task<void> PageMarketing::ShowNowCount() {
   engine::Task<float> now = PageStatistics::NowCount();
   float count = co_await now;
   if (!self) co_return;
-  const std::string minute = LocalizationTable ? LocalizationTable->LocalizationText("Localization_Minute") : "";
+  const std::string minute =
+      LocalizationTable ? LocalizationTable->LocalizationText("Localization_Minute") : "";
   if (TextNowCount) TextNowCount->text = FlowText(count, minute);
   SetEmoji(count);
 }
@@ -196,7 +198,8 @@ const char* PageMarketing::EmojiSprite(float count) {
 void PageMarketing::SetEmoji(float count) {
   if (!ImageEmoji) return;
   engine::Ref<engine::UiImage> image(ImageEmoji);
-  engine::Task<std::shared_ptr<engine::Sprite>> fetch = AtlasStation::GetSprite(eBundle::IconSpriteAtlas, EmojiSprite(count));
+  engine::Task<std::shared_ptr<engine::Sprite>> fetch =
+      AtlasStation::GetSprite(eBundle::IconSpriteAtlas, EmojiSprite(count));
   fetch.Then([fetch, image] {
     if (fetch.IsFaulted()) return fetch.MarkObserved();
     if (image && fetch.Result()) image->sprite = fetch.Result();

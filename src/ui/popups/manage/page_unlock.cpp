@@ -34,7 +34,6 @@ void SetShown(engine::SceneObject* object, bool shown) {
   if (object) object->SetActive(shown);
 }
 
-
 }  // namespace
 
 // ---------------------------------------------------------------- page
@@ -46,7 +45,8 @@ void PageUnlock::Init(int index) {
 
 engine::Task<void> PageUnlock::MakeRows() {
   engine::Ref<PageUnlock> self(this);
-  engine::Task<std::shared_ptr<dogpark::TrainingTable>> load = ResourceStation::LoadJson<dogpark::TrainingTable>();
+  engine::Task<std::shared_ptr<dogpark::TrainingTable>> load =
+      ResourceStation::LoadJson<dogpark::TrainingTable>();
   std::shared_ptr<dogpark::TrainingTable> table = co_await load;
   if (!self) co_return;
   TrainingTable = table;
@@ -112,7 +112,8 @@ engine::Task<void> ElementUnlock::SetData(std::string id, dogpark::PageUnlock* p
   ID = id;
   PageUnlock = pageUnlock;
   if (!TrainingTable) {
-    engine::Task<std::shared_ptr<dogpark::TrainingTable>> load = ResourceStation::LoadJson<dogpark::TrainingTable>();
+    engine::Task<std::shared_ptr<dogpark::TrainingTable>> load =
+        ResourceStation::LoadJson<dogpark::TrainingTable>();
     std::shared_ptr<dogpark::TrainingTable> table = co_await load;
     if (!self) co_return;
     TrainingTable = table;
@@ -135,8 +136,9 @@ engine::Task<void> ElementUnlock::SetData(std::string id, dogpark::PageUnlock* p
   if (TextName) TextName->text = LocalizationTable->LocalizationText(TrainingTable->LocalName(ID));
   // The tips name what is missing.
   if (TextTipRenovate)
-    TextTipRenovate->text = fmt::format(fmt::runtime(LocalizationTable->LocalizationText("Manage_NeedsRenovate")),
-                                        TrainingTable->UnlockRenovate(ID));
+    TextTipRenovate->text =
+        fmt::format(fmt::runtime(LocalizationTable->LocalizationText("Manage_NeedsRenovate")),
+                    TrainingTable->UnlockRenovate(ID));
   const std::string before = TrainingTable->UnlockID(ID);
   if (TextTipsTraining && before != dogpark::TrainingTable::UnlockID_None)
     TextTipsTraining->text =

@@ -67,7 +67,7 @@ class ElementUnlock : public engine::Component {
   engine::SceneObject* ObjectTick = nullptr;
   engine::SceneObject* ObjectTipRenovate = nullptr;
   engine::SceneObject* ObjectTipsTraining = nullptr;
-  engine::Text* TextTipRenovate = nullptr;  // "needs N renovations"
+  engine::Text* TextTipRenovate = nullptr;   // "needs N renovations"
   engine::Text* TextTipsTraining = nullptr;  // "needs <facility>"
   std::string ID;
   std::shared_ptr<dogpark::TrainingTable> TrainingTable;

@@ -50,8 +50,10 @@ void PopupManage::Awake() {
 
 engine::Task<UIPage*> PopupManage::MakePage(std::string templateName, int index) {
   engine::Ref<PopupManage> self(this);
-  engine::SceneObject* parent = Tabs.RectTransformPageGroup ? &Tabs.RectTransformPageGroup->Owner() : &Owner();
-  engine::Task<engine::SceneObject*> load = ResourceStation::LoadInstance(eBundle::Page, templateName, parent);
+  engine::SceneObject* parent =
+      Tabs.RectTransformPageGroup ? &Tabs.RectTransformPageGroup->Owner() : &Owner();
+  engine::Task<engine::SceneObject*> load =
+      ResourceStation::LoadInstance(eBundle::Page, templateName, parent);
   engine::SceneObject* object = co_await load;
   if (!self || !object) co_return nullptr;
   UIPage* page = object->Get<UIPage>();
