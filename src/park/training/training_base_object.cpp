@@ -92,6 +92,7 @@ engine::Task<glm::vec3> TrainingBaseObject::CloneTraining(std::string id) {
     engine::SceneObject* lock = co_await makeLock;
     if (self) {
       lock->SetName(LockPrefix + next);
+      if (auto* tap = lock->Get<TrainingObjectLock>()) tap->Base = this;
       LockTrainingObjects.set(next, lock);
     }
   }

@@ -22,6 +22,7 @@
 #include "foundation/common.h"
 #include "foundation/game_system.h"
 #include "meta/boost/marketing_ads_system.h"
+#include "meta/boost/profit2x_system.h"
 #include "park/metrics/page_statistics.h"
 #include "park/training/training_base_object.h"
 #include "support/game_session.h"
@@ -296,6 +297,25 @@ TEST_F(ManageTest, StatisticsShowTheParkFiguresAndMarkTheLaterOfEqualEarners) {
     game.Wait(0.3);
     EXPECT_EQ(marks(), expected) << incomes.first << " and " << incomes.second;
   }
+}
+
+TEST_F(ManageTest, TheDoubledProfitDoublesThePayPerDogAndTheGateFees) {
+  PopupManage* popup = Open(eManagePage::Statistics);
+  ASSERT_TRUE(popup);
+  PageStatistics* page = popup->Statistics();
+  ElementStatistics* t1 = page->ElementStatisticss.front();
+  game.Wait(0.2);
+  const BigNumber pay = BigNumber::Parse(t1->TextProfit->text);
+  const BigNumber fees = BigNumber::Parse(page->TextFeePer->text);
+  GameSystem::Profit2XSystem().AdsActCallBack();  // a take: the boost runs
+  game.Wait(0.2);
+  ASSERT_TRUE(GameSystem::Profit2XSystem().IsAct());
+  popup->SwitchUnlock();
+  game.Wait(0.3);
+  popup->SwitchStatistics();
+  game.Wait(0.3);
+  EXPECT_EQ(BigNumber::Parse(t1->TextProfit->text), pay * BigNumber(2));
+  EXPECT_EQ(BigNumber::Parse(page->TextFeePer->text), fees * BigNumber(2));  // followed the boost's state
 }
 
 TEST(ElementStatisticsText, DogsPerMinuteHasTwoDecimalsAndNoneWithoutATime) {
