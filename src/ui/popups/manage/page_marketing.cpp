@@ -222,6 +222,9 @@ void PageMarketing::OnToggleMAds(int n, bool isToggle) {
 }
 
 void PageMarketing::SwitchToggle() {
+  // A running campaign that has no toggle would send the snap-back round for ever.
+  if (snapping_) return;
+  snapping_ = true;
   const std::string& saved = PlayerDataSystem::Instance().GetMarketingValueState().NowMarketing;
   int k = -1;
   for (int i = 0; i < int(MarketingAdsListID.size()); ++i)
@@ -233,6 +236,7 @@ void PageMarketing::SwitchToggle() {
   if (k < 1 || k >= std::min<int>(MaxCampaigns, int(ToggleMAds.size()))) k = 0;
   if (k < int(ToggleMAds.size()) && ToggleMAds[k]) ToggleMAds[k]->SetIsOn(true);
   OnToggleMAds(k, true);
+  snapping_ = false;
 }
 
 void PageMarketing::ChangeAdsInfo() {

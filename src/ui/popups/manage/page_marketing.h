@@ -111,6 +111,7 @@ class PageMarketing : public UIPage,
   BigNumber upgradeCost;
   BigNumber adsCost;
   bool bound_ = false;
+  bool snapping_ = false;
   engine::Ref<CoolDownSystem> campaign_;  // the timer this page registered with
 };
 

@@ -399,4 +399,23 @@ TEST_F(ManageTest, ACampaignCostsTheIncomeOverOnePointTwoTimesItsFactorAndHoldsT
   EXPECT_NE(page->TextAdsTime->text, left);  // counting down
 }
 
+// A save whose running campaign has no toggle (a table that lost it): the page opens and
+// keeps its choice instead of snapping back for ever.
+class ManageCampaignWithoutToggleTest : public ManageTest {
+ protected:
+  ManageCampaignWithoutToggleTest()
+      : ManageTest(Save("1000000", R"(,"MarketingValueState":{"CountLevel":1,"NowMarketing":"M9",)"
+                                   R"("MarketingEndTime":"2030-01-01T12:30:00+00:00"})")) {}
+};
+
+TEST_F(ManageCampaignWithoutToggleTest, ThePageOpensAndTheTogglesDoNotLoop) {
+  ASSERT_TRUE(GameSystem::MarketingAdsSystem().IsAct());
+  PopupManage* popup = Open(eManagePage::Marketing);
+  ASSERT_TRUE(popup);
+  popup->Marketing()->ToggleMAds[1]->SetIsOn(true);
+  game.Wait(0.2);
+  EXPECT_TRUE(popup->IsOpen());
+  EXPECT_FALSE(Shown(popup->Marketing()->ButtonUseAds));
+}
+
 }  // namespace
