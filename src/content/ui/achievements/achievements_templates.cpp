@@ -1,6 +1,6 @@
 #include "content/ui/achievements/achievements_templates.h"
 
-#include "content/ui/kit/kit_progress.h"
+#include "content/ui/kit/kit_bar.h"
 #include "content/ui/kit/ui_kit.h"
 #include "data/localization/text_localization.h"
 #include "engine/assets/asset_store.h"
@@ -22,8 +22,8 @@ using engine::RectTransform;
 using engine::SceneObject;
 
 // Three rows at most run at a time, so the panel fits three without scrolling.
-constexpr glm::vec2 PanelSize{980, 1110};
-constexpr glm::vec2 RowSize{892, 268};
+constexpr glm::vec2 PanelSize{980, 1160};
+constexpr glm::vec2 RowSize{892, 284};
 constexpr float RightColumn = 260;  // the reward and the claim button
 
 // Places a rectangle by its top-left or top-right corner inside its parent.
@@ -66,14 +66,11 @@ void BuildRow(SceneObject& root) {
   TopLeft(RectOf(info.Owner()), {pad, 88});
   row.info = &info;
 
-  const float barWidth = textWidth - 150;
-  engine::Slider& bar = k::ProgressBar(c, "SliderProgress", {barWidth, 40}, k::col::Sun);
-  TopLeft(RectOf(bar.Owner()), {pad, RowSize.y - 40 - 32});
-  row.bar = &bar;
-
-  engine::Text& progress = k::Label(c, "TextProgress", {136, 48}, 36, k::col::Ink, k::Align::Left);
-  TopLeft(RectOf(progress.Owner()), {pad + barWidth + 14, RowSize.y - 44 - 30});
-  row.progress = &progress;
+  // The count on the bar itself, so that the row reads at a glance.
+  k::Bar bar = k::ProgressBar(c, "SliderProgress", {textWidth, 52}, k::col::Sun);
+  TopLeft(RectOf(bar.slider->Owner()), {pad, RowSize.y - 52 - 26});
+  row.bar = bar.slider;
+  row.progress = bar.label;
 
   // The reward: its gem and amount over the claim button.
   RectTransform& reward = engine::MakeRect("Reward", c, {RightColumn - pad, 76});
