@@ -1,5 +1,6 @@
 #include "content/ui/ui_scene.h"
 
+#include "content/ui/hud/hud_scene.h"
 #include "content/ui/option/option_popups.h"
 
 #include <memory>
@@ -49,6 +50,7 @@ void RegisterUiTemplates(engine::Runtime& runtime) {
   engine::AssetStore& store = runtime.Service<engine::AssetStore>();
   store.RegisterAsset("ScriptableObject/AnimationCurve.asset", PopupCurves());
   RegisterOptionPopups(store);
+  RegisterHudTemplates(store);
 }
 
 }  // namespace dogpark::content
