@@ -37,11 +37,12 @@ namespace col = kit::col;
 constexpr glm::vec2 Reference{1080, 1920};
 constexpr float Match = 0.5f;
 constexpr float M = kit::Margin;
-constexpr float BarHeight = 112;       // the counter pills
-constexpr float RoundButton = 136;     // the corner buttons
-constexpr float ColumnGap = 22;        // between buttons of a column
-constexpr float TopColumnStart = 190;  // below the bar
-constexpr float GemCatchRadius = 60;   // canvas units around the gem icon
+constexpr float BarHeight = 112;                     // the counter pills
+constexpr float RoundButton = 136;                   // the corner buttons
+constexpr float ColumnGap = 22;                      // between buttons of a column
+constexpr float TopColumnStart = 190;                // below the bar
+constexpr int TopBarSortOrder = PopupSortOrder + 1;  // still under the tutorial
+constexpr float GemCatchRadius = 60;                 // canvas units around the gem icon
 // The bar fits the narrowest screens: about 900 units across.
 constexpr float MoneyWidth = 340;
 constexpr float GemWidth = 280;
@@ -65,7 +66,10 @@ RectTransform& Layer(SceneObject& parent, const std::string& name) {
 
 void BuildTop(SceneObject& main, CanvasMain& hub) {
   RectTransform& bar = Layer(main, "CanvasTop");
-  bar.Owner().Add<engine::Canvas>();
+  // The bar stays over the popups, so the player can buy gems from inside any of them.
+  auto& own = bar.Owner().Add<engine::Canvas>();
+  own.overrideSorting = true;
+  own.sortOrder = TopBarSortOrder;
   bar.Owner().Add<engine::GraphicRaycaster>();
   auto& top = bar.Owner().Add<CanvasTop>();
   hub.canvasTop = &top;
@@ -326,7 +330,6 @@ void BuildHud(GameSystem& game) {
   BuildRight(main, hub);
   BuildLeft(main, hub);
   BuildBottom(main, hub);
-  // Last, so the income panel and the tip lie over the columns.
   BuildTop(main, hub);
   game.CanvasMain = &hub;
 }
