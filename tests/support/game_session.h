@@ -28,18 +28,21 @@ class GameSession {
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
     for (const char* slot : {"GameSave1", "GameSave2"}) std::ofstream(folder_ / slot) << save;
-    playtest::Options o;
-    o.dataFolder = folder_.string();
-    o.assetRoot = DOGPARK_ASSET_DIR;
-    o.now = engine::DateTime::ParseIso("2030-01-01T12:00:00Z");
+    options_.dataFolder = folder_.string();
+    options_.assetRoot = DOGPARK_ASSET_DIR;
+    options_.now = engine::DateTime::ParseIso("2030-01-01T12:00:00Z");
     if (size) {
       std::string s(size);
-      o.width = std::stoi(s.substr(0, s.find('x')));
-      o.height = std::stoi(s.substr(s.find('x') + 1));
+      options_.width = std::stoi(s.substr(0, s.find('x')));
+      options_.height = std::stoi(s.substr(s.find('x') + 1));
     }
-    std::string error;
-    session_ = playtest::Session::Boot(o, error);
-    EXPECT_TRUE(session_) << error;
+    Boot();
+  }
+  // Quits as a player does (which saves) and starts again on the same data folder.
+  void Restart() {
+    if (session_) session_->Quit();
+    session_.reset();
+    Boot();
   }
   ~GameSession() {
     session_.reset();
@@ -61,7 +64,13 @@ class GameSession {
   }
 
  private:
+  void Boot() {
+    std::string error;
+    session_ = playtest::Session::Boot(options_, error);
+    EXPECT_TRUE(session_) << error;
+  }
   std::filesystem::path folder_;
+  playtest::Options options_;
   std::unique_ptr<playtest::Session> session_;
 };
 
