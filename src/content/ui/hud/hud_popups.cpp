@@ -20,7 +20,7 @@ using engine::RectTransform;
 using engine::SceneObject;
 namespace col = kit::col;
 
-constexpr glm::vec2 X2Panel{940, 1240};
+constexpr glm::vec2 X2Panel{940, 1200};
 constexpr glm::vec2 ExchangePanel{960, 1380};
 constexpr int ExchangeSlots = 6;
 

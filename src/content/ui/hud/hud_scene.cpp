@@ -9,6 +9,7 @@
 
 #include "content/ui/kit/kit_badge.h"
 #include "content/ui/kit/kit_pill.h"
+#include "content/ui/kit/kit_scene_icon.h"
 #include "content/ui/kit/ui_kit.h"
 #include "content/ui/ui_scene.h"
 #include "data/localization/text_localization.h"
@@ -56,6 +57,14 @@ RectTransform& Corner(RectTransform& r, glm::vec2 anchor, glm::vec2 at) {
   return r;
 }
 
+// A round head-up button whose icon arrives with the atlas.
+kit::IconButton HudRoundButton(SceneObject& parent, const std::string& name, float diameter,
+                               const std::string& sprite, glm::vec4 color) {
+  kit::IconButton b = kit::MakeIconButton(parent, name, diameter, "", color);
+  kit::SetSpriteLate(*b.icon, sprite);
+  return b;
+}
+
 RectTransform& Layer(SceneObject& parent, const std::string& name) {
   RectTransform& r = engine::MakeRect(name, parent, {0, 0});
   r.Stretch();
@@ -78,7 +87,7 @@ void BuildTop(SceneObject& main, CanvasMain& hub) {
   Corner(*money.root, {0, 1}, {M + 14, -M});
   top.TextCoin = money.text;
 
-  kit::IconButton income = kit::MakeIconButton(bar.Owner(), "exchange", 124, "Icon_Income", col::Paper);
+  kit::IconButton income = HudRoundButton(bar.Owner(), "exchange", 124, "Icon_Income", col::Paper);
   Corner(*income.root->Get<RectTransform>(), {0, 1}, {M + 14 + MoneyWidth + 14, -M + 6});
   top.exchange = income.button;
 
@@ -100,13 +109,13 @@ void BuildTop(SceneObject& main, CanvasMain& hub) {
   top.Shop = shop.button;
 
   // The income panel hangs below the money pill; hidden until the income button opens it.
-  engine::UiImage& panel = kit::Panel(bar.Owner(), "info", {600, 300}, col::Paper, kit::CardRadius);
+  engine::UiImage& panel = kit::Panel(bar.Owner(), "info", {480, 300}, col::Paper, kit::CardRadius);
   Corner(panel.Rect(), {0, 1}, {M, -M - BarHeight - 24});
   panel.raycastTarget = true;
   top.info = &panel.Owner();
   top.Back_R = &panel.Owner();
   TextLocalization& title =
-      kit::LocalText(panel.Owner(), "TextTitle", {540, 70}, "Hud_IncomeTitle", kit::TextBody, col::InkSoft);
+      kit::LocalText(panel.Owner(), "TextTitle", {440, 70}, "Hud_IncomeTitle", kit::TextBody, col::InkSoft);
   Corner(title.Rect(), {0.5f, 1}, {0, -18});
   struct Row {
     const char* name;
@@ -118,25 +127,25 @@ void BuildTop(SceneObject& main, CanvasMain& hub) {
   const Row rows[] = {{"RowTicket", "Icon_Ticket", "Hud_IncomeGates", "Ticket", &top.Ticket},
                       {"RowEquipment", "Icon_Equipment", "Hud_IncomeTrainings", "Equipment", &top.Equipment}};
   for (int i = 0; i < 2; ++i) {
-    engine::UiImage& well = kit::Well(panel.Owner(), rows[i].name, {552, 90});
+    engine::UiImage& well = kit::Well(panel.Owner(), rows[i].name, {440, 90});
     Corner(well.Rect(), {0.5f, 1}, {0, -96 - float(i) * 100});
-    engine::UiImage& icon = kit::Icon(well.Owner(), "ImageIcon", {72, 72}, rows[i].icon);
+    engine::UiImage& icon = kit::SceneIcon(well.Owner(), "ImageIcon", {72, 72}, rows[i].icon);
     Corner(icon.Rect(), {0, 0.5f}, {14, 0});
-    TextLocalization& label = kit::LocalText(well.Owner(), "TextLabel", {230, 80}, rows[i].key, kit::TextBody,
+    TextLocalization& label = kit::LocalText(well.Owner(), "TextLabel", {170, 80}, rows[i].key, kit::TextBody,
                                              col::Ink, kit::Align::Left);
     Corner(label.Rect(), {0, 0.5f}, {100, 0});
     engine::Text& figure =
-        kit::Label(well.Owner(), rows[i].figure, {200, 80}, kit::TextBody + 4, col::Ink, kit::Align::Right);
+        kit::Label(well.Owner(), rows[i].figure, {150, 80}, kit::TextBody + 4, col::Ink, kit::Align::Right);
     Corner(figure.Rect(), {1, 0.5f}, {-18, 0});
     *rows[i].field = &figure;
   }
   panel.Owner().SetActive(false);
 
   // The tip beside the achievements button: pops in when a reward waits.
-  engine::UiImage& tip = kit::Panel(bar.Owner(), "AchievementTips", {300, 96}, col::Sun, 48);
+  engine::UiImage& tip = kit::Panel(bar.Owner(), "AchievementTips", {250, 96}, col::Sun, 48);
   Corner(tip.Rect(), {1, 1}, {-M - RoundButton - 20, -TopColumnStart - 20});
   tip.raycastTarget = false;
-  kit::LocalText(tip.Owner(), "TextTip", {270, 80}, "Hud_AchievementTip", kit::TextBody, col::Ink);
+  kit::LocalText(tip.Owner(), "TextTip", {226, 80}, "Hud_AchievementTip", kit::TextBody, col::Ink);
   top.AnimatorAchievementTips = &kit::AddTipAnimation(tip.Owner());
 }
 
@@ -157,7 +166,7 @@ void BuildTopRight(SceneObject& main, CanvasMain& hub) {
                            {"ButtonRenovate", "Icon_Renovate", &canvas.ButtonRenovate}};
   for (int i = 0; i < 4; ++i) {
     kit::IconButton b =
-        kit::MakeIconButton(layer.Owner(), entries[i].name, RoundButton, entries[i].icon, col::Paper);
+        HudRoundButton(layer.Owner(), entries[i].name, RoundButton, entries[i].icon, col::Paper);
     Corner(*b.root->Get<RectTransform>(), {1, 1},
            {-M, -TopColumnStart - float(i) * (RoundButton + ColumnGap)});
     *entries[i].button = b.button;
@@ -227,9 +236,9 @@ void BuildRight(SceneObject& main, CanvasMain& hub) {
       {"SpeedUp", "ButtonSpeedUp", "Icon_SpeedUp", &canvas.SpeedUp, &canvas.ButtonSpeedUp},
       {"Gate", "ButtonGate", "Icon_Gate", &canvas.Gate, &canvas.ButtonGate}};
   for (const Entry& e : entries) {
-    kit::IconButton b = kit::MakeIconButton(column.Owner(), e.button, RoundButton, e.icon, col::Sun);
+    kit::IconButton b = HudRoundButton(column.Owner(), e.button, RoundButton, e.icon, col::Sun);
     // A small film badge says the offer plays a short video.
-    engine::UiImage& ad = kit::Icon(*b.root, "ImageAd", {56, 56}, "Icon_Ad");
+    engine::UiImage& ad = kit::SceneIcon(*b.root, "ImageAd", {56, 56}, "Icon_Ad");
     Corner(ad.Rect(), {1, 0}, {6, -6});
     kit::AddOnOffHighlight(b.icon->Owner()).Play("On");
     Slot slot = AddSlot(column, e.holder, {RoundButton, RoundButton}, *b.root->Get<RectTransform>());
@@ -264,7 +273,7 @@ void BuildLeft(SceneObject& main, CanvasMain& hub) {
     engine::UiImage& disc = engine::MakeRounded("ImageDisc", badge.Owner(), {128, 128}, col::Paper, 64);
     disc.raycastTarget = false;
     Corner(disc.Rect(), {0.5f, 1}, {0, 0});
-    kit::Icon(disc.Owner(), "ImageIcon", {92, 92}, e.icon);
+    kit::SceneIcon(disc.Owner(), "ImageIcon", {92, 92}, e.icon);
     engine::UiImage& chip = kit::Well(badge.Owner(), "ImageTime", {150, 60}, col::Hex(0x3D3450, 0.7f), 30);
     Corner(chip.Rect(), {0.5f, 0}, {0, 0});
     engine::Text& time = kit::Label(chip.Owner(), e.text, {140, 56}, kit::TextSmall + 2, col::White);
@@ -290,7 +299,7 @@ void BuildBottom(SceneObject& main, CanvasMain& hub) {
   Corner(*x2.root->Get<RectTransform>(), {0, 0}, {M, M});
   canvas.ButtonX2 = x2.button;
   SceneObject& face = x2.face->Owner();
-  engine::UiImage& icon = kit::Icon(face, "ImageIcon", {112, 112}, "Icon_X2");
+  engine::UiImage& icon = kit::SceneIcon(face, "ImageIcon", {112, 112}, "Icon_X2");
   Corner(icon.Rect(), {0, 0.5f}, {14, 0});
   // [1] the offer's name while no boost runs, [0] its countdown while one does.
   RectTransform& offer = engine::MakeRect("ObjectOffer", face, {190, 120});
@@ -308,7 +317,7 @@ void BuildBottom(SceneObject& main, CanvasMain& hub) {
   canvas.ObjectsTime[1] = &offer.Owner();
   running.Owner().SetActive(false);
 
-  kit::IconButton shop = kit::MakeIconButton(layer.Owner(), "ButtonShop", X2Size.y, "Icon_Shop", col::Buy);
+  kit::IconButton shop = HudRoundButton(layer.Owner(), "ButtonShop", X2Size.y, "Icon_Shop", col::Buy);
   Corner(*shop.root->Get<RectTransform>(), {0, 0}, {M + X2Size.x + 24, M});
   canvas.ButtonShop = shop.button;
 
@@ -316,7 +325,7 @@ void BuildBottom(SceneObject& main, CanvasMain& hub) {
   auto& options = right.Owner().Add<CanvasBottomRight>();
   hub.canvasBottomRight = &options;
   kit::IconButton option =
-      kit::MakeIconButton(right.Owner(), "ButtonOption", RoundButton, "Icon_Option", col::Paper);
+      HudRoundButton(right.Owner(), "ButtonOption", RoundButton, "Icon_Option", col::Paper);
   Corner(*option.root->Get<RectTransform>(), {1, 0}, {-M, M});
   options.ButtonOption = option.button;
 }

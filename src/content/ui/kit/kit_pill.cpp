@@ -1,5 +1,6 @@
 #include "content/ui/kit/kit_pill.h"
 
+#include "content/ui/kit/kit_scene_icon.h"
 #include "content/ui/kit/ui_kit.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
@@ -16,7 +17,7 @@ Pill MakePill(engine::SceneObject& parent, const std::string& name, glm::vec2 si
   back.raycastTarget = false;
   pill.root = &back.Rect();
   const float iconSize = size.y * 1.05f;
-  engine::UiImage& icon = Icon(back.Owner(), iconName, {iconSize, iconSize}, iconSprite);
+  engine::UiImage& icon = SceneIcon(back.Owner(), iconName, {iconSize, iconSize}, iconSprite);
   icon.Rect().SetAnchors({0, 0.5f}, {0, 0.5f});
   icon.Rect().SetAnchoredPosition({iconSize * 0.5f - 14, 0});
   pill.icon = &icon;

@@ -1,6 +1,6 @@
 #pragma once
 // A counter pill for the head-up bars: a rounded well with an icon at its left end and a
-// number beside it ("Text" + the name's suffix given).
+// number beside it. It is built with the scene, so its icon arrives with the atlas.
 //
 //   kit::Pill money = kit::MakePill(bar, "Money", {400, 110}, "Icon_Coin", "TextCoin");
 #include <string>
