@@ -13,7 +13,8 @@ void LateSprite::Start() { Fetch(engine::Ref<LateSprite>(this)); }
 
 engine::Task<void> LateSprite::Fetch(engine::Ref<LateSprite> self) {
   const std::string name = self->spriteName;
-  std::shared_ptr<engine::Sprite> sprite = co_await AtlasStation::GetSprite(self->atlas, name);
+  engine::Task<std::shared_ptr<engine::Sprite>> fetch = AtlasStation::GetSprite(self->atlas, name);
+  std::shared_ptr<engine::Sprite> sprite = co_await fetch;
   if (!self) co_return;
   engine::UiImage* image = self->Owner().Get<engine::UiImage>();
   if (!sprite) engine::Log::Error("Sprite {0} missing in {1}", name, BundleName(self->atlas));

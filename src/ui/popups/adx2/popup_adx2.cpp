@@ -145,8 +145,10 @@ void PopupADX2::ShowGemParticle(int addValue) {
 }
 
 engine::Task<void> PopupADX2::FlyGemFrom(glm::vec3 start, int addValue) {
-  FlyGem* gem = co_await PoolSystem::Instance().Get<FlyGem>(eBundle::Game, FlyGem::TemplateName,
-                                                            sFileExtension::Prefab, nullptr);
+  // Named before it is awaited: the compiler mishandles temporaries inside co_await.
+  engine::Task<FlyGem*> fetch = PoolSystem::Instance().Get<FlyGem>(eBundle::Game, FlyGem::TemplateName,
+                                                                   sFileExtension::Prefab, nullptr);
+  FlyGem* gem = co_await fetch;
   if (gem) gem->Fly(addValue, start, GameSystem::GemPos(), Common::SortingLayer_FlyObject);
 }
 

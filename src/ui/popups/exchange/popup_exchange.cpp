@@ -22,8 +22,10 @@ constexpr const char* CoinBurst = "ParticleCoinUI";
 constexpr glm::vec3 BurstOffset{2, 2, 2};
 
 engine::Task<void> BurstAt(glm::vec3 at) {
-  Particle* burst = co_await PoolSystem::Instance().Get<Particle>(eBundle::Particle, CoinBurst,
-                                                                  sFileExtension::Prefab, nullptr);
+  // Named before it is awaited: the compiler mishandles temporaries inside co_await.
+  engine::Task<Particle*> fetch =
+      PoolSystem::Instance().Get<Particle>(eBundle::Particle, CoinBurst, sFileExtension::Prefab, nullptr);
+  Particle* burst = co_await fetch;
   if (burst) burst->SetPosition(at);
 }
 
@@ -51,8 +53,9 @@ void PopupExchange::Awake() {
 
 engine::Task<void> PopupExchange::MakePage(engine::Ref<PopupExchange> self) {
   if (!self->RectTransformPageGroup) co_return;
-  engine::SceneObject* object = co_await ResourceStation::LoadInstance(
-      eBundle::Page, PageTemplate, &self->RectTransformPageGroup->Owner());
+  engine::Task<engine::SceneObject*> made =
+      ResourceStation::LoadInstance(eBundle::Page, PageTemplate, &self->RectTransformPageGroup->Owner());
+  engine::SceneObject* object = co_await made;
   if (!self || !object) co_return;
   PageExchange* page = object->Get<PageExchange>();
   if (!page) co_return;
