@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "content/ui/manage/manage_templates.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/runtime.h"
 #include "engine/scene/scene_object.h"
@@ -51,6 +52,7 @@ void RegisterUiTemplates(engine::Runtime& runtime) {
   store.RegisterAsset("ScriptableObject/AnimationCurve.asset", PopupCurves());
   RegisterOptionPopups(store);
   RegisterHudTemplates(store);
+  RegisterManageTemplates(store);
 }
 
 }  // namespace dogpark::content

@@ -1,5 +1,6 @@
 #include "ui/hud/hud_openers.h"
 
+#include "ui/popups/manage/popup_manage.h"
 #include "ui/popups/option/popup_option.h"
 
 namespace dogpark::hud {
@@ -13,7 +14,7 @@ void Withdraw(PopupArgList) {
 }  // namespace
 
 PopupRequest AchievementsRequest() { return {Withdraw<eUI::Achievements>, std::nullopt}; }
-PopupRequest ManageRequest(int tab) { return {Withdraw<eUI::Manage>, PopupArgs{tab}}; }
+PopupRequest ManageRequest(int tab) { return {PopupManage::PopShow, PopupArgs{eManagePage(tab)}}; }
 PopupRequest OptionRequest() { return {PopupOption::PopShow, std::nullopt}; }
 
 }  // namespace dogpark::hud

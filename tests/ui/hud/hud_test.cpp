@@ -25,6 +25,7 @@
 #include "ui/hud/canvas_top.h"
 #include "ui/hud/custom_grid_layout.h"
 #include "ui/hud/side_canvases.h"
+#include "ui/popups/manage/popup_manage.h"
 #include "ui/station/gui_base.h"
 #include "ui/station/ui_station.h"
 
@@ -108,14 +109,30 @@ TEST_F(HudTest, TopRightButtonsWhosePopupsAreMissingLeaveTheQueueFree) {
     engine::Button* button;
     eUI kind;
   };
-  for (const Case& c :
-       {Case{TopRight().ButtonAchievements, eUI::Achievements},
-        Case{TopRight().ButtonStatistics, eUI::Manage}, Case{TopRight().ButtonMarketing, eUI::Manage},
-        Case{TopRight().ButtonRenovate, eUI::Renovate}}) {
+  for (const Case& c : {Case{TopRight().ButtonAchievements, eUI::Achievements},
+                        Case{TopRight().ButtonRenovate, eUI::Renovate}}) {
     game.Tap(c.button->Owner());
     game.Wait(0.2);
     EXPECT_FALSE(UIStation::IsLiningUp(c.kind)) << c.button->Owner().Name();
     EXPECT_FALSE(UIStation::HaveAnyPopupOpen()) << c.button->Owner().Name();
+  }
+}
+
+TEST_F(HudTest, StatisticsAndMarketingButtonsOpenTheManagerOnTheirTabs) {
+  struct Case {
+    engine::Button* button;
+    dogpark::eManagePage tab;
+  };
+  for (const Case& c : {Case{TopRight().ButtonStatistics, dogpark::eManagePage::Statistics},
+                        Case{TopRight().ButtonMarketing, dogpark::eManagePage::Marketing}}) {
+    game.Tap(c.button->Owner());
+    game.Wait(1);
+    auto* manage = static_cast<dogpark::PopupManage*>(UIStation::Popup(eUI::Manage));
+    ASSERT_NE(manage, nullptr);
+    EXPECT_TRUE(manage->IsOpen()) << c.button->Owner().Name();
+    EXPECT_EQ(manage->NowPage(), c.tab) << c.button->Owner().Name();
+    manage->Hide();
+    game.Wait(1);
   }
 }
 
