@@ -13,6 +13,7 @@
 #include "foundation/boot/scene_loader_async.h"
 #include "foundation/debuger.h"
 #include "foundation/game_system.h"
+#include "platform/assets/asset_setup.h"
 
 namespace dogpark {
 namespace {
@@ -23,6 +24,8 @@ struct BootFixture : test_support::GameStateFixture {
     engine::InstallEngine(rt);
     auto& store = rt.Service<engine::AssetStore>();
     store.SetRoot(DOGPARK_ASSET_DIR);
+    // The icon atlas is drawn from its pictures at load, as the player's program does.
+    store.SetImageDecoder(platform::DecodeImage);
     engine::InstallFonts(store);
     content::RegisterScenes(rt);
     rt.LoadScene(content::BootSceneName);
