@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/ui/training/training_templates.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/runtime.h"
 #include "engine/scene/scene_object.h"
@@ -46,6 +47,7 @@ void BuildPopupCanvas(GameSystem&) {
 void RegisterUiTemplates(engine::Runtime& runtime) {
   engine::AssetStore& store = runtime.Service<engine::AssetStore>();
   store.RegisterAsset("ScriptableObject/AnimationCurve.asset", PopupCurves());
+  RegisterTrainingTemplates(runtime);
 }
 
 }  // namespace dogpark::content
