@@ -6,7 +6,9 @@
 #include <fstream>
 
 #include "engine/core/clock.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/ui.h"
 #include "foundation/game_system.h"
 #include "park/camera/camera_drag.h"
 #include "playtest/commands.h"
@@ -89,4 +91,23 @@ TEST(ParkCamera, TheForcedTutorialHoldsTheView) {
   Play(*s, "pinch 2");
   EXPECT_EQ(Now().at, start.at);
   EXPECT_EQ(Now().size, start.size);
+}
+
+// A drag that begins on the interface belongs to the interface: sliding off a head-up
+// button, or along a list, never pans the park; the next drag on the park does.
+TEST(ParkCamera, ADragThatStartsOnTheInterfaceLeavesTheViewAlone) {
+  SavedGame data(R"({"FeatureTip":31})");
+  auto s = Boot(data);
+  ASSERT_TRUE(s);
+  engine::SceneObject& strip = engine::MakeCanvas("TestStrip", {1080, 1920}, 0.5f, 50);
+  engine::UiImage& hit = engine::MakeImage("ImageStrip", strip, {1080, 400}, glm::vec4(1));
+  hit.Rect().SetAnchors({0, 1}, {1, 1});
+  hit.Rect().SetPivot({0.5f, 1});
+  hit.Rect().SetSizeDelta({0, 400});
+  s->Step();
+  const View start = Now();
+  Play(*s, "drag 270,50 100,700");
+  EXPECT_EQ(Now().at, start.at);
+  Play(*s, "drag 270,700 100,300");
+  EXPECT_GT(glm::length(Now().at - start.at), 50.0f);
 }

@@ -1,5 +1,7 @@
 #include "content/ui/ui_scene.h"
 
+#include "content/ui/option/option_popups.h"
+
 #include <memory>
 
 #include "content/ui/training/training_templates.h"
@@ -47,6 +49,7 @@ void BuildPopupCanvas(GameSystem&) {
 void RegisterUiTemplates(engine::Runtime& runtime) {
   engine::AssetStore& store = runtime.Service<engine::AssetStore>();
   store.RegisterAsset("ScriptableObject/AnimationCurve.asset", PopupCurves());
+  RegisterOptionPopups(store);
   RegisterTrainingTemplates(runtime);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/virtual_camera.h"
+#include "engine/ui/event_system.h"
 #include "foundation/assets/resource_station.h"
 #include "meta/tutorial/tutorial_system.h"
 
@@ -32,7 +33,10 @@ void CameraDrag::Init() {
 
 void CameraDrag::UpdateDo() {
   // Read even while locked, so that the held fingers are known when control returns.
-  Pointers.Read(engine::Runtime::Current().Service<engine::Input>());
+  engine::Runtime& runtime = engine::Runtime::Current();
+  engine::EventSystem* events = runtime.FindService<engine::EventSystem>();
+  Pointers.Read(runtime.Service<engine::Input>(),
+                [events](glm::vec2 at) { return events && events->Raycast(at).isInterface; });
   // Without a follow point there is nothing to move (the scene is being torn down).
   if (!CanControl || !VirtualCamera || !VirtualCamera->follow) return;
   PanCameraStateContext.StateUpdate();

@@ -6,7 +6,8 @@
 
 namespace dogpark {
 
-void CameraPointers::Read(const engine::Input& input) {
+void CameraPointers::Read(const engine::Input& input,
+                          const std::function<bool(glm::vec2)>& startsOnInterface) {
   // Touches that ended last frame are gone; the rest stand still until an event says otherwise.
   std::erase_if(touches_, [](const CameraTouch& t) {
     return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
@@ -18,6 +19,16 @@ void CameraPointers::Read(const engine::Input& input) {
   for (const engine::PointerInput& e : input.Events()) {
     // A second finger tells a touch screen from a mouse, which only ever is pointer 0.
     if (e.id != 0) touchSupported = true;
+    auto onInterface = std::find(interfacePointers_.begin(), interfacePointers_.end(), e.id);
+    if (e.action == engine::PointerAction::Down && startsOnInterface && startsOnInterface(e.position)) {
+      if (onInterface == interfacePointers_.end()) interfacePointers_.push_back(e.id);
+      continue;
+    }
+    if (onInterface != interfacePointers_.end()) {
+      if (e.action == engine::PointerAction::Up || e.action == engine::PointerAction::Cancel)
+        interfacePointers_.erase(onInterface);
+      continue;
+    }
     if (e.id == 0) {
       mousePosition_ = e.position;
       if (e.action == engine::PointerAction::Down) mouseDown_ = mouseHeld_ = true;

@@ -3,6 +3,7 @@
 // button and position, and the wheel axis. It is read once a frame from the engine's raw input,
 // so the pan and zoom states can ask "how many fingers are down and did this one move" the
 // way a touch screen reports it, whichever device is in hand.
+#include <functional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -34,8 +35,10 @@ class CameraPointers {
   // The web build reads the wheel even when it has touches.
   bool webPlayer = false;
 
-  // Takes this frame's raw pointer events; call once a frame.
-  void Read(const engine::Input& input);
+  // Takes this frame's raw pointer events; call once a frame. A pointer that goes down where
+  // startsOnInterface says true (a button, a popup) is not the camera's until it is lifted:
+  // dragging off a head-up button must not pan the park.
+  void Read(const engine::Input& input, const std::function<bool(glm::vec2)>& startsOnInterface = {});
 
   // Touches down this frame, including those that ended in it, in order of first contact.
   int TouchCount() const { return static_cast<int>(touches_.size()); }
@@ -50,6 +53,7 @@ class CameraPointers {
 
  private:
   std::vector<CameraTouch> touches_;
+  std::vector<int> interfacePointers_;
   bool mouseDown_ = false, mouseHeld_ = false;
   glm::vec2 mousePosition_{0};
   float scroll_ = 0;

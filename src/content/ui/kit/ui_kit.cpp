@@ -14,6 +14,7 @@
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/shape_sprites.h"
 #include "engine/ui/text.h"
 #include "foundation/assets/atlas_station.h"
 #include "foundation/assets/resource_station.h"
@@ -84,6 +85,24 @@ std::shared_ptr<engine::AnimationClip> StillClip(const std::string& name, float 
   clip->Curve("", engine::AnimProperty::LocalScaleX, engine::AnimationCurve::Constant(scale))
       .Curve("", engine::AnimProperty::LocalScaleY, engine::AnimationCurve::Constant(scale));
   return clip;
+}
+
+// The engine's chunky button with the kit's crisper shine: a soft light band across the top
+// of the face instead of a blur.
+engine::ChunkyButton Chunky(const std::string& name, SceneObject& parent, glm::vec2 size, glm::vec4 color,
+                            float radius, float lip) {
+  engine::ChunkyButton b = engine::MakeChunkyButton(name, parent, size, color, radius, lip);
+  if (SceneObject* gloss = b.face->Owner().Find("Gloss")) {
+    UiImage& shine = *gloss->Get<UiImage>();
+    shine.sprite = engine::Runtime::Current().Service<engine::ShapeSprites>().RoundedRect(32);
+    shine.borderScale = (radius * 0.8f) / 33.0f;
+    shine.color = {1, 1, 1, 0.18f};
+    RectTransform& r = Rect(*gloss);
+    r.SetAnchors({0, 0.5f}, {1, 1});
+    r.SetOffsetMin({radius * 0.35f, 0});
+    r.SetOffsetMax({-radius * 0.35f, -lip * 0.35f});
+  }
+  return b;
 }
 
 }  // namespace
@@ -168,23 +187,30 @@ const char* CurrencySprite(Currency currency) { return currency == Currency::Gem
 
 // ---- panels ----
 
+namespace {
+
+// A surface with a soft shadow: children draw over their parent, so the root's own image
+// only takes the hits, and the shadow and the face are its first two children.
+UiImage& Surface(SceneObject& parent, const std::string& name, glm::vec2 size, glm::vec4 color, float radius,
+                 float blur, float drop, float shadowAlpha) {
+  UiImage& root = engine::MakeImage(name, parent, size, glm::vec4(0));
+  UiImage& shadow = engine::MakeShadow("Shadow", root.Owner(), size, radius, blur, {0, -drop}, shadowAlpha);
+  StretchIn(shadow.Owner(), {-blur, -blur});
+  Rect(shadow.Owner()).SetAnchoredPosition({0, -drop});
+  UiImage& face = engine::MakeRounded("Face", root.Owner(), size, color, radius);
+  face.raycastTarget = false;
+  StretchIn(face.Owner());
+  return root;
+}
+
+}  // namespace
+
 UiImage& Panel(SceneObject& parent, const std::string& name, glm::vec2 size, glm::vec4 color, float radius) {
-  UiImage& panel = engine::MakeRounded(name, parent, size, color, radius);
-  UiImage& shadow = engine::MakeShadow("Shadow", panel.Owner(), size, radius, 36, {0, -18}, 0.3f);
-  // The shadow is the panel's first child and follows its size.
-  StretchIn(shadow.Owner(), {-36, -36});
-  Rect(shadow.Owner()).SetAnchoredPosition({0, -18});
-  shadow.Owner().SetAsFirstSibling();
-  return panel;
+  return Surface(parent, name, size, color, radius, 36, 18, 0.3f);
 }
 
 UiImage& Card(SceneObject& parent, const std::string& name, glm::vec2 size, glm::vec4 color) {
-  UiImage& card = engine::MakeRounded(name, parent, size, color, CardRadius);
-  UiImage& shadow = engine::MakeShadow("Shadow", card.Owner(), size, CardRadius, 14, {0, -6}, 0.16f);
-  StretchIn(shadow.Owner(), {-14, -14});
-  Rect(shadow.Owner()).SetAnchoredPosition({0, -6});
-  shadow.Owner().SetAsFirstSibling();
-  return card;
+  return Surface(parent, name, size, color, CardRadius, 14, 6, 0.16f);
 }
 
 UiImage& Well(SceneObject& parent, const std::string& name, glm::vec2 size, glm::vec4 color, float radius) {
@@ -201,7 +227,8 @@ Sheet MakeSheet(SceneObject& root, const std::string& titleKey, glm::vec2 panelS
   Fill(root);
 
   // The veil takes every tap that misses the panel, so nothing reaches the park.
-  UiImage& veil = engine::MakeImage("RawImageBG", root, {0, 0}, col::White);
+  UiImage& veil = engine::MakeImage("RawImageBG", root, {0, 0}, col::Veil);
+  veil.color.a = 1;
   StretchIn(veil.Owner(), {-4, -4});
   veil.sprite = VeilSprite();
   veil.raycastTarget = true;
@@ -250,7 +277,7 @@ Sheet MakeSheet(SceneObject& root, const std::string& titleKey, glm::vec2 panelS
 
 engine::ChunkyButton TextButton(SceneObject& parent, const std::string& name, glm::vec2 size,
                                 const std::string& key, glm::vec4 color) {
-  engine::ChunkyButton b = engine::MakeChunkyButton(name, parent, size, color, CardRadius, 12);
+  engine::ChunkyButton b = Chunky(name, parent, size, color, CardRadius, 12);
   TextLocalization& label =
       LocalText(b.face->Owner(), "TextLabel", size - glm::vec2(40, 30), key, TextBody, col::White);
   StretchIn(label.Owner(), {20, 8});
@@ -260,7 +287,7 @@ engine::ChunkyButton TextButton(SceneObject& parent, const std::string& name, gl
 PriceButton MakePriceButton(SceneObject& parent, const std::string& name, glm::vec2 size, Currency currency,
                             glm::vec4 color, const std::string& captionKey) {
   PriceButton p;
-  engine::ChunkyButton b = engine::MakeChunkyButton(name, parent, size, color, CardRadius, 12);
+  engine::ChunkyButton b = Chunky(name, parent, size, color, CardRadius, 12);
   p.button = b.button;
   p.root = b.root;
   SceneObject& face = b.face->Owner();
@@ -310,6 +337,48 @@ engine::Button& CloseButton(SceneObject& parent, const std::string& name, float 
   return *b.button;
 }
 
+UiImage& SwitchRow(SceneObject& parent, const std::string& switchName, const std::string& iconSprite,
+                   const std::string& labelKey) {
+  constexpr float RowHeight = 170, Gap = 28;
+  int index = 0;
+  for (size_t i = 0; i < parent.ChildCount(); ++i)
+    if (parent.Child(i)->Name().rfind("Row", 0) == 0) ++index;
+  RectTransform& area = Rect(parent);
+  const float width = area.Width();
+  UiImage& card =
+      Card(parent, "Row" + switchName.substr(std::min<size_t>(5, switchName.size())), {width, RowHeight});
+  RectTransform& cardRect = Rect(card.Owner());
+  cardRect.SetAnchors({0, 1}, {1, 1});
+  cardRect.SetPivot({0.5f, 1});
+  cardRect.SetSizeDelta({0, RowHeight});
+  cardRect.SetAnchoredPosition({0, -float(index) * (RowHeight + Gap)});
+
+  UiImage& badge = engine::MakeRounded("ImageBadge", card.Owner(), {112, 112}, col::PaperDeep, 56);
+  badge.raycastTarget = false;
+  RectTransform& badgeRect = Rect(badge.Owner());
+  badgeRect.SetAnchors({0, 0.5f}, {0, 0.5f});
+  badgeRect.SetAnchoredPosition({Margin + 56, 0});
+  Icon(badge.Owner(), "ImageIcon", {84, 84}, iconSprite);
+
+  constexpr glm::vec2 SwitchSize{200, 100};
+  const float labelWidth = width - (Margin + 112 + 24) - (SwitchSize.x + 2 * Margin);
+  TextLocalization& label = LocalText(card.Owner(), "TextLabel", {labelWidth, RowHeight - 30}, labelKey,
+                                      TextBody + 4, col::Ink, Align::Left);
+  RectTransform& labelRect = Rect(label.Owner());
+  labelRect.SetAnchors({0, 0.5f}, {0, 0.5f});
+  labelRect.SetPivot({0, 0.5f});
+  labelRect.SetAnchoredPosition({Margin + 112 + 24, 0});
+
+  // The switch picture's hit area is the whole right end of the row: a generous target.
+  UiImage& toggle = engine::MakeImage(switchName, card.Owner(), SwitchSize, col::White);
+  toggle.preserveAspect = true;
+  RectTransform& toggleRect = Rect(toggle.Owner());
+  toggleRect.SetAnchors({1, 0.5f}, {1, 0.5f});
+  toggleRect.SetPivot({1, 0.5f});
+  toggleRect.SetAnchoredPosition({-Margin, 0});
+  return toggle;
+}
+
 // ---- tabs ----
 
 Tabs MakeTabs(SceneObject& parent, float width, const std::vector<std::string>& keys,
@@ -325,8 +394,14 @@ Tabs MakeTabs(SceneObject& parent, float width, const std::vector<std::string>& 
   const size_t n = std::max<size_t>(keys.size(), 1);
   const float tabWidth = (width - 16) / float(n);
   UiImage& highlight = engine::MakeRounded("ImageNowPage", strip.Owner(), {tabWidth - 8, StripHeight - 20},
-                                           accent, (StripHeight - 20) / 2);
+                                           col::White, (StripHeight - 20) / 2);
   highlight.raycastTarget = false;
+  // A strip of the popup's colour under the current tab's label.
+  UiImage& mark = engine::MakeRounded("ImageMark", highlight.Owner(), {tabWidth * 0.4f, 10}, accent, 5);
+  mark.raycastTarget = false;
+  RectTransform& markRect = Rect(mark.Owner());
+  markRect.SetAnchors({0.5f, 0}, {0.5f, 0});
+  markRect.SetAnchoredPosition({0, 14});
   tabs.highlight = &Rect(highlight.Owner());
 
   for (size_t i = 0; i < keys.size(); ++i) {

@@ -84,9 +84,11 @@ const char* CurrencySprite(Currency currency);
 
 // ---- panels ----
 // A rounded panel with a soft shadow under it; content goes on the returned image's object.
+// The returned image only takes hits: its children "Shadow" and "Face" draw the panel (set
+// the colour when making it).
 engine::UiImage& Panel(engine::SceneObject& parent, const std::string& name, glm::vec2 size,
                        glm::vec4 color = col::Paper, float radius = Radius);
-// A white row card with a faint shadow, for lists.
+// A white row card with a faint shadow, for lists; built like a panel.
 engine::UiImage& Card(engine::SceneObject& parent, const std::string& name, glm::vec2 size,
                       glm::vec4 color = col::Card);
 // A recessed well (a track, a figure's box) in a panel.
@@ -140,6 +142,12 @@ IconButton MakeIconButton(engine::SceneObject& parent, const std::string& name, 
 // The round coral close button.
 engine::Button& CloseButton(engine::SceneObject& parent, const std::string& name = "ButtonX",
                             float diameter = 120);
+
+// A card row with an icon, a label from the table and, at its right end, a switch image
+// that is tapped directly (its sprite shows the state). Rows stack down the parent from its
+// top, one per call.
+engine::UiImage& SwitchRow(engine::SceneObject& parent, const std::string& switchName,
+                           const std::string& iconSprite, const std::string& labelKey);
 
 // ---- tabs ----
 // A strip of tab buttons ("ButtonTab<i>", whose own images are where the highlight rests)
