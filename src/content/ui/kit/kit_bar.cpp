@@ -16,9 +16,12 @@ constexpr float Inset = 4;
 
 std::shared_ptr<engine::AnimationClip> BounceClip(const std::string& name, float peak, float seconds) {
   auto clip = std::make_shared<engine::AnimationClip>(name, seconds, false);
-  auto scaleY = engine::AnimationCurve::Smooth({{0, 1}, {seconds * 0.3f, peak}, {seconds * 0.65f, 0.96f}, {seconds, 1}});
-  auto scaleX = engine::AnimationCurve::Smooth({{0, 1}, {seconds * 0.3f, 1 + (peak - 1) * 0.25f}, {seconds, 1}});
-  clip->Curve("", engine::AnimProperty::LocalScaleX, scaleX).Curve("", engine::AnimProperty::LocalScaleY, scaleY);
+  auto scaleY = engine::AnimationCurve::Smooth(
+      {{0, 1}, {seconds * 0.3f, peak}, {seconds * 0.65f, 0.96f}, {seconds, 1}});
+  auto scaleX =
+      engine::AnimationCurve::Smooth({{0, 1}, {seconds * 0.3f, 1 + (peak - 1) * 0.25f}, {seconds, 1}});
+  clip->Curve("", engine::AnimProperty::LocalScaleX, scaleX)
+      .Curve("", engine::AnimProperty::LocalScaleY, scaleY);
   return clip;
 }
 
@@ -41,8 +44,8 @@ engine::Animator& AddLevelUpAnimation(engine::SceneObject& target) {
   return animator;
 }
 
-LevelBar MakeLevelBar(engine::SceneObject& parent, const std::string& name, glm::vec2 size, glm::vec4 fillColor,
-                      glm::vec4 trackColor) {
+LevelBar MakeLevelBar(engine::SceneObject& parent, const std::string& name, glm::vec2 size,
+                      glm::vec4 fillColor, glm::vec4 trackColor) {
   LevelBar bar;
   bar.track = &engine::MakeRounded(name, parent, size, trackColor, size.y * 0.5f);
   bar.track->raycastTarget = false;
@@ -53,8 +56,7 @@ LevelBar MakeLevelBar(engine::SceneObject& parent, const std::string& name, glm:
 
 engine::UiImage& AddBarLayer(const LevelBar& bar, const std::string& name, glm::vec4 color) {
   const glm::vec2 size = bar.track->Owner().Get<engine::RectTransform>()->SizeDelta();
-  engine::UiImage& layer =
-      engine::MakeRounded(name, bar.track->Owner(), size, color, size.y * 0.5f - Inset);
+  engine::UiImage& layer = engine::MakeRounded(name, bar.track->Owner(), size, color, size.y * 0.5f - Inset);
   engine::RectTransform& rect = *layer.Owner().Get<engine::RectTransform>();
   rect.SetAnchors({0, 0}, {1, 1});
   rect.SetOffsetMin({Inset, Inset});

@@ -52,7 +52,7 @@ void CardIcon(SceneObject& card, glm::vec2 cardSize, const std::string& sprite, 
 
 // ---- the training popup ----
 
-constexpr glm::vec2 TrainingPanel{1000, 1720};
+constexpr glm::vec2 TrainingPanel{1000, 1660};
 
 void BuildPopupTraining(SceneObject& root) {
   auto& popup = root.Add<PopupTraining>();
@@ -129,10 +129,12 @@ UpgradeCard MakeUpgradeCard(SceneObject& page, const std::string& name, glm::vec
   At(kit::LocalText(*c.card, "TextTitle", {textW, 56}, titleKey, 44, col::Ink, kit::Align::Left),
      {left + textW * 0.5f, size.y * 0.5f - 52});
   if (!levelKey.empty())
-    At(kit::LocalText(*c.card, "TextLevelCaption", {140, 50}, levelKey, kit::TextBody, col::InkSoft, kit::Align::Left),
+    At(kit::LocalText(*c.card, "TextLevelCaption", {140, 50}, levelKey, kit::TextBody, col::InkSoft,
+                      kit::Align::Left),
        {left + 70, size.y * 0.5f - 112});
-  c.level = &At(kit::Label(*c.card, "TextLevel", {textW - 150, 50}, kit::TextBody, col::Ink, kit::Align::Left),
-                {left + 150 + (textW - 150) * 0.5f, size.y * 0.5f - 112});
+  c.level =
+      &At(kit::Label(*c.card, "TextLevel", {textW - 150, 50}, kit::TextBody, col::Ink, kit::Align::Left),
+          {left + 150 + (textW - 150) * 0.5f, size.y * 0.5f - 112});
   c.price = kit::MakePriceButton(*c.card, "Button" + name + "Upgrade", PriceSize, kit::Currency::Coin);
   At(*c.price.button, {size.x * 0.5f - 24 - PriceSize.x * 0.5f, size.y * 0.5f - 84});
   c.bar = kit::MakeLevelBar(*c.card, "Bar", {size.x - 48, 40}, barColor);
@@ -143,8 +145,9 @@ UpgradeCard MakeUpgradeCard(SceneObject& page, const std::string& name, glm::vec
 void BuildPageTrainingCommon(SceneObject& root) {
   kit::Fill(root);
   auto& page = root.Add<PageTrainingCommon>();
-  constexpr float W = 936, H = 1114;
-  page.TextInfo = &At(kit::Label(root, "TextInfo", {W - 40, 80}, kit::TextSmall, col::InkSoft), {0, H * 0.5f - 40});
+  constexpr float W = 936, H = 1054;  // the page group under the tabs
+  page.TextInfo =
+      &At(kit::Label(root, "TextInfo", {W - 40, 80}, kit::TextSmall, col::InkSoft), {0, H * 0.5f - 40});
 
   // Reward, with the rank steps under its bar.
   UpgradeCard reward = MakeUpgradeCard(root, "Reward", {W, 320}, H * 0.5f - 90 - 160, "Icon_Reward",
@@ -161,16 +164,18 @@ void BuildPageTrainingCommon(SceneObject& root) {
   page.AnimatorProgressReward_2 = &kit::AddLevelUpAnimation(page.TextNowRankCoefficient->Owner());
   SceneObject& nextRank = Group(*reward.card, "ObjectNextRank", {520, 56}, {W * 0.5f - 24 - 260, -105});
   page.ObjectNextRank = &nextRank;
-  page.TextNextRank = &At(kit::Label(nextRank, "TextNextRank", {300, 56}, kit::TextBody, col::InkSoft, kit::Align::Right),
-                          {-40, 0});
-  page.TextNextRankCoefficient =
-      &At(kit::Label(nextRank, "TextNextRankCoefficient", {180, 56}, 44, col::Wood, kit::Align::Right), {170, 0});
+  page.TextNextRank =
+      &At(kit::Label(nextRank, "TextNextRank", {300, 56}, kit::TextBody, col::InkSoft, kit::Align::Right),
+          {-40, 0});
+  page.TextNextRankCoefficient = &At(
+      kit::Label(nextRank, "TextNextRankCoefficient", {180, 56}, 44, col::Wood, kit::Align::Right), {170, 0});
   // Reserved by the page design: a tick beside the reward bar, not driven yet.
   kit::Icon(*reward.card, "ObjectRewardTick", {1, 1}, "").Owner().SetActive(false);
 
   // Capacity: the reachable part of the bar, the part reached, and the level-up glow.
-  UpgradeCard space = MakeUpgradeCard(root, "Space", {W, 300}, H * 0.5f - 90 - 320 - 16 - 150, "Icon_Capacity",
-                                      "PopupTraining_Capacity", "Training_Level", col::Grass);
+  UpgradeCard space =
+      MakeUpgradeCard(root, "Space", {W, 300}, H * 0.5f - 90 - 320 - 16 - 150, "Icon_Capacity",
+                      "PopupTraining_Capacity", "Training_Level", col::Grass);
   page.TextSpaceLevel = space.level;
   page.ButtonSpaceUpgrade = space.price.button;
   page.TextSpaceCost = space.price.price;
@@ -180,17 +185,15 @@ void BuildPageTrainingCommon(SceneObject& root) {
   UiImage& glow = kit::AddBarLayer(space.bar, "FillGlow", col::Hex(0xFFFFFF, 0.0f));
   page.ImageAnimatorProgress = &glow;
   page.AnimatorProgressSpace = space.bar.animator;
-  TextLocalization& limit = kit::LocalText(*space.card, "TextSpaceUpgradeLimit", {W - 48, 50}, "", kit::TextSmall,
-                                           col::Coral);
+  // The page writes this text itself, with the level filled in.
+  Text& limit = kit::Label(*space.card, "TextSpaceUpgradeLimit", {W - 48, 50}, kit::TextSmall, col::Coral);
   At(limit, {0, -105});
   page.ObjectTextSpaceUpgradeLimit = &limit.Owner();
   page.TextSpaceUpgradeLimit = &limit;
-  // The page writes this text itself, with the level filled in.
-  limit.LocalizationID.clear();
 
   // Speed: the seconds of one training.
-  UpgradeCard time = MakeUpgradeCard(root, "Time", {W, 300}, H * 0.5f - 90 - 320 - 16 - 300 - 16 - 150, "Icon_Time",
-                                     "PopupTraining_Time", "", col::Water);
+  UpgradeCard time = MakeUpgradeCard(root, "Time", {W, 300}, H * 0.5f - 90 - 320 - 16 - 300 - 16 - 150,
+                                     "Icon_Time", "PopupTraining_Time", "", col::Water);
   page.TextTimeLevel = time.level;
   RectOf(time.level->Owner()).SetAnchoredPosition({-W * 0.5f + 168 + 60, 300 * 0.5f - 112});
   RectOf(time.level->Owner()).SetSizeDelta({120, 50});
@@ -229,22 +232,23 @@ ForeverCard MakeForeverCard(SceneObject& page, const std::string& name, glm::vec
                {left + textW * 0.5f, size.y * 0.5f - 180});
   c.info->minSize = kit::TextSmall;
   c.price = kit::MakePriceButton(*c.card, buttonName, PriceSize, kit::Currency::Gem, col::Gem);
-  At(*c.price.button, {size.x * 0.5f - 24 - PriceSize.x * 0.5f, -size.y * 0.5f + 24 + PriceSize.y * 0.5f + 12});
+  At(*c.price.button,
+     {size.x * 0.5f - 24 - PriceSize.x * 0.5f, -size.y * 0.5f + 24 + PriceSize.y * 0.5f + 12});
   return c;
 }
 
 void BuildPageTrainingForever(SceneObject& root) {
   kit::Fill(root);
   auto& page = root.Add<PageTrainingForever>();
-  constexpr float W = 936, H = 1114;
+  constexpr float W = 936, H = 1054;  // the page group under the tabs
   constexpr glm::vec2 CardSize{W, 480};
   const float offerW = W - 48 - PriceSize.x - 24;
   const float offerX = -W * 0.5f + 24 + offerW * 0.5f;
   const float offerY = -CardSize.y * 0.5f + 24 + PriceSize.y * 0.5f + 12;
 
   // The coach.
-  ForeverCard coach = MakeForeverCard(root, "Coach", CardSize, H * 0.5f - 16 - CardSize.y * 0.5f, "Icon_Coach",
-                                      "ButtonUpgradeTime");
+  ForeverCard coach = MakeForeverCard(root, "Coach", CardSize, H * 0.5f - 16 - CardSize.y * 0.5f,
+                                      "Icon_Coach", "ButtonUpgradeTime");
   page.TextNameTime = coach.name;
   page.TextInfoTime = coach.info;
   page.ButtonUpgradeTime = coach.price.button;
@@ -252,21 +256,22 @@ void BuildPageTrainingForever(SceneObject& root) {
   UiImage& offer = kit::Well(*coach.card, "ObjectInfoReward_Time", {offerW, 120});
   At(offer, {offerX, offerY});
   At(kit::Icon(offer.Owner(), "ImageTime", {70, 70}, "Icon_Time"), {-offerW * 0.5f + 60, 0});
-  At(kit::LocalText(offer.Owner(), "TextOffer", {offerW - 130, 100}, "PopupTraining_CoachOffer", kit::TextBody,
-                    col::Ink, kit::Align::Left),
+  At(kit::LocalText(offer.Owner(), "TextOffer", {offerW - 130, 100}, "PopupTraining_CoachOffer",
+                    kit::TextBody, col::Ink, kit::Align::Left),
      {55, 0});
   page.ObjectInfoReward_Time = &offer.Owner();
   UiImage& hired = kit::Well(*coach.card, "ObjectTextNextTimePer", {W - 48, 120}, col::Hex(0xE3F3D6));
   At(hired, {0, offerY});
   At(kit::Icon(hired.Owner(), "ImageCheck", {70, 70}, "Icon_Check"), {-(W - 48) * 0.5f + 60, 0});
-  At(kit::LocalText(hired.Owner(), "TextHired", {W - 48 - 140, 100}, "PopupTraining_CoachHired", kit::TextBody,
-                    col::Ink, kit::Align::Left),
+  At(kit::LocalText(hired.Owner(), "TextHired", {W - 48 - 140, 100}, "PopupTraining_CoachHired",
+                    kit::TextBody, col::Ink, kit::Align::Left),
      {55, 0});
   page.ObjectTextNextTimePer = &hired.Owner();
 
   // The permanent reward levels.
-  ForeverCard fame = MakeForeverCard(root, "Fame", CardSize, H * 0.5f - 16 - CardSize.y - 24 - CardSize.y * 0.5f,
-                                     "Icon_Forever", "ButtonUpgradeReward");
+  ForeverCard fame =
+      MakeForeverCard(root, "Fame", CardSize, H * 0.5f - 16 - CardSize.y - 24 - CardSize.y * 0.5f,
+                      "Icon_Forever", "ButtonUpgradeReward");
   page.TextNameReward = fame.name;
   page.TextInfoReward = fame.info;
   page.ButtonUpgradeReward = fame.price.button;
@@ -274,17 +279,19 @@ void BuildPageTrainingForever(SceneObject& root) {
   UiImage& step = kit::Well(*fame.card, "ObjectInfoReward", {offerW, 120});
   At(step, {offerX, offerY});
   page.ObjectInfoReward = &step.Owner();
-  page.TextOldRewardPer =
-      &At(kit::Label(step.Owner(), "TextOldRewardPer", {200, 80}, 52, col::InkSoft), {-offerW * 0.25f - 20, 0});
+  page.TextOldRewardPer = &At(kit::Label(step.Owner(), "TextOldRewardPer", {200, 80}, 52, col::InkSoft),
+                              {-offerW * 0.25f - 20, 0});
   At(kit::Icon(step.Owner(), "ImageArrow", {64, 64}, "Icon_ArrowRight"), {0, 0});
   page.TextNewRewardPer =
       &At(kit::Label(step.Owner(), "TextNewRewardPer", {200, 80}, 52, col::Buy), {offerW * 0.25f + 20, 0});
   UiImage& top = kit::Well(*fame.card, "TextMaxRewardPerBox", {W - 48, 120}, col::Hex(0xFFF1C7));
   At(top, {0, offerY});
-  page.TextMaxRewardPer = &At(kit::Label(top.Owner(), "TextMaxRewardPer", {300, 90}, 56, col::Wood, kit::Align::Right),
-                              {(W - 48) * 0.5f - 24 - 150, 0});
-  At(kit::LocalText(top.Owner(), "TextTop", {W - 48 - 380, 90}, "PopupTraining_FameMax", kit::TextBody, col::Ink,
-                    kit::Align::Left),
+  page.ObjectMaxReward = &top.Owner();
+  page.TextMaxRewardPer =
+      &At(kit::Label(top.Owner(), "TextMaxRewardPer", {300, 90}, 56, col::Wood, kit::Align::Right),
+          {(W - 48) * 0.5f - 24 - 150, 0});
+  At(kit::LocalText(top.Owner(), "TextTop", {W - 48 - 380, 90}, "PopupTraining_FameMax", kit::TextBody,
+                    col::Ink, kit::Align::Left),
      {-(W - 48) * 0.5f + 24 + (W - 48 - 380) * 0.5f, 0});
 }
 
@@ -341,24 +348,26 @@ void BuildElementGate(SceneObject& root) {
   kit::Icon(box.Owner(), "ImageGate", {130, 130}, "Icon_Gate");
   const float left = -half + 24 + 170 + 24;
   const float textW = half - 24 - 280 - 16 - left;
-  row.TextName = &At(kit::Label(c, "TextName", {textW, 60}, 46, col::Ink, kit::Align::Left),
-                     {left + textW * 0.5f, 62});
+  row.TextName =
+      &At(kit::Label(c, "TextName", {textW, 60}, 46, col::Ink, kit::Align::Left), {left + textW * 0.5f, 62});
 
   SceneObject& up = Group(c, "ObjectUpgradeGroup", GateRow);
   RectOf(up).Stretch();
   row.ObjectUpgradeGroup = &up;
-  At(kit::LocalText(up, "TextLevelCaption", {130, 50}, "Training_Level", kit::TextSmall, col::InkSoft, kit::Align::Left),
+  At(kit::LocalText(up, "TextLevelCaption", {130, 50}, "Training_Level", kit::TextSmall, col::InkSoft,
+                    kit::Align::Left),
      {left + 65, 2});
   row.TextLevel = &At(kit::Label(up, "TextLevel", {100, 50}, kit::TextBody, col::Ink, kit::Align::Left),
                       {left + 140 + 50, 2});
   At(kit::Icon(up, "ImageTime", {46, 46}, "Icon_Time"), {left + 23, -58});
-  row.TextCountPer = &At(kit::Label(up, "TextCountPer", {180, 50}, kit::TextSmall, col::InkSoft, kit::Align::Left),
-                         {left + 56 + 90, -58});
+  row.TextCountPer =
+      &At(kit::Label(up, "TextCountPer", {180, 50}, kit::TextSmall, col::InkSoft, kit::Align::Left),
+          {left + 56 + 90, -58});
   row.ImageEmoji = &At(kit::Icon(up, "ImageEmoji", {56, 56}, "emoji_Bar1"), {left + 270, -58});
   row.TextNowWait = &At(kit::Label(up, "TextNowWait", {80, 50}, kit::TextBody, col::Ink, kit::Align::Left),
                         {left + 310 + 40, -58});
-  kit::PriceButton upgrade =
-      kit::MakePriceButton(up, "ButtonUpgrade", {280, 150}, kit::Currency::Coin, col::Buy, "PopupGate_Upgrade");
+  kit::PriceButton upgrade = kit::MakePriceButton(up, "ButtonUpgrade", {280, 150}, kit::Currency::Coin,
+                                                  col::Buy, "PopupGate_Upgrade");
   At(*upgrade.button, {half - 24 - 140, 0});
   row.ButtonUpgrade = upgrade.button;
   row.TextUpgradeCost = upgrade.price;
@@ -370,8 +379,8 @@ void BuildElementGate(SceneObject& root) {
   At(kit::LocalText(lock, "TextLocked", {textW - 70, 56}, "PopupGate_Locked", kit::TextSmall, col::InkSoft,
                     kit::Align::Left),
      {left + 70 + (textW - 70) * 0.5f, -40});
-  kit::PriceButton unlock =
-      kit::MakePriceButton(lock, "ButtonUnlock", {280, 150}, kit::Currency::Coin, col::Sky, "PopupGate_Unlock");
+  kit::PriceButton unlock = kit::MakePriceButton(lock, "ButtonUnlock", {280, 150}, kit::Currency::Coin,
+                                                 col::Sky, "PopupGate_Unlock");
   At(*unlock.button, {half - 24 - 140, 0});
   row.ButtonUnlock = unlock.button;
   row.TextUnlockCost = unlock.price;
@@ -382,11 +391,13 @@ void BuildElementGate(SceneObject& root) {
 void RegisterTrainingTemplates(engine::Runtime& runtime) {
   engine::AssetStore& store = runtime.Service<engine::AssetStore>();
   store.RegisterPrefab("Prefab/UI/PopupTraining.prefab", [](SceneObject& root) { BuildPopupTraining(root); });
-  store.RegisterPrefab("Prefab/Page/PageTrainingCommon.prefab", [](SceneObject& root) { BuildPageTrainingCommon(root); });
+  store.RegisterPrefab("Prefab/Page/PageTrainingCommon.prefab",
+                       [](SceneObject& root) { BuildPageTrainingCommon(root); });
   store.RegisterPrefab("Prefab/Page/PageTrainingForever.prefab",
                        [](SceneObject& root) { BuildPageTrainingForever(root); });
   store.RegisterPrefab("Prefab/UI/PopupGate.prefab", [](SceneObject& root) { BuildPopupGate(root); });
-  store.RegisterPrefab("Prefab/Element/ElementGate.prefab", [](SceneObject& root) { BuildElementGate(root); });
+  store.RegisterPrefab("Prefab/Element/ElementGate.prefab",
+                       [](SceneObject& root) { BuildElementGate(root); });
 }
 
 }  // namespace dogpark::content

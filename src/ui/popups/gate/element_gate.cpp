@@ -49,7 +49,9 @@ void ElementGate::UpgradeCost(const BigNumber& value) {
   SetText(TextUpgradeCost, Common::BigNumberString3Digit(value));
 }
 
-float ElementGate::Speed() const { return PlayerDataSystem::Instance().GetGateValueState(ID).IsUnlock ? speed : 0; }
+float ElementGate::Speed() const {
+  return PlayerDataSystem::Instance().GetGateValueState(ID).IsUnlock ? speed : 0;
+}
 
 const char* ElementGate::EmojiSprite(int dogsInLine) {
   switch (PageStatistics::EmojiGateCount(dogsInLine)) {
@@ -184,7 +186,8 @@ void ElementGate::DoUnlock() {
 
 void ElementGate::DoUpgrade(bool& isForceStop) {
   ValueSystem& wallet = ValueSystem::Instance();
-  if (!gateTable_ || !(PlayerDataSystem::Instance().GetGateValueState(ID).TimeLevel < valueTable_->GateLevelMax()) ||
+  if (!gateTable_ ||
+      !(PlayerDataSystem::Instance().GetGateValueState(ID).TimeLevel < valueTable_->GateLevelMax()) ||
       upgradeCost > wallet.Money()) {
     isForceStop = true;
     return;

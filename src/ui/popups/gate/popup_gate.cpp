@@ -70,7 +70,9 @@ engine::Task<void> PopupGate::InitAsync(engine::Ref<PopupGate> self) {
   }
 }
 
-engine::Task<void> PopupGate::CloneElement(std::string id) { return CloneAsync(engine::Ref<PopupGate>(this), id); }
+engine::Task<void> PopupGate::CloneElement(std::string id) {
+  return CloneAsync(engine::Ref<PopupGate>(this), id);
+}
 
 engine::Task<void> PopupGate::CloneAsync(engine::Ref<PopupGate> self, std::string id) {
   if (!self) co_return;
@@ -92,7 +94,8 @@ void PopupGate::Refresh() {
     total += row->Speed();
   }
   engine::Task<std::shared_ptr<RenovateTable>> renovate = ResourceStation::LoadJson<RenovateTable>();
-  engine::Task<std::shared_ptr<LocalizationTable>> localization = ResourceStation::LoadJson<LocalizationTable>();
+  engine::Task<std::shared_ptr<LocalizationTable>> localization =
+      ResourceStation::LoadJson<LocalizationTable>();
   engine::Ref<PopupGate> self(this);
   // Both tables are in the boot's cache; the continuations run within this call.
   renovate.Then([renovate, self] {
@@ -101,7 +104,8 @@ void PopupGate::Refresh() {
     PlayerDataSystem& save = PlayerDataSystem::Instance();
     const bool boost = GameSystem::Profit2XSystem().StateNow() == eCoolDownStateNow::Active;
     self->TextFee->text =
-        Fee(save.GetTrainingUnlockCount(), renovate.Result()->TotalRate(save.GetRenovateTimes()), boost).ToString();
+        Fee(save.GetTrainingUnlockCount(), renovate.Result()->TotalRate(save.GetRenovateTimes()), boost)
+            .ToString();
   });
   localization.Then([localization, self, total] {
     if (localization.IsFaulted()) return localization.MarkObserved();

@@ -137,8 +137,8 @@ void PageTrainingCommon::UpdateValue(const std::string& id) {
 void PageTrainingCommon::UpdateRewardValue() {
   RewardLevel = PlayerDataSystem::Instance().GetTrainingValueState(ID).RewardLevel;
   SetText(TextRewardLevel, std::to_string(RewardLevel));
-  RewardCost(LevelPrice(trainingTable_->RewardCostBase(ID), trainingTable_->RewardCostCoefficient(ID),
-                        RewardLevel));
+  RewardCost(
+      LevelPrice(trainingTable_->RewardCostBase(ID), trainingTable_->RewardCostCoefficient(ID), RewardLevel));
   SetShown(ButtonRewardUpgrade, RewardLevel < valueTable_->RewardMax());
   MathRewardProgress();
   SetIcon();
@@ -152,16 +152,17 @@ void PageTrainingCommon::MathRewardProgress() {
     if (R[i] <= RewardLevel && RewardLevel < R[i + 1]) {
       if (ImageRewardProgress)
         ImageRewardProgress->fillAmount = (1.0f / float(R[i + 1] - R[i])) * float(RewardLevel - R[i]);
-      SetText(TextNowRankCoefficient, "x" + rewardTable_->Coefficient(R[i], ID).ToString());
-      SetText(TextNextRank, localizationTable_->LocalizationText("Training_Level") + " " + std::to_string(R[i + 1]));
-      SetText(TextNextRankCoefficient, "x" + rewardTable_->Coefficient(R[i + 1], ID).ToString());
+      SetText(TextNowRankCoefficient, "x" + RankFactor(R[i]).ToString());
+      SetText(TextNextRank,
+              localizationTable_->LocalizationText("Training_Level") + " " + std::to_string(R[i + 1]));
+      SetText(TextNextRankCoefficient, "x" + RankFactor(R[i + 1]).ToString());
       SetShown(ObjectNextRank, true);
       break;
     }
   }
   if (RewardLevel >= R[n - 1]) {
     if (ImageRewardProgress) ImageRewardProgress->fillAmount = 1;
-    SetText(TextNowRankCoefficient, "x" + rewardTable_->Coefficient(R[n - 1], ID).ToString());
+    SetText(TextNowRankCoefficient, "x" + RankFactor(R[n - 1]).ToString());
     SetShown(ObjectNextRank, false);
   }
 }
@@ -185,7 +186,8 @@ void PageTrainingCommon::SetIcon() {
       image->color = glm::vec4(1);
       return;
     }
-    engine::Task<std::shared_ptr<engine::Sprite>> plain = AtlasStation::GetSprite(eBundle::IconSpriteAtlas, fallback);
+    engine::Task<std::shared_ptr<engine::Sprite>> plain =
+        AtlasStation::GetSprite(eBundle::IconSpriteAtlas, fallback);
     plain.Then([plain, image] {
       if (plain.IsFaulted()) return plain.MarkObserved();
       if (image && plain.Result()) {
@@ -207,20 +209,26 @@ void PageTrainingCommon::UpdateSpaceValue() {
   SetShown(ButtonSpaceUpgrade, SpaceLevel < spaceMax);
   const int required = NextRewardLevel();
   SetShown(ObjectTextSpaceUpgradeLimit, RewardLevel < required);
-  SetText(TextSpaceUpgradeLimit,
-          popup_text::Fill(localizationTable_->LocalizationText("SpaceUpgradeLimit"), std::to_string(required)));
+  SetText(TextSpaceUpgradeLimit, popup_text::Fill(localizationTable_->LocalizationText("SpaceUpgradeLimit"),
+                                                  std::to_string(required)));
 }
 
 void PageTrainingCommon::UpdateTimeValue() {
   TimeLevel = PlayerDataSystem::Instance().GetTrainingValueState(ID).TimeLevel;
   SetText(TextTimeLevel, popup_text::FloatText(timeTable_->Time(TimeLevel, ID)));
   const int timeMax = valueTable_->TimeMax();
-  if (ImageTimeProgress) ImageTimeProgress->fillAmount = (1.0f / float(std::max(timeMax, 1))) * float(TimeLevel);
+  if (ImageTimeProgress)
+    ImageTimeProgress->fillAmount = (1.0f / float(std::max(timeMax, 1))) * float(TimeLevel);
   TimeCost(LevelPrice(trainingTable_->TimeCostBase(ID), trainingTable_->TimeCostCoefficient(ID), TimeLevel));
   SetShown(ButtonTimeUpgrade, TimeLevel < timeMax);
 }
 
-int PageTrainingCommon::NextRewardLevel() const { return spaceTable_ ? spaceTable_->NextRewardLevel(SpaceLevel, ID) : 0; }
+// A rank without a row in the table pays x1, as the income counts it, not x0.
+BigNumber PageTrainingCommon::RankFactor(int rank) const { return rewardTable_->CoefficientAll({rank}, ID); }
+
+int PageTrainingCommon::NextRewardLevel() const {
+  return spaceTable_ ? spaceTable_->NextRewardLevel(SpaceLevel, ID) : 0;
+}
 
 void PageTrainingCommon::OnMoneyChange(const BigNumber& money) {
   SetUsable(ButtonRewardUpgrade, money >= rewardCost);

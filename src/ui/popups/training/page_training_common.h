@@ -111,6 +111,7 @@ class PageTrainingCommon : public UIPage, public IMoneyObserver {
  private:
   static engine::Task<void> InitAsync(engine::Ref<PageTrainingCommon> self, int index);
   int NextRewardLevel() const;
+  BigNumber RankFactor(int rank) const;
   void TellFacility(bool space);
 
   BigNumber rewardCost, spaceCost, timeCost;

@@ -96,7 +96,8 @@ void PageTrainingForever::UpdateTimeGroup() {
 void PageTrainingForever::UpdateRewardGroup() {
   const std::string name = FacilityName();
   const int per = valueTable_->ForeverAddPer_Reward();
-  SetText(TextNameReward, popup_text::Fill(localizationTable_->LocalizationText("TrainingForver_Search"), name));
+  SetText(TextNameReward,
+          popup_text::Fill(localizationTable_->LocalizationText("TrainingForver_Search"), name));
   SetText(TextInfoReward, popup_text::Fill(localizationTable_->LocalizationText("TrainingForver_SearchInfo"),
                                            std::to_string(per), name));
   RewardLevel = PlayerDataSystem::Instance().GetTrainingForeverValueState(ID).RewardLevel;
@@ -107,6 +108,7 @@ void PageTrainingForever::UpdateRewardGroup() {
   if (ButtonUpgradeReward) ButtonUpgradeReward->Owner().SetActive(belowCap);
   SetShown(ObjectInfoReward, belowCap);
   if (TextMaxRewardPer) TextMaxRewardPer->Owner().SetActive(!belowCap);
+  SetShown(ObjectMaxReward, !belowCap);
   RewardCost(foreverTable_->CostGem(RewardLevel, ID));
   OnGemChange(ValueSystem::Instance().Gem());
 }

@@ -37,6 +37,7 @@ class PageTrainingForever : public UIPage, public IGemObserver {
   engine::Text* TextOldRewardPer = nullptr;
   engine::Text* TextNewRewardPer = nullptr;
   engine::Text* TextMaxRewardPer = nullptr;
+  engine::SceneObject* ObjectMaxReward = nullptr;  // the cap's frame around TextMaxRewardPer
   engine::Text* TextRewardCost = nullptr;
   engine::Button* ButtonUpgradeReward = nullptr;
 

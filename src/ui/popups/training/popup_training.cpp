@@ -46,7 +46,8 @@ engine::TweenHandle MoveAnchoredX(engine::RectTransform* panel, float endX, floa
 // ---- opening ----
 
 void PopupTraining::PopShow(PopupArgList parameters) {
-  const std::string* id = parameters && parameters->size() == 1 ? PopupArg<std::string>(parameters, 0) : nullptr;
+  const std::string* id =
+      parameters && parameters->size() == 1 ? PopupArg<std::string>(parameters, 0) : nullptr;
   if (!id) {
     // Nothing could be shown: a request left pending would block the queue for good.
     UIStation::RemoveAction(eUI::Training);
@@ -84,8 +85,10 @@ engine::Task<void> PopupTraining::SetUp(engine::Ref<PopupTraining> self) {
   self->ListID = training->GetListID();
   self->Tabs.Begin();
 
-  engine::SceneObject* group = self->RectTransformPageGroup ? &self->RectTransformPageGroup->Owner() : nullptr;
-  engine::SceneObject* common = co_await ResourceStation::LoadInstance(eBundle::Page, CommonPageTemplate, group);
+  engine::SceneObject* group =
+      self->RectTransformPageGroup ? &self->RectTransformPageGroup->Owner() : nullptr;
+  engine::SceneObject* common =
+      co_await ResourceStation::LoadInstance(eBundle::Page, CommonPageTemplate, group);
   if (!self) co_return;
   if (auto* page = common ? common->Get<PageTrainingCommon>() : nullptr) {
     self->Tabs.UIPages[0] = page;
@@ -94,7 +97,8 @@ engine::Task<void> PopupTraining::SetUp(engine::Ref<PopupTraining> self) {
     co_await page->Init(0, self.Get());
     if (!self) co_return;
   }
-  engine::SceneObject* forever = co_await ResourceStation::LoadInstance(eBundle::Page, ForeverPageTemplate, group);
+  engine::SceneObject* forever =
+      co_await ResourceStation::LoadInstance(eBundle::Page, ForeverPageTemplate, group);
   if (!self) co_return;
   if (auto* page = forever ? forever->Get<PageTrainingForever>() : nullptr) {
     self->Tabs.UIPages[1] = page;
@@ -117,7 +121,9 @@ void PopupTraining::OnDestroy() {
   registered_ = false;
 }
 
-PageTrainingCommon* PopupTraining::CommonPage() const { return static_cast<PageTrainingCommon*>(Tabs.UIPages[0]); }
+PageTrainingCommon* PopupTraining::CommonPage() const {
+  return static_cast<PageTrainingCommon*>(Tabs.UIPages[0]);
+}
 PageTrainingForever* PopupTraining::ForeverPage() const {
   return static_cast<PageTrainingForever*>(Tabs.UIPages[1]);
 }
@@ -132,7 +138,8 @@ void PopupTraining::Show(const std::string& id) {
   NowIndex = it == ListID.end() ? -1 : int(it - ListID.begin());
   ShowPage();
   ShowFacility();
-  if (ObjectTextSwitchTips) ObjectTextSwitchTips->SetActive(PlayerDataSystem::Instance().GetTrainingUnlockCount() > 1);
+  if (ObjectTextSwitchTips)
+    ObjectTextSwitchTips->SetActive(PlayerDataSystem::Instance().GetTrainingUnlockCount() > 1);
 }
 
 void PopupTraining::ShowFacility() {
