@@ -169,8 +169,6 @@ void BuildPageTrainingCommon(SceneObject& root) {
           {-40, 0});
   page.TextNextRankCoefficient = &At(
       kit::Label(nextRank, "TextNextRankCoefficient", {180, 56}, 44, col::Wood, kit::Align::Right), {170, 0});
-  // Reserved by the page design: a tick beside the reward bar, not driven yet.
-  kit::Icon(*reward.card, "ObjectRewardTick", {1, 1}, "").Owner().SetActive(false);
 
   // Capacity: the reachable part of the bar, the part reached, and the level-up glow.
   UpgradeCard space =
@@ -205,7 +203,6 @@ void BuildPageTrainingCommon(SceneObject& root) {
   page.TextTimeCost = time.price.price;
   page.ImageTimeProgress = time.bar.fill;
   page.AnimatorProgressTime = time.bar.animator;
-  kit::Icon(*time.card, "ObjectTimeTick", {1, 1}, "").Owner().SetActive(false);
 }
 
 // ---- the permanent-upgrade page ----

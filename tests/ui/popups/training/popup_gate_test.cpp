@@ -21,10 +21,12 @@ TEST(PopupGate, FeeCountsFacilitiesRenovationAndTheBoost) {
   EXPECT_EQ(PopupGate::Fee(1, 1.33f, false), BigNumber(26));  // 26.6 floored
 }
 
-TEST(PopupGate, UnlockTurnsTheRowAndAppendsTheNextGate) {
+TEST(PopupGate, GateTapOpensItAndUnlockTurnsTheRowAndAppendsTheNextGate) {
   PopupGame g;
-  PopupGate* popup = g.OpenGate();
-  ASSERT_TRUE(popup);
+  GameSystem::Instance().GateObject->ShowPopupGate();
+  g.Seconds(1);
+  auto* popup = static_cast<PopupGate*>(UIStation::Popup(eUI::Gate));
+  ASSERT_TRUE(popup && popup->IsOpen());
   ASSERT_EQ(popup->ElementGates.size(), 2u);  // the first gate and the second, locked
   ElementGate* second = popup->ElementGates[1];
   EXPECT_TRUE(second->ObjectUnlockGroup->ActiveSelf());
