@@ -105,7 +105,7 @@ void RegisterSpriteAtlasLoader(AssetStore& store) {
     std::vector<AtlasEntry> entries;
     for (const auto& s : sprites) {
       std::string source = s.at("source").get<std::string>();
-      std::string file = (folder / source).generic_string();
+      std::string file = (folder / source).lexically_normal().generic_string();
       AtlasEntry e;
       e.name = s.value("name", fs::path(source).stem().string());
       int w = s.at("size").at(0).get<int>(), h = s.at("size").at(1).get<int>();

@@ -144,6 +144,8 @@ TEST_F(UIStationTest, OptionSwitchesFlipTheirSettingsAndPictures) {
   EXPECT_NE(dogpark::PlayerPrefsSystem::IsMuteBGM(), music);
   game.Tap(popup->ImageVibrate->Owner());
   EXPECT_TRUE(dogpark::PlayerPrefsSystem::IsCloseVibration());
+  ASSERT_TRUE(popup->ImageVibrate->sprite);
+  EXPECT_EQ(popup->ImageVibrate->sprite->name, "UI_option_Off");
   game.Tap(popup->ButtonX->Owner());
   game.Wait(0.6);
   EXPECT_FALSE(UIStation::IsOpen(eUI::Option));

@@ -30,7 +30,7 @@ void BuildPopupOption(engine::SceneObject& root) {
 
 void BuildPopupRateUs(engine::SceneObject& root) {
   auto& popup = root.Add<PopupRateUs>();
-  kit::Sheet sheet = kit::MakeSheet(root, "RateUs_Title", RatePanel, kit::col::Sun);
+  kit::Sheet sheet = kit::MakeSheet(root, "RateUs_Title", RatePanel, kit::col::Gold);
   sheet.CloseButton->Owner().SetName("ButtonClose");
   popup.RectTransformPopup = sheet.Panel;
   popup.ButtonClose = sheet.CloseButton;
