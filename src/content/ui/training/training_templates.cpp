@@ -79,7 +79,7 @@ void BuildPopupTraining(SceneObject& root) {
   popup.ImageIcon = &kit::Icon(box.Owner(), "ImageIcon", {170, 170}, "");
   At(kit::Icon(head, "ImageIncome", {64, 64}, "Icon_Income"), {-w * 0.5f + 260, 40});
   popup.TextMoneyPer = &At(kit::Label(head, "TextMoneyPer", {330, 72}, 52, col::Ink, kit::Align::Left),
-                           {-w * 0.5f + 300 + 165, 40});
+                           {-w * 0.5f + 312 + 165, 40});
   TextLocalization& tips = kit::LocalText(head, "TextSwitchTips", {360, 80}, "PopupTraining_SwitchTips",
                                           kit::TextSmall, col::InkSoft, kit::Align::Left);
   At(tips, {-w * 0.5f + 228 + 180, -48});

@@ -74,3 +74,19 @@ TEST(PopupGate, SpeedUpHoldsUntilTheCapAndHidesThere) {
   EXPECT_EQ(g.Save().GetGateValueState("G1").TimeLevel, values->GateLevelMax());
   EXPECT_FALSE(PopupGame::Shown(first->ButtonUpgrade));
 }
+
+TEST(PopupGate, RebuiltRowsFollowTheSavedGatesAfterARenovation) {
+  PopupGame g;
+  const std::vector<std::string> ids = ResourceStation::LoadJson<GateTable>().Result()->GetListID();
+  ASSERT_GE(ids.size(), 3u);
+  g.Save().GetGateValueState(ids[1]).IsUnlock = true;
+  PopupGate* popup = g.OpenGate();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->ElementGates.size(), 3u);
+  g.Save().SetAllGateValueDefault();
+  popup->RefreshElement();
+  g.Frames(2);
+  ASSERT_EQ(popup->ElementGates.size(), 2u);
+  EXPECT_EQ(popup->ElementGates[1]->ID, ids[1]);
+  EXPECT_TRUE(popup->ElementGates[1]->ObjectUnlockGroup->ActiveSelf());
+}

@@ -281,3 +281,16 @@ TEST(PageTrainingForever, ExactGemsBuyTheCoachAndTheCapHidesTheReward) {
   EXPECT_EQ(page->TextMaxRewardPer->text,
             std::to_string(values->ForeverAddRewardMax() * values->ForeverAddPer_Reward()) + "%");
 }
+
+TEST(PopupTraining, IncomeTextFollowsOnlyTheFacilityShown) {
+  PopupGame g;
+  PopupTraining* popup = g.OpenTraining("T1");
+  ASSERT_TRUE(popup);
+  const std::string shown = popup->TextMoneyPer->text;
+  EXPECT_EQ(shown, g.Save().GetTrainingValueState("T1").MoneyPer + "/min");
+  popup->TextMoneyPer->text = "stale";
+  popup->OnMoneyPerChange("T2");
+  EXPECT_EQ(popup->TextMoneyPer->text, "stale");
+  popup->OnMoneyPerChange("T1");
+  EXPECT_EQ(popup->TextMoneyPer->text, shown);
+}
