@@ -46,7 +46,7 @@ class PopupTraining : public GUIBase, public IMoneyPerObserver {
   engine::RectTransform* ImageButtonForever = nullptr;
   engine::Text* TextTitle = nullptr;
   engine::Text* TextMoneyPer = nullptr;
-  engine::UiImage* ImageIcon = nullptr;  // the facility's look, owned by the upgrade page
+  engine::UiImage* ImageIcon = nullptr;  // the header picture, which the upgrade page sets
   engine::Button* ButtonCommon = nullptr;
   engine::Button* ButtonForever = nullptr;
   engine::SceneObject* ObjectTextSwitchTips = nullptr;
