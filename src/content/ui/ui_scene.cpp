@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "content/ui/manage/manage_templates.h"
 #include "content/ui/training/training_templates.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/runtime.h"
@@ -50,6 +51,7 @@ void RegisterUiTemplates(engine::Runtime& runtime) {
   engine::AssetStore& store = runtime.Service<engine::AssetStore>();
   store.RegisterAsset("ScriptableObject/AnimationCurve.asset", PopupCurves());
   RegisterOptionPopups(store);
+  RegisterManageTemplates(store);
   RegisterTrainingTemplates(runtime);
 }
 

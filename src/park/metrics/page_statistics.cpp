@@ -67,8 +67,9 @@ engine::Task<float> PageStatistics::NowCount() {
 }
 
 engine::Task<int> PageStatistics::NowSpaceCount() {
-  engine::Task<std::shared_ptr<TrainingTable>> trainings = ResourceStation::LoadJson<TrainingTable>();
-  std::shared_ptr<TrainingTable> trainingTable = co_await trainings;
+  engine::Task<std::shared_ptr<dogpark::TrainingTable>> trainings =
+      ResourceStation::LoadJson<dogpark::TrainingTable>();
+  std::shared_ptr<dogpark::TrainingTable> trainingTable = co_await trainings;
   PlayerDataSystem& save = PlayerDataSystem::Instance();
   int places = 0;
   for (const std::string& id : trainingTable->GetListID()) {

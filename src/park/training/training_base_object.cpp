@@ -13,6 +13,8 @@
 #include "meta/tutorial/tutorial_steps.h"
 #include "meta/tutorial/tutorial_system.h"
 #include "park/training/training_object.h"
+#include "ui/popups/manage/popup_manage.h"
+#include "ui/station/ui_station.h"
 
 namespace dogpark {
 
@@ -32,7 +34,11 @@ void TrainingObjectLock::OnPointerClick(engine::PointerEventData& eventData) {
   ShowPopupTrainingBase();
 }
 
-void TrainingObjectLock::ShowPopupTrainingBase() { PlayTapFeedback(); }
+// A locked placeholder is the next facility on the unlock page: the same as the base.
+void TrainingObjectLock::ShowPopupTrainingBase() {
+  if (dogpark::TrainingBaseObject* base = GameSystem::Instance().TrainingBaseObject)
+    base->ShowPopupTrainingBase();
+}
 
 // ---------------------------------------------------------------- building
 
@@ -86,6 +92,7 @@ engine::Task<glm::vec3> TrainingBaseObject::CloneTraining(std::string id) {
     engine::SceneObject* lock = co_await makeLock;
     if (self) {
       lock->SetName(LockPrefix + next);
+      if (auto* tap = lock->Get<TrainingObjectLock>()) tap->Base = this;
       LockTrainingObjects.set(next, lock);
     }
   }
@@ -180,8 +187,10 @@ void TrainingBaseObject::OnPointerClick(engine::PointerEventData& eventData) {
 }
 
 void TrainingBaseObject::ShowPopupTrainingBase() {
+  if (UIStation::HaveAnyPopupOpen()) return;
   TutorialSystem::Instance().DoneStep(TutorialStep::ClickTrainingUnlock);
   PlayTapFeedback();
+  UIStation::AddToLine(eUI::Manage, {PopupManage::PopShow, PopupArgs{eManagePage::Unlock}});
 }
 
 void TrainingBaseObject::OnDestroy() {

@@ -35,6 +35,8 @@ class TrainingTable;
 // The lock placeholder's tap.
 class TrainingObjectLock : public engine::Component, public engine::IPointerClickHandler {
  public:
+  // The park that placed it; a tap here is a tap on the park.
+  engine::Ref<engine::Component> Base;
   void OnPointerClick(engine::PointerEventData& eventData) override;
   void ShowPopupTrainingBase();
 };

@@ -8,6 +8,7 @@
 #include "data/wallet/value_system.h"
 #include "engine/ui/event_system.h"
 #include "park/training/training_fixture.h"
+#include "ui/station/ui_station.h"
 
 using namespace dogpark;
 using dogpark::test_support::TrainingPark;
@@ -218,6 +219,11 @@ TEST(TrainingPark, TapsOnTheParkAndOnALockCountOnlyWhenThePointerStayed) {
       press.position = {200, 300 + moved};
       target->OnPointerClick(press);
       EXPECT_EQ(device.vibrations, moved <= 10 ? 1 : 0) << "moved " << moved;
+      // A tap asks for the manager; while that request stands, further taps do nothing.
+      EXPECT_EQ(UIStation::IsLiningUp(eUI::Manage), moved <= 10) << "moved " << moved;
+      target->OnPointerClick(press);
+      EXPECT_EQ(device.vibrations, moved <= 10 ? 1 : 0) << "moved " << moved;
+      UIStation::RemoveAction(eUI::Manage);
     }
   }
 }

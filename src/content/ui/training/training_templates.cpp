@@ -1,6 +1,6 @@
 #include "content/ui/training/training_templates.h"
 
-#include "content/ui/kit/kit_bar.h"
+#include "content/ui/kit/kit_level_bar.h"
 #include "content/ui/kit/ui_kit.h"
 #include "data/localization/text_localization.h"
 #include "engine/assets/asset_store.h"
