@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "content/ui/manage/manage_templates.h"
+#include "content/ui/training/training_templates.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/runtime.h"
 #include "engine/scene/scene_object.h"
@@ -53,6 +54,7 @@ void RegisterUiTemplates(engine::Runtime& runtime) {
   RegisterOptionPopups(store);
   RegisterHudTemplates(store);
   RegisterManageTemplates(store);
+  RegisterTrainingTemplates(runtime);
 }
 
 }  // namespace dogpark::content
