@@ -27,6 +27,8 @@
 #include "park/training/training_base_object.h"
 #include "services/ads_system.h"
 #include "services/notification_system.h"
+#include "ui/hud/canvas_main.h"
+#include "ui/hud/side_canvases.h"
 #include "ui/station/ui_station.h"
 
 namespace dogpark {
@@ -71,9 +73,23 @@ KeyedList<std::string, dogpark::FoodTruckObject*>& GameSystem::FoodTruckObject()
   return Instance().foodTruckObjects_;
 }
 
-void GameSystem::ShowCanvasMain(bool) {}
-void GameSystem::ShowCanvasTop(bool) {}
-glm::vec3 GameSystem::GemPos() { return glm::vec3(0); }
+void GameSystem::ShowCanvasMain(bool show) {
+  if (CanvasMain) CanvasMain->ShowCanvasMain(show);
+}
+void GameSystem::ShowCanvasTop(bool show) {
+  if (CanvasMain) CanvasMain->ShowCanvasTop(show);
+}
+void GameSystem::CanvasMainEnableGraphicRaycaster(bool enable) {
+  if (CanvasMain) CanvasMain->EnableGraphicRaycaster(enable);
+}
+glm::vec3 GameSystem::GemPos() {
+  dogpark::CanvasMain* canvas = Instance().CanvasMain;
+  return canvas ? canvas->GemPos() : glm::vec3(0);
+}
+engine::Transform* GameSystem::TransformButtonMarketing() {
+  if (!CanvasMain || !CanvasMain->CanvasTopRight()) return nullptr;
+  return CanvasMain->CanvasTopRight()->TransformButtonMarketing();
+}
 
 void GameSystem::SetEventMask(unsigned layerMask) {
   engine::Runtime::Current().Service<engine::EventSystem>().worldEventMask = layerMask;

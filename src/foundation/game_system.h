@@ -43,6 +43,7 @@ class TrainingBaseObject;
 class TrainingObject;
 class FoodTruckObject;
 class StationObject;
+class CanvasMain;
 
 class GameSystem : public SingletonMono<GameSystem>,
                    public IInitialSubject,
@@ -62,6 +63,7 @@ class GameSystem : public SingletonMono<GameSystem>,
   dogpark::TrainingBaseObject* TrainingBaseObject = nullptr;
   engine::SceneObject* GoldDog = nullptr;
   dogpark::StationObject* StationObject = nullptr;
+  dogpark::CanvasMain* CanvasMain = nullptr;
 
   // The parent of every visitor dog: the delivery car's own transform.
   static engine::Transform& DogParent();
@@ -83,9 +85,12 @@ class GameSystem : public SingletonMono<GameSystem>,
   // ---- switches the tutorial uses ----
   void ShowCanvasMain(bool show) override;
   void ShowCanvasTop(bool show) override;
+  void CanvasMainEnableGraphicRaycaster(bool enable);
   // Where flying gems go: the world position of the top bar's gem icon (the origin while
   // the scene has no head-up canvases).
   static glm::vec3 GemPos();
+  // The head-up marketing button, where the tutorial points; null without the canvases.
+  engine::Transform* TransformButtonMarketing();
   // The camera moves to a point, follows an object, or is given back to the player.
   void CameraFollow(glm::vec3 clonePos);
   void CameraFollow(engine::Transform* followTarget);

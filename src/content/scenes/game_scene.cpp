@@ -11,6 +11,7 @@
 #include "content/park/training/training_park.h"
 #include "content/park/training/training_templates.h"
 #include "content/scenes/scenes.h"
+#include "content/ui/hud/hud_scene.h"
 #include "content/ui/ui_scene.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/runtime.h"
@@ -83,6 +84,7 @@ void BuildGameScene(engine::Scene&) {
   BuildTrainingPark(park, game, decorations);
   BuildGates(park, game);
   BuildStation(park, game);
+  BuildHud(game);
   BuildPopupCanvas(game);
 }
 

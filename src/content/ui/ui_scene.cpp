@@ -1,11 +1,13 @@
 #include "content/ui/ui_scene.h"
 
+#include "content/ui/hud/hud_scene.h"
 #include "content/ui/option/option_popups.h"
 
 #include <memory>
 
 #include "content/ui/achievements/achievements_templates.h"
 #include "content/ui/manage/manage_templates.h"
+#include "content/ui/training/training_templates.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/runtime.h"
 #include "engine/scene/scene_object.h"
@@ -51,7 +53,9 @@ void RegisterUiTemplates(engine::Runtime& runtime) {
   engine::AssetStore& store = runtime.Service<engine::AssetStore>();
   store.RegisterAsset("ScriptableObject/AnimationCurve.asset", PopupCurves());
   RegisterOptionPopups(store);
+  RegisterHudTemplates(store);
   RegisterManageTemplates(store);
+  RegisterTrainingTemplates(runtime);
   RegisterAchievementTemplates(runtime);
 }
 

@@ -17,6 +17,8 @@
 #include "meta/offers/skip_systems.h"
 #include "park/dog/dog.h"
 #include "park/effects/particle_with_text.h"
+#include "ui/popups/gate/popup_gate.h"
+#include "ui/station/ui_station.h"
 
 namespace dogpark {
 
@@ -198,11 +200,12 @@ void GateObject::OnPointerClick(engine::PointerEventData& eventData) {
   ShowPopupGate();
 }
 
-// Once the popup station stands, this first asks it whether any popup is open or queued
-// (then nothing happens at all) and ends by queueing the gate popup.
+// With a popup open or queued nothing happens at all.
 void GateObject::ShowPopupGate() {
+  if (UIStation::HaveAnyPopupOpen()) return;
   MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
   GameSystem::Vibrate();
+  UIStation::AddToLine(eUI::Gate, {PopupGate::PopShow, std::nullopt});
 }
 
 // ---------------------------------------------------------------- life

@@ -1,5 +1,8 @@
 #include "park/training/training_object.h"
 
+#include "ui/popups/training/popup_training.h"
+#include "ui/station/ui_station.h"
+
 #include <algorithm>
 
 #include "data/state/meta_link.h"
@@ -273,9 +276,11 @@ void TrainingObject::OnPointerClick(engine::PointerEventData& eventData) {
 }
 
 void TrainingObject::ShowPopupTraining() {
+  if (UIStation::HaveAnyPopupOpen()) return;
   TutorialSystem::Instance().DoneStep(TutorialStep::ShowPopupTraining);
   MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
   GameSystem::Vibrate();
+  UIStation::AddToLine(eUI::Training, {PopupTraining::PopShow, PopupArgs{ID}});
 }
 
 }  // namespace dogpark

@@ -24,7 +24,8 @@ struct BootFixture : test_support::GameStateFixture {
     engine::InstallEngine(rt);
     auto& store = rt.Service<engine::AssetStore>();
     store.SetRoot(DOGPARK_ASSET_DIR);
-    store.SetImageDecoder(platform::DecodeImage);  // the shipped atlases are drawn from SVG
+    // The icon atlas is drawn from its pictures at load, as the player's program does.
+    store.SetImageDecoder(platform::DecodeImage);
     engine::InstallFonts(store);
     content::RegisterScenes(rt);
     rt.LoadScene(content::BootSceneName);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/station/ui_station.h"
+
 #include "data/state/player_data_system.h"
 #include "data/wallet/value_system.h"
 #include "engine/graphics/animation.h"
@@ -245,5 +247,8 @@ TEST(TrainingObject, ATapOpensButADragDoesNot) {
     press.position = {100 + c.moved, 100};
     run.T1().OnPointerClick(press);
     EXPECT_EQ(device.vibrations, c.vibrations) << "moved " << c.moved;
+    // A tap queues the facility's popup; withdrawn so that the next tap is not refused.
+    EXPECT_EQ(UIStation::IsLiningUp(eUI::Training), c.vibrations == 1) << "moved " << c.moved;
+    UIStation::RemoveAction(eUI::Training);
   }
 }

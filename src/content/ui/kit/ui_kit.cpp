@@ -236,6 +236,10 @@ Sheet MakeSheet(SceneObject& root, const std::string& titleKey, glm::vec2 panelS
 
   UiImage& panel = Panel(root, "Panel", panelSize);
   sheet.Panel = &Rect(panel.Owner());
+  // The top bar stays over the popups: a tall panel hangs lower (through its pivot, since
+  // the slides bring it to rest at anchored zero) so that its band stays below the bar.
+  const float highestTop = ReferenceHeight * 0.5f - TopBarReserve;
+  if (panelSize.y * 0.5f > highestTop) sheet.Panel->SetPivot({0.5f, 1 - highestTop / panelSize.y});
 
   UiImage& band = engine::MakeRounded("Band", panel.Owner(), {panelSize.x, BandHeight}, accent, Radius);
   band.raycastTarget = false;

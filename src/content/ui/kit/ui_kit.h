@@ -50,6 +50,10 @@ inline constexpr float TextBody = 40;
 inline constexpr float TextTitle = 56;
 inline constexpr float Radius = 40;  // panels
 inline constexpr float CardRadius = 28;
+// The shortest canvas (every aspect class is at least this tall), and the room the top bar
+// keeps for itself above the popups.
+inline constexpr float ReferenceHeight = 1920;
+inline constexpr float TopBarReserve = 170;
 
 // Puts the language's interface font on the label of its object at its start, unless the
 // label has one already. Every Label carries one.
