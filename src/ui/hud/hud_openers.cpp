@@ -1,19 +1,12 @@
 #include "ui/hud/hud_openers.h"
 
+#include "ui/popups/achievements/popup_achievements.h"
 #include "ui/popups/manage/popup_manage.h"
 #include "ui/popups/option/popup_option.h"
 
 namespace dogpark::hud {
-namespace {
 
-template <eUI Kind>
-void Withdraw(PopupArgList) {
-  UIStation::RemoveAction(Kind);
-}
-
-}  // namespace
-
-PopupRequest AchievementsRequest() { return {Withdraw<eUI::Achievements>, std::nullopt}; }
+PopupRequest AchievementsRequest() { return {PopupAchievements::PopShow, std::nullopt}; }
 PopupRequest ManageRequest(int tab) { return {PopupManage::PopShow, PopupArgs{eManagePage(tab)}}; }
 PopupRequest OptionRequest() { return {PopupOption::PopShow, std::nullopt}; }
 

@@ -109,13 +109,20 @@ TEST_F(HudTest, TopRightButtonsWhosePopupsAreMissingLeaveTheQueueFree) {
     engine::Button* button;
     eUI kind;
   };
-  for (const Case& c : {Case{TopRight().ButtonAchievements, eUI::Achievements},
-                        Case{TopRight().ButtonRenovate, eUI::Renovate}}) {
+  for (const Case& c : {Case{TopRight().ButtonRenovate, eUI::Renovate}}) {
     game.Tap(c.button->Owner());
     game.Wait(0.2);
     EXPECT_FALSE(UIStation::IsLiningUp(c.kind)) << c.button->Owner().Name();
     EXPECT_FALSE(UIStation::HaveAnyPopupOpen()) << c.button->Owner().Name();
   }
+}
+
+TEST_F(HudTest, TheAchievementsButtonOpensTheAchievements) {
+  game.Tap(TopRight().ButtonAchievements->Owner());
+  game.Wait(1);
+  dogpark::GUIBase* popup = UIStation::Popup(eUI::Achievements);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->IsOpen());
 }
 
 TEST_F(HudTest, StatisticsAndMarketingButtonsOpenTheManagerOnTheirTabs) {
