@@ -86,6 +86,10 @@ class PageStatistics : public UIPage,
   engine::Task<void> RefreshNowGateCount();
   engine::Task<void> RefreshElementStatisticss();
   static void SetEmoji(engine::UiImage* image, eEmoji grade);
+  // The grade sprite of one figure.
+  void SetEmojiNowCount(float count) { SetEmoji(ImageEmojiNowCount, EmojiNowCount(count)); }
+  void SetEmojiSpaceCount(int count) { SetEmoji(ImageEmojiSpaceCount, EmojiNowSpaceCount(count)); }
+  void SetEmojiGateCount(int count) { SetEmoji(ImageEmojiGateCount, EmojiNowGateCount(count)); }
   void BindOnce();
   bool bound_ = false;
   engine::Ref<engine::Object> gates_, profit2X_;  // what this page registered with

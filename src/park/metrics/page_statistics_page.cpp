@@ -139,7 +139,7 @@ engine::Task<void> PageStatistics::RefreshNowCount() {
   if (TextNowCount)
     TextNowCount->text =
         fmt::format("{0}/{1}", fmt::format("{:.7g}", count), table->LocalizationText("Localization_Minute"));
-  SetEmoji(ImageEmojiNowCount, EmojiNowCount(count));
+  SetEmojiNowCount(count);
 }
 
 engine::Task<void> PageStatistics::RefreshNowSpaceCount() {
@@ -148,7 +148,7 @@ engine::Task<void> PageStatistics::RefreshNowSpaceCount() {
   int n = co_await places;
   if (!self) co_return;
   if (TextNowSpaceCount) TextNowSpaceCount->text = std::to_string(n);
-  SetEmoji(ImageEmojiSpaceCount, EmojiNowSpaceCount(n));
+  SetEmojiSpaceCount(n);
 }
 
 engine::Task<void> PageStatistics::RefreshNowGateCount() {
@@ -157,7 +157,7 @@ engine::Task<void> PageStatistics::RefreshNowGateCount() {
   int n = co_await waiting;
   if (!self) co_return;
   if (TextNowGateCount) TextNowGateCount->text = std::to_string(n);
-  SetEmoji(ImageEmojiGateCount, EmojiNowGateCount(n));
+  SetEmojiGateCount(n);
 }
 
 // On equal income the later row takes either mark; a zero income is the worst only until

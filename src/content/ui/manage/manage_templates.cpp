@@ -245,7 +245,8 @@ void BuildPageMarketing(SceneObject& root) {
     toggle.graphic = &ring;
     toggle.pressScale = 0.96f;
     toggle.SetGroup(&group);
-    page.ToggleMAds.push_back(&toggle);
+    engine::Toggle** slots[] = {&page.ToggleMAds1, &page.ToggleMAds2, &page.ToggleMAds3, &page.ToggleMAds4};
+    if (i < 4) *slots[i] = &toggle;
   }
 
   const float detailTop = CampaignHeight * 0.5f - 130 - TileHeight - 40;

@@ -44,10 +44,22 @@ constexpr float IconWell = 120;
 constexpr glm::vec2 PriceSize{300, 130};
 
 // The round picture well at the left top of an upgrade card.
-void CardIcon(SceneObject& card, glm::vec2 cardSize, const std::string& sprite, float well = IconWell) {
+UiImage& CardIcon(SceneObject& card, glm::vec2 cardSize, const std::string& sprite, float well = IconWell,
+                  const std::string& name = "ImageIcon") {
   UiImage& box = kit::Well(card, "ImageIconBox", {well, well}, col::PaperDeep, well * 0.5f);
   At(box, {-cardSize.x * 0.5f + 24 + well * 0.5f, cardSize.y * 0.5f - 24 - well * 0.5f});
-  kit::Icon(box.Owner(), "ImageIcon", {well * 0.72f, well * 0.72f}, sprite);
+  return kit::Icon(box.Owner(), name, {well * 0.72f, well * 0.72f}, sprite);
+}
+
+// Under the price button, so it shows once the button hides at the cap: a tick and "Max".
+SceneObject& CapTick(SceneObject& card, const std::string& name, glm::vec2 at) {
+  UiImage& well = kit::Well(card, name, PriceSize, col::Hex(0xE3F3D6));
+  At(well, at);
+  At(kit::Icon(well.Owner(), "ImageCheck", {64, 64}, "Icon_Check"), {-PriceSize.x * 0.5f + 56, 0});
+  At(kit::LocalText(well.Owner(), "TextMax", {PriceSize.x - 110, PriceSize.y - 20}, "PopupTraining_Max",
+                    kit::TextBody, col::Ink),
+     {36, 0});
+  return well.Owner();
 }
 
 // ---- the training popup ----
@@ -111,6 +123,7 @@ struct UpgradeCard {
   glm::vec2 size{};
   Text* level = nullptr;
   kit::PriceButton price;
+  SceneObject* tick = nullptr;
   kit::LevelBar bar;
 };
 
@@ -135,8 +148,10 @@ UpgradeCard MakeUpgradeCard(SceneObject& page, const std::string& name, glm::vec
   c.level =
       &At(kit::Label(*c.card, "TextLevel", {textW - 150, 50}, kit::TextBody, col::Ink, kit::Align::Left),
           {left + 150 + (textW - 150) * 0.5f, size.y * 0.5f - 112});
+  const glm::vec2 priceAt{size.x * 0.5f - 24 - PriceSize.x * 0.5f, size.y * 0.5f - 84};
+  c.tick = &CapTick(*c.card, "Object" + name + "Tick", priceAt);
   c.price = kit::MakePriceButton(*c.card, "Button" + name + "Upgrade", PriceSize, kit::Currency::Coin);
-  At(*c.price.button, {size.x * 0.5f - 24 - PriceSize.x * 0.5f, size.y * 0.5f - 84});
+  At(*c.price.button, priceAt);
   c.bar = kit::MakeLevelBar(*c.card, "Bar", {size.x - 48, 40}, barColor);
   At(*c.bar.track, {0, size.y * 0.5f - 190});
   return c;
@@ -154,6 +169,7 @@ void BuildPageTrainingCommon(SceneObject& root) {
                                        "PopupTraining_Reward", "Training_Level", col::Coin);
   page.TextRewardLevel = reward.level;
   page.ButtonRewardUpgrade = reward.price.button;
+  page.ObjectRewardTick = reward.tick;
   page.TextRewardCost = reward.price.price;
   page.ImageRewardProgress = reward.bar.fill;
   page.AnimatorProgressReward = reward.bar.animator;
@@ -200,6 +216,7 @@ void BuildPageTrainingCommon(SceneObject& root) {
                     kit::Align::Left),
      {-W * 0.5f + 168 + 120 + 16 + 70, 300 * 0.5f - 112});
   page.ButtonTimeUpgrade = time.price.button;
+  page.ObjectTimeTick = time.tick;
   page.TextTimeCost = time.price.price;
   page.ImageTimeProgress = time.bar.fill;
   page.AnimatorProgressTime = time.bar.animator;
@@ -209,18 +226,20 @@ void BuildPageTrainingCommon(SceneObject& root) {
 
 struct ForeverCard {
   SceneObject* card = nullptr;
+  UiImage* icon = nullptr;
   Text* name = nullptr;
   Text* info = nullptr;
   kit::PriceButton price;
 };
 
 ForeverCard MakeForeverCard(SceneObject& page, const std::string& name, glm::vec2 size, float centreY,
-                            const std::string& icon, const std::string& buttonName) {
+                            const std::string& icon, const std::string& iconName,
+                            const std::string& buttonName) {
   ForeverCard c;
   UiImage& card = kit::Card(page, name, size);
   At(card, {0, centreY});
   c.card = &card.Owner();
-  CardIcon(*c.card, size, icon, 150);
+  c.icon = &CardIcon(*c.card, size, icon, 150, iconName);
   const float left = -size.x * 0.5f + 24 + 150 + 24;
   const float textW = size.x * 0.5f - 24 - left;
   c.name = &At(kit::Label(*c.card, "TextName", {textW, 64}, 48, col::Ink, kit::Align::Left),
@@ -245,10 +264,11 @@ void BuildPageTrainingForever(SceneObject& root) {
 
   // The coach.
   ForeverCard coach = MakeForeverCard(root, "Coach", CardSize, H * 0.5f - 16 - CardSize.y * 0.5f,
-                                      "Icon_Coach", "ButtonUpgradeTime");
+                                      "Icon_Coach", "ImageCoachIcon", "ButtonUpgradeTime");
   page.TextNameTime = coach.name;
   page.TextInfoTime = coach.info;
   page.ButtonUpgradeTime = coach.price.button;
+  page.ImageCoachIcon = coach.icon;
   page.TextTimeCost = coach.price.price;
   UiImage& offer = kit::Well(*coach.card, "ObjectInfoReward_Time", {offerW, 120});
   At(offer, {offerX, offerY});
@@ -268,10 +288,11 @@ void BuildPageTrainingForever(SceneObject& root) {
   // The permanent reward levels.
   ForeverCard fame =
       MakeForeverCard(root, "Fame", CardSize, H * 0.5f - 16 - CardSize.y - 24 - CardSize.y * 0.5f,
-                      "Icon_Forever", "ButtonUpgradeReward");
+                      "Icon_Forever", "ImageSearchIcon", "ButtonUpgradeReward");
   page.TextNameReward = fame.name;
   page.TextInfoReward = fame.info;
   page.ButtonUpgradeReward = fame.price.button;
+  page.ImageSearchIcon = fame.icon;
   page.TextRewardCost = fame.price.price;
   UiImage& step = kit::Well(*fame.card, "ObjectInfoReward", {offerW, 120});
   At(step, {offerX, offerY});

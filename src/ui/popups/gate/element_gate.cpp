@@ -30,14 +30,6 @@ void SetText(engine::Text* text, const std::string& value) {
   if (text) text->text = value;
 }
 
-// The popup's own refresh, once it exists.
-engine::Task<void> RefreshPopup(bool addRow) {
-  PopupGate* popup = co_await UIStation::Canvas<PopupGate>();
-  if (!popup) co_return;
-  if (addRow) popup->AddGateElement();
-  popup->Refresh();
-}
-
 }  // namespace
 
 void ElementGate::UnlockCost(const BigNumber& value) {
@@ -180,8 +172,19 @@ void ElementGate::DoUnlock() {
   if (gates) gates->NotifyGateValue();
   wallet.MinusMoney(paid);
   UpdateValue();
-  RefreshPopup(true);
+  AddElement();
+  RefreshSpeed();
   if (ButtonUnlock) UIStation::ShowButtonParticle(&ButtonUnlock->GetTransform());
+}
+
+engine::Task<void> ElementGate::AddElement() {
+  PopupGate* popup = co_await UIStation::Canvas<PopupGate>();
+  if (popup) popup->AddGateElement();
+}
+
+engine::Task<void> ElementGate::RefreshSpeed() {
+  PopupGate* popup = co_await UIStation::Canvas<PopupGate>();
+  if (popup) popup->Refresh();
 }
 
 void ElementGate::DoUpgrade(bool& isForceStop) {
@@ -196,7 +199,7 @@ void ElementGate::DoUpgrade(bool& isForceStop) {
   PlayerDataSystem::Instance().UpgradeGateCD(ID);
   wallet.MinusMoney(paid);
   UpdateValue();
-  RefreshPopup(false);
+  RefreshSpeed();
   if (ButtonUpgrade) UIStation::ShowButtonParticle(&ButtonUpgrade->GetTransform());
 }
 

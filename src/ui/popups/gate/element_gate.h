@@ -59,6 +59,9 @@ class ElementGate : public engine::Component, public IMoneyObserver, public IGat
   void UpdateValue();
   void DoUnlock();
   void DoUpgrade(bool& isForceStop);
+  // The popup appends the next gate's row / refreshes its figures, once it exists.
+  static engine::Task<void> AddElement();
+  static engine::Task<void> RefreshSpeed();
   void OnMoneyChange(const BigNumber& money) override;
   void OnGateLineChange(const std::string& gateID) override;
   void SetEmoji();

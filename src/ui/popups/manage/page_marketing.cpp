@@ -95,9 +95,10 @@ void PageMarketing::BindOnce() {
     ButtonUpgrade->onClick.AddListener([self] {
       if (self) self->DoUpgrade();
     });
-  for (int n = 0; n < int(ToggleMAds.size()); ++n)
-    if (ToggleMAds[n])
-      ToggleMAds[n]->onValueChanged.AddListener([self, n](bool on) {
+  const auto toggles = ToggleMAds();
+  for (int n = 0; n < int(toggles.size()); ++n)
+    if (toggles[n])
+      toggles[n]->onValueChanged.AddListener([self, n](bool on) {
         if (self) self->OnToggleMAds(n, on);
       });
   if (ButtonUseAds)
@@ -233,8 +234,9 @@ void PageMarketing::SwitchToggle() {
       break;
     }
   // A saved campaign without a toggle (none yet, or beyond the toggles) selects the first.
-  if (k < 1 || k >= std::min<int>(MaxCampaigns, int(ToggleMAds.size()))) k = 0;
-  if (k < int(ToggleMAds.size()) && ToggleMAds[k]) ToggleMAds[k]->SetIsOn(true);
+  const auto toggles = ToggleMAds();
+  if (k < 1 || k >= std::min<int>(MaxCampaigns, int(toggles.size())) || !toggles[k]) k = 0;
+  if (toggles[k]) toggles[k]->SetIsOn(true);
   OnToggleMAds(k, true);
   snapping_ = false;
 }
@@ -313,7 +315,7 @@ void PageMarketing::OnActTime(eCoolDownStateNow, double second, std::type_index 
 void PageMarketing::OnAllMoneyPerChange() { ChangeAdsInfo(); }
 
 engine::Transform* PageMarketing::TransformToggle() const {
-  return ToggleMAds.size() > 1 && ToggleMAds[1] ? &ToggleMAds[1]->GetTransform() : nullptr;
+  return ToggleMAds2 ? &ToggleMAds2->GetTransform() : nullptr;
 }
 
 engine::Transform* PageMarketing::TransformUseButton() const {

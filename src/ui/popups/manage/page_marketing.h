@@ -9,6 +9,7 @@
 // income (campaign price), the campaign timer's state (buy button or "running" marker, the
 // flow) and its countdown (time text and bar). It follows them from its first
 // initialisation on, also while hidden or closed.
+#include <array>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -56,8 +57,16 @@ class PageMarketing : public UIPage,
   engine::UiImage* ImageEmoji = nullptr;
   std::string NowCountID;
   std::string MaxCountID;
-  // Toggle N stands for the N-th campaign of the table; the group keeps one on.
-  std::vector<engine::Toggle*> ToggleMAds;
+  // Toggle N stands for the N-th campaign of the table; the group keeps one on. A layout
+  // may have fewer tiles than four.
+  engine::Toggle* ToggleMAds1 = nullptr;
+  engine::Toggle* ToggleMAds2 = nullptr;
+  engine::Toggle* ToggleMAds3 = nullptr;
+  engine::Toggle* ToggleMAds4 = nullptr;
+  // The four in order, the missing ones null.
+  std::array<engine::Toggle*, 4> ToggleMAds() const {
+    return {ToggleMAds1, ToggleMAds2, ToggleMAds3, ToggleMAds4};
+  }
   engine::Text* TextAdsName = nullptr;
   engine::Text* TextAdsTime = nullptr;
   engine::Slider* SliderTime = nullptr;
@@ -80,7 +89,11 @@ class PageMarketing : public UIPage,
   // Also after every renovation: the level and campaign afresh.
   void Init(int index) override;
   void DoUpgrade();
-  // Toggle n (0-based) changed to isToggle.
+  void OnToggleMAds1(bool isToggle) { OnToggleMAds(0, isToggle); }
+  void OnToggleMAds2(bool isToggle) { OnToggleMAds(1, isToggle); }
+  void OnToggleMAds3(bool isToggle) { OnToggleMAds(2, isToggle); }
+  void OnToggleMAds4(bool isToggle) { OnToggleMAds(3, isToggle); }
+  // Toggle n (0-based) changed to isToggle; the four handlers differ only in n.
   void OnToggleMAds(int n, bool isToggle);
   void SwitchToggle();
   void ChangeAdsInfo();

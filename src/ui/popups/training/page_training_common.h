@@ -54,6 +54,9 @@ class PageTrainingCommon : public UIPage, public IMoneyObserver {
   engine::Text* TextNextRank = nullptr;
   engine::Text* TextNextRankCoefficient = nullptr;
   engine::SceneObject* ObjectNextRank = nullptr;
+  // Shown from under their buttons once a cap hides them; the page does not drive them.
+  engine::SceneObject* ObjectRewardTick = nullptr;
+  engine::SceneObject* ObjectTimeTick = nullptr;
   engine::Button* ButtonRewardUpgrade = nullptr;
   engine::Text* TextRewardCost = nullptr;
   engine::Text* TextSpaceLevel = nullptr;

@@ -13,6 +13,7 @@ namespace engine {
 class Button;
 class SceneObject;
 class Text;
+class UiImage;
 }  // namespace engine
 
 namespace dogpark {
@@ -28,6 +29,9 @@ class PageTrainingForever : public UIPage, public IGemObserver {
   engine::Text* TextNameTime = nullptr;
   engine::Text* TextInfoTime = nullptr;
   engine::Text* TextTimeCost = nullptr;
+  // The two offers' pictures; the page does not drive them.
+  engine::UiImage* ImageCoachIcon = nullptr;
+  engine::UiImage* ImageSearchIcon = nullptr;
   engine::SceneObject* ObjectTextNextTimePer = nullptr;
   engine::SceneObject* ObjectInfoReward_Time = nullptr;
   engine::Button* ButtonUpgradeTime = nullptr;

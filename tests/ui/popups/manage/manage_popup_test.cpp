@@ -379,7 +379,7 @@ TEST_F(ManageTest, ACampaignCostsTheIncomeOverOnePointTwoTimesItsFactorAndHoldsT
   EXPECT_EQ(page->TextAdsTime->text, Common::TimeStringHMS(10 * 60));
   EXPECT_FLOAT_EQ(page->SliderTime->Value(), 0);
 
-  page->ToggleMAds[1]->SetIsOn(true);
+  page->ToggleMAds2->SetIsOn(true);
   game.Wait(0.1);
   EXPECT_EQ(page->NowAds, "M2");
   const std::string before = Money();
@@ -390,10 +390,10 @@ TEST_F(ManageTest, ACampaignCostsTheIncomeOverOnePointTwoTimesItsFactorAndHoldsT
   EXPECT_FALSE(Shown(page->ButtonUseAds));
   EXPECT_TRUE(Shown(page->ObjectUsedAds));
 
-  page->ToggleMAds[0]->SetIsOn(true);  // snaps back to the running one
+  page->ToggleMAds1->SetIsOn(true);  // snaps back to the running one
   game.Wait(0.1);
   EXPECT_EQ(page->NowAds, "M2");
-  EXPECT_TRUE(page->ToggleMAds[1]->IsOn());
+  EXPECT_TRUE(page->ToggleMAds2->IsOn());
   const std::string left = page->TextAdsTime->text;
   game.Wait(2);
   EXPECT_NE(page->TextAdsTime->text, left);  // counting down
@@ -412,7 +412,7 @@ TEST_F(ManageCampaignWithoutToggleTest, ThePageOpensAndTheTogglesDoNotLoop) {
   ASSERT_TRUE(GameSystem::MarketingAdsSystem().IsAct());
   PopupManage* popup = Open(eManagePage::Marketing);
   ASSERT_TRUE(popup);
-  popup->Marketing()->ToggleMAds[1]->SetIsOn(true);
+  popup->Marketing()->ToggleMAds2->SetIsOn(true);
   game.Wait(0.2);
   EXPECT_TRUE(popup->IsOpen());
   EXPECT_FALSE(Shown(popup->Marketing()->ButtonUseAds));
