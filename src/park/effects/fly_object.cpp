@@ -1,5 +1,6 @@
 #include "park/effects/fly_object.h"
 
+#include "engine/core/runtime.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene_object.h"
@@ -69,8 +70,18 @@ void FlyObject::OnDestroy() {
 
 // ---------------------------------------------------------------- the gem
 
+std::vector<engine::Ref<FlyGem>>& FlyGem::Flying() {
+  struct List {
+    std::vector<engine::Ref<FlyGem>> gems;
+  };
+  return engine::Runtime::Current().Service<List>().gems;
+}
+
 void FlyGem::Fly(int addGem, glm::vec3 startPos, glm::vec3 target, const std::string& sortingName) {
   addValue = addGem;
+  auto& flying = Flying();
+  std::erase_if(flying, [this](const engine::Ref<FlyGem>& g) { return !g || g.Get() == this; });
+  flying.push_back(this);
   FlyObject::Fly(startPos, target, sortingName);
 }
 

@@ -9,9 +9,11 @@
 // trigger counts the shown gems up when the gem's collider enters it. Crediting the gems
 // happens when the reward is granted, not here.
 #include <string>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
+#include "engine/core/ref.h"
 #include "engine/core/tween.h"
 #include "engine/scene/component.h"
 #include "foundation/update_system.h"
@@ -70,6 +72,10 @@ class FlyObject : public engine::Component, public iFollowObserver, public IUpda
 class FlyGem : public FlyObject {
  public:
   static constexpr const char* TemplateName = "FlyGem";
+
+  // The gems in flight (and some that have landed: test their activity), for the interface,
+  // which draws them over its popups.
+  static std::vector<engine::Ref<FlyGem>>& Flying();
 
   // ---- set on the template ----
   engine::SpriteRenderer* spriteRenderer = nullptr;

@@ -7,7 +7,9 @@
 
 #include "data/state/player_data_system.h"
 #include "data/wallet/value_system.h"
+#include "engine/core/runtime.h"
 #include "engine/graphics/animation.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
@@ -216,9 +218,19 @@ TEST_F(HudTest, GemCounterWaitsForTheFlyingGemThenCountsUpByItsAmount) {
   gem->Fly(12, start, dogpark::GameSystem::GemPos(), dogpark::Common::SortingLayer_FlyObject);
   game.Wait(0.4);
   EXPECT_EQ(Top().TextGem->text, "500") << "still on its way";
+  // Over the popups it is drawn by an interface image at its place, its own sprite hidden.
+  engine::SceneObject* layer = engine::Runtime::Current().ActiveScene().Find("CanvasMain/CanvasFly");
+  ASSERT_TRUE(layer);
+  engine::SceneObject* shown = layer->Find("ImageFlyGem");
+  ASSERT_TRUE(shown && shown->ActiveSelf());
+  // (placed in the frame's update, before the flight's tween moves the gem on)
+  EXPECT_LT(glm::distance(shown->GetTransform().Position(), gem->GetTransform().Position()), 3.0f);
+  EXPECT_FALSE(gem->spriteRenderer->Enabled());
   game.Wait(1.5);
   EXPECT_EQ(Top().TextGem->text, "512");
   EXPECT_EQ(wallet.ShowGem(), 512);
+  EXPECT_FALSE(shown->ActiveSelf());
+  EXPECT_TRUE(gem->spriteRenderer->Enabled());
 }
 
 TEST_F(HudTest, ShopButtonWithNothingOpenQueuesTheExchangeForTheNextPhysicsStep) {

@@ -26,6 +26,7 @@
 #include "ui/hud/canvas_main.h"
 #include "ui/hud/canvas_top.h"
 #include "ui/hud/custom_grid_layout.h"
+#include "ui/hud/fly_gem_mirror.h"
 #include "ui/hud/side_canvases.h"
 
 namespace dogpark::content {
@@ -69,6 +70,19 @@ RectTransform& Layer(SceneObject& parent, const std::string& name) {
   RectTransform& r = engine::MakeRect(name, parent, {0, 0});
   r.Stretch();
   return r;
+}
+
+// ---- gems in flight, over everything but the tutorial ----
+
+void BuildFlyLayer(SceneObject& main) {
+  RectTransform& layer = Layer(main, "CanvasFly");
+  auto& own = layer.Owner().Add<engine::Canvas>();
+  own.overrideSorting = true;
+  own.sortOrder = TopBarSortOrder + 1;
+  auto& mirror = layer.Owner().Add<FlyGemMirror>();
+  engine::UiImage& picture = kit::Icon(layer.Owner(), "ImageFlyGemPicture", {112, 112}, "");
+  picture.Owner().SetActive(false);
+  mirror.Picture = &picture;
 }
 
 // ---- the top bar ----
@@ -340,6 +354,7 @@ void BuildHud(GameSystem& game) {
   BuildLeft(main, hub);
   BuildBottom(main, hub);
   BuildTop(main, hub);
+  BuildFlyLayer(main);
   game.CanvasMain = &hub;
 }
 
