@@ -43,7 +43,7 @@ RectTransform& At(RectTransform& r, glm::vec2 anchor, glm::vec2 at) {
 
 void BuildPopupADX2(SceneObject& root) {
   auto& popup = root.Add<PopupADX2>();
-  kit::Sheet sheet = kit::MakeSheet(root, "X2_Title", X2Panel, col::Sun);
+  kit::Sheet sheet = kit::MakeSheet(root, "X2_Title", X2Panel, col::Gold);
   popup.PopupGroup = sheet.Panel;
   popup.ButtonX = sheet.CloseButton;
   SceneObject& body = sheet.Body->Owner();

@@ -68,7 +68,7 @@ constexpr glm::vec2 TrainingPanel{1000, 1660};
 
 void BuildPopupTraining(SceneObject& root) {
   auto& popup = root.Add<PopupTraining>();
-  kit::Sheet sheet = kit::MakeSheet(root, "", TrainingPanel, col::Grass);
+  kit::Sheet sheet = kit::MakeSheet(root, "", TrainingPanel, col::Buy);
   popup.PopupGroup = sheet.Panel;
   popup.ButtonX = sheet.CloseButton;
   // The band shows the facility's name, which the popup writes.
