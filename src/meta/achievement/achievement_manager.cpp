@@ -71,12 +71,12 @@ const char* const kRenovateBuild = "Renovate_Build";
 
 // ---------------------------------------------------------------- subject and task
 
-void AchievementSubject::Register(IAchievementObserver* observer) {
+void AchievementSubject::Register(IObserver* observer) {
   if (std::find(observers.begin(), observers.end(), observer) == observers.end())
     observers.push_back(observer);
 }
 
-void AchievementSubject::UnRegister(IAchievementObserver* observer) {
+void AchievementSubject::UnRegister(IObserver* observer) {
   auto it = std::find(observers.begin(), observers.end(), observer);
   if (it != observers.end()) observers.erase(it);
 }
@@ -84,8 +84,8 @@ void AchievementSubject::UnRegister(IAchievementObserver* observer) {
 void AchievementSubject::Notify() {
   const int64_t record = NowRecord();
   // A copy: a task that becomes achieved may lead to changes of the list.
-  std::vector<IAchievementObserver*> now = observers;
-  for (IAchievementObserver* observer : now) observer->Update(record);
+  std::vector<IObserver*> now = observers;
+  for (IObserver* observer : now) observer->Update(record);
 }
 
 int64_t AchievementSubject::NowRecord() { return PlayerDataSystem::Instance().AchievementRecords()[type]; }
@@ -293,11 +293,11 @@ void AchievementManager::SetAllRecordValueDefault() {
   Check();
 }
 
-void AchievementManager::JoinObserver(std::function<void(int)> observerUpdate) {
+void AchievementManager::JoinObserver(ObserverUpdate observerUpdate) {
   OtherUpdate.push_back(std::move(observerUpdate));
 }
 
-void AchievementManager::JoinObserverAchieved(std::function<void()> observerAchieved) {
+void AchievementManager::JoinObserverAchieved(ObserverAchieved observerAchieved) {
   OtherAchieved.push_back(std::move(observerAchieved));
 }
 

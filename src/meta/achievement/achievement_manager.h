@@ -22,36 +22,36 @@
 
 namespace dogpark {
 
-class IAchievementObserver {
+class IObserver {
  public:
-  virtual ~IAchievementObserver() = default;
+  virtual ~IObserver() = default;
   virtual void Update(int64_t value) = 0;
 };
 
-class IAchievementSubject {
+class ISubject {
  public:
-  virtual ~IAchievementSubject() = default;
-  virtual void Register(IAchievementObserver* observer) = 0;
-  virtual void UnRegister(IAchievementObserver* observer) = 0;
+  virtual ~ISubject() = default;
+  virtual void Register(IObserver* observer) = 0;
+  virtual void UnRegister(IObserver* observer) = 0;
   virtual void Notify() = 0;
 };
 
 // One record key: tells its registered tasks the key's record at every count.
-class AchievementSubject : public IAchievementSubject {
+class AchievementSubject : public ISubject {
  public:
   explicit AchievementSubject(std::string type) : type(std::move(type)) {}
-  void Register(IAchievementObserver* observer) override;
-  void UnRegister(IAchievementObserver* observer) override;
+  void Register(IObserver* observer) override;
+  void UnRegister(IObserver* observer) override;
   void Notify() override;
   // The record of the key, created with 0 when absent.
   virtual int64_t NowRecord();
 
   std::string type;
-  std::vector<IAchievementObserver*> observers;
+  std::vector<IObserver*> observers;
 };
 
 // One listed achievement, registered at its key's subject until it is claimed.
-class AchievementTask : public IAchievementObserver {
+class AchievementTask : public IObserver {
  public:
   AchievementTask(std::string id, AchievementData data, AchievementSubject* subject);
   void Update(int64_t value) override;
@@ -113,8 +113,10 @@ class AchievementManager : public Singleton<AchievementManager> {
   // The renovation's reset: every record but "Renovate_Build" to 0.
   void SetAllRecordValueDefault();
   // The badge (told the number achieved) and the tip (told that one was just reached).
-  void JoinObserver(std::function<void(int cases)> observerUpdate);
-  void JoinObserverAchieved(std::function<void()> observerAchieved);
+  using ObserverUpdate = std::function<void(int cases)>;
+  using ObserverAchieved = std::function<void()>;
+  void JoinObserver(ObserverUpdate observerUpdate);
+  void JoinObserverAchieved(ObserverAchieved observerAchieved);
 
   bool IsInitialized() const { return initialized_; }
   // Called by a task when its record changed: Processing becomes Achieved at the count.
@@ -143,8 +145,8 @@ class AchievementManager : public Singleton<AchievementManager> {
   std::shared_ptr<AchievementTable> table_;
   bool needToSorted = false;
   bool initialized_ = false;
-  std::vector<std::function<void(int)>> OtherUpdate;
-  std::vector<std::function<void()>> OtherAchieved;
+  std::vector<ObserverUpdate> OtherUpdate;
+  std::vector<ObserverAchieved> OtherAchieved;
 };
 
 }  // namespace dogpark
