@@ -23,6 +23,8 @@
 #include "park/camera/camera_drag.h"
 #include "park/dog/dog_cloner.h"
 #include "park/gate/gate_object.h"
+#include "park/helicopter/helicopter_object.h"
+#include "park/ship/ship_object.h"
 #include "park/station/station_object.h"
 #include "park/training/training_base_object.h"
 #include "services/ads_system.h"
@@ -151,12 +153,17 @@ void GameSystem::Init() {
   UpdateSystem::Instance().AddToList(this);
   UIStation::Instance().RegisterUIOpen(this);
   AchievementManager::Instance().Initialize();
-  // The park in its order: camera, training park, food trucks, gates, delivery car, station.
+  // The park in its order: camera, training park, food trucks, gates, delivery car, station,
+  // ship, helicopter.
   if (CameraDrag) CameraDrag->Init();
   if (TrainingBaseObject) TrainingBaseObject->Init();
   if (GateObject) GateObject->Init();
   if (DogCloner) DogCloner->Init();
   if (StationObject) StationObject->Init();
+  if (ShipObject) {
+    engine::Task<void> ship = ShipObject->Init();
+  }
+  if (HelicopterObject) HelicopterObject->SetState(eHelicopterState::Idle);
   marketingAdsSystem->Init();
   trainingSkipSystem->Init();
   gateSkipSystem->Init();

@@ -43,6 +43,8 @@ class TrainingBaseObject;
 class TrainingObject;
 class FoodTruckObject;
 class StationObject;
+class ShipObject;
+class HelicopterObject;
 class CanvasMain;
 
 class GameSystem : public SingletonMono<GameSystem>,
@@ -63,6 +65,8 @@ class GameSystem : public SingletonMono<GameSystem>,
   dogpark::TrainingBaseObject* TrainingBaseObject = nullptr;
   engine::SceneObject* GoldDog = nullptr;
   dogpark::StationObject* StationObject = nullptr;
+  dogpark::ShipObject* ShipObject = nullptr;
+  dogpark::HelicopterObject* HelicopterObject = nullptr;
   dogpark::CanvasMain* CanvasMain = nullptr;
 
   // The parent of every visitor dog: the delivery car's own transform.

@@ -89,6 +89,13 @@ std::shared_ptr<Mesh> TorsoMesh(const CoachLook& look, bool far) {
     shapes::Add(*m, shapes::RoundedBox{{0.08f, 1.05f, 0.2f}, 0.03f, 1}, look.sash,
                 Place({front - 0.01f, 0.05f, -0.28f}, {-38, 0, 0}));
   }
+  if (Has(look.tie)) {
+    // A white shirt front between the jacket's lapels, and the tie down it.
+    shapes::Add(*m, shapes::RoundedBox{{0.06f, 0.5f, 0.26f}, 0.03f, 1}, kWhite,
+                Place({front - 0.01f, kTorsoHeight - 0.54f, 0}));
+    shapes::Add(*m, shapes::RoundedBox{{0.08f, 0.46f, 0.1f}, 0.03f, 1}, look.tie,
+                Place({front + 0.01f, kTorsoHeight - 0.58f, 0}));
+  }
   if (Has(look.badge)) {
     shapes::Add(*m, shapes::Cylinder{.radius = 0.13f, .height = 0.06f, .sides = 8}, look.badge,
                 Place({front, 0.6f, 0.24f}, {0, 0, -90}));
@@ -312,16 +319,23 @@ constexpr std::array kTrickClips = {
 constexpr std::array<std::string_view, kTrickClips.size()> kTrickNames = {"Idle", "Circle", "Down",
                                                                           "Roll", "Shake",  "Stand"};
 
-// A looping curve through samples of a function, its slopes from the neighbours.
-AnimationCurve SampledCurve(const std::vector<float>& values, float seconds) {
-  const int n = static_cast<int>(values.size()) - 1;  // the last sample repeats the first
+// A curve through evenly spaced samples of a function, its slopes from the neighbours. A
+// looping one's last sample repeats its first; an open one is flat at both ends.
+AnimationCurve SampledCurve(const std::vector<float>& values, float seconds, bool loop) {
+  const int n = static_cast<int>(values.size()) - 1;
   const float dt = seconds / static_cast<float>(n);
   std::vector<engine::Keyframe> keys;
   for (int i = 0; i <= n; ++i) {
-    const float before = values[static_cast<size_t>((i - 1 + n) % n)];
-    const float after = values[static_cast<size_t>((i + 1) % n)];
-    const float slope = (after - before) / (2 * dt);
-    keys.push_back({static_cast<float>(i) * dt, values[static_cast<size_t>(i % n)], slope, slope});
+    float slope = 0;
+    if (loop) {
+      const float before = values[static_cast<size_t>((i - 1 + n) % n)];
+      const float after = values[static_cast<size_t>((i + 1) % n)];
+      slope = (after - before) / (2 * dt);
+    } else if (i > 0 && i < n) {
+      slope = (values[static_cast<size_t>(i + 1)] - values[static_cast<size_t>(i - 1)]) / (2 * dt);
+    }
+    const float value = values[static_cast<size_t>(loop ? i % n : i)];
+    keys.push_back({static_cast<float>(i) * dt, value, slope, slope});
   }
   return AnimationCurve(std::move(keys));
 }
@@ -375,15 +389,16 @@ SceneObject& BuildCoach(SceneObject& parent, std::string name, const CoachParts&
   return root;
 }
 
-std::shared_ptr<AnimationClip> BakeCoachClip(std::string name, CoachMotion motion, float seconds) {
-  constexpr int kSamples = 24;
+std::shared_ptr<AnimationClip> BakeCoachClip(std::string name, CoachMotion motion, float seconds, bool loop,
+                                             int samples) {
   std::vector<CoachPose> poses;
-  for (int i = 0; i <= kSamples; ++i) poses.push_back(motion(seconds * float(i) / kSamples, seconds));
-  auto clip = std::make_shared<AnimationClip>(std::move(name), seconds, true);
+  for (int i = 0; i <= samples; ++i)
+    poses.push_back(motion(seconds * float(i) / static_cast<float>(samples), seconds));
+  auto clip = std::make_shared<AnimationClip>(std::move(name), seconds, loop);
   auto channel = [&](std::string_view path, AnimProperty property, float CoachPose::*field) {
     std::vector<float> values;
     for (const CoachPose& p : poses) values.push_back(p.*field);
-    clip->Curve(std::string(path), property, SampledCurve(values, seconds));
+    clip->Curve(std::string(path), property, SampledCurve(values, seconds, loop));
   };
   auto arm = [&](std::string_view path, glm::vec2 CoachPose::*field) {
     std::vector<float> forward, outward;
@@ -391,13 +406,13 @@ std::shared_ptr<AnimationClip> BakeCoachClip(std::string name, CoachMotion motio
       forward.push_back((p.*field).x);
       outward.push_back((p.*field).y);
     }
-    clip->Curve(std::string(path), AnimProperty::LocalEulerZ, SampledCurve(forward, seconds));
-    clip->Curve(std::string(path), AnimProperty::LocalEulerX, SampledCurve(outward, seconds));
+    clip->Curve(std::string(path), AnimProperty::LocalEulerZ, SampledCurve(forward, seconds, loop));
+    clip->Curve(std::string(path), AnimProperty::LocalEulerX, SampledCurve(outward, seconds, loop));
   };
   // The bob adds to the hips' resting height.
   std::vector<float> hips;
   for (const CoachPose& p : poses) hips.push_back(kHipHeight + p.bob);
-  clip->Curve(std::string(coach_path::Body), AnimProperty::LocalPositionY, SampledCurve(hips, seconds));
+  clip->Curve(std::string(coach_path::Body), AnimProperty::LocalPositionY, SampledCurve(hips, seconds, loop));
   channel(coach_path::Body, AnimProperty::LocalEulerY, &CoachPose::turn);
   channel(coach_path::Torso, AnimProperty::LocalEulerZ, &CoachPose::lean);
   channel(coach_path::Torso, AnimProperty::LocalEulerY, &CoachPose::twist);

@@ -49,6 +49,7 @@ struct CoachLook {
   glm::u8vec4 whistle{0};  // a whistle on a cord round the neck
   glm::u8vec4 badge{0};    // a round badge on the chest
   glm::u8vec4 sash{0};     // a sash across the chest, for the very best
+  glm::u8vec4 tie{0};      // a shirt front and a tie under a jacket (the shirt colour)
   bool ponytail = false;
 };
 
@@ -98,8 +99,10 @@ struct CoachPose {
 };
 using CoachMotion = CoachPose (*)(float t, float period);
 
-// A looping clip of name and length made from a motion sampled over one period.
-std::shared_ptr<engine::AnimationClip> BakeCoachClip(std::string name, CoachMotion motion, float seconds);
+// A clip of name and length made from a motion sampled over one period; a scene played once
+// (loop false) holds its last pose and wants more samples.
+std::shared_ptr<engine::AnimationClip> BakeCoachClip(std::string name, CoachMotion motion, float seconds,
+                                                     bool loop = true, int samples = 24);
 
 // The obedience coach: "Idle" (the entry) and the dog's tricks "Circle", "Down", "Roll",
 // "Shake" and "Stand", each a looping gesture the dog can follow.

@@ -1,5 +1,6 @@
 // The game scene: the park's camera with its controller, the park, and the game root.
 #include "content/dogs/dog_templates.h"
+#include "content/park/arrivals_scene.h"
 #include "content/park/delivery_car.h"
 #include "content/park/dog_template.h"
 #include "content/park/effects/effect_templates.h"
@@ -84,6 +85,8 @@ void BuildGameScene(engine::Scene&) {
   BuildTrainingPark(park, game, decorations);
   BuildGates(park, game);
   BuildStation(park, game);
+  BuildShip(park, game);
+  BuildHelicopter(park, game);
   BuildHud(game);
   BuildPopupCanvas(game);
 }

@@ -1,7 +1,9 @@
 #include "meta/offers/bonus_dog_system.h"
 
 #include "engine/core/runtime.h"
+#include "foundation/game_system.h"
 #include "meta/tutorial/tutorial_system.h"
+#include "park/ship/ship_object.h"
 
 namespace dogpark {
 
@@ -28,7 +30,14 @@ void BonusDogSystem::SetState(eCoolDownStateNow x) {
   }
 }
 
-void BonusDogSystem::AdsActCallBack() { SetState(eCoolDownStateNow::CoolDown); }
+void BonusDogSystem::AdsActCallBack() {
+  GameSystem* game = GameSystem::InstanceOrNull();
+  if (ShipObject* ship = game ? game->ShipObject : nullptr) {
+    ship->CloneCount = cloneCount_;
+    ship->SetState(eShipObjectState::MoveIn);
+  }
+  SetState(eCoolDownStateNow::CoolDown);
+}
 
 void BonusDogSystem::SetCloneCount() {
   const dogpark::ValueTable& values = Values();

@@ -4,7 +4,7 @@
 // included); accepting sends the ship in with that many and returns to CoolDown. It has no
 // Active state, and its IsAct() is read by nobody.
 //
-// Sending the ship joins with the park; until then accepting only starts the cool-down.
+// Without a ship in the scene accepting only starts the cool-down.
 #include "meta/offers/bar_offer_system.h"
 
 namespace dogpark {

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "content/park/props/gate_model.h"
+#include "content/park/props/helicopter_model.h"
+#include "content/park/props/ship_model.h"
 #include "content/park/props/station_model.h"
 #include "content/park/props/vehicle_models.h"
 #include "engine/core/runtime.h"
@@ -83,6 +85,20 @@ const std::vector<Model>& Models() {
        {"Drive"},
        kStationTriangleBudget,
        "Car"},
+      {"Ship",
+       [](SceneObject& r) { BuildShipModel(r, ShipController()); },
+       {"Hull", "BowWave", "Wake"},
+       "",
+       {"MoveIn", "MoveOut"},
+       kShipTriangleBudget,
+       ""},
+      {"Helicopter",
+       [](SceneObject& r) { BuildHelicopterModel(r, HelicopterController()); },
+       {"Body", "Body/Rotor", "Body/TailRotor"},
+       "",
+       {"Fly1", "Fly2"},
+       kHelicopterTriangleBudget,
+       ""},
   };
   return models;
 }
@@ -218,6 +234,55 @@ TEST_F(PropModelsTest, StationCarsParkInTheirBaysFacingPlusZ) {
     glm::vec3 heading = car.Rotation() * glm::vec3(-1, 0, 0);
     EXPECT_NEAR(heading.z, 1, 1e-4f);
   }
+}
+
+// The ferry comes from far down the river to rest at its berth, and leaves as far in its 5 s.
+TEST_F(PropModelsTest, TheShipSailsToItsBerthAndAwayInTheOffersTimes) {
+  SceneObject& ship = SceneObject::Create("Ship");
+  BuildShipModel(ship, ShipController());
+  Animator& anim = *ship.Get<Animator>();
+  engine::Transform& t = ship.GetTransform();
+  anim.Play("MoveIn", 0, 0);
+  Run(1.0f / 60);
+  EXPECT_NEAR(t.LocalPosition().x, -kShipSailDistance, 2);
+  Run(5.5f);
+  EXPECT_NEAR(t.LocalPosition().x, 0, 1e-3f);
+  EXPECT_NEAR(ship.Find("BowWave")->GetTransform().LocalScale().x, 0, 1e-3f);  // no way on, no wave
+  anim.Play("MoveOut", 0, 0);
+  Run(2.5f);
+  const float half = t.LocalPosition().x;
+  Run(2.5f);
+  EXPECT_NEAR(t.LocalPosition().x, -kShipSailDistance, 1);
+  EXPECT_LT(half, -5.0f);  // under way well before the end, not a last-moment dash
+  EXPECT_GT(ship.Find("BowWave")->GetTransform().LocalScale().x, 0.9f);
+}
+
+// It lands on the pad with its rotors stopping, and lifts off with them running.
+TEST_F(PropModelsTest, TheHelicopterSettlesOnThePadAndItsRotorsSpinDownAndUp) {
+  SceneObject& heli = SceneObject::Create("Helicopter");
+  BuildHelicopterModel(heli, HelicopterController());
+  Animator& anim = *heli.Get<Animator>();
+  engine::Transform& rotor = heli.Find("Body/Rotor")->GetTransform();
+  auto turnOver = [&](float seconds) {
+    const glm::quat before = rotor.LocalRotation();
+    Run(seconds);
+    return glm::degrees(glm::angle(glm::inverse(before) * rotor.LocalRotation()));
+  };
+  anim.Play("Fly1", 0, 0);
+  Run(1.0f / 60);
+  EXPECT_GT(heli.GetTransform().LocalPosition().y, 20.0f);  // comes in high
+  EXPECT_GT(turnOver(0.05f), 10.0f);
+  Run(9);
+  EXPECT_NEAR(heli.GetTransform().LocalPosition().y, 0, 1e-3f);
+  EXPECT_NEAR(heli.GetTransform().LocalPosition().x, 0, 1e-3f);
+  EXPECT_NEAR(turnOver(0.5f), 0, 1e-3f);  // still on the pad
+  anim.Play("Fly2", 0, 0);
+  Run(0.5f);
+  EXPECT_NEAR(heli.GetTransform().LocalPosition().y, 0, 1e-3f);  // runs up on its skids first
+  Run(2.5f);
+  EXPECT_GT(turnOver(0.05f), 10.0f);
+  Run(7);
+  EXPECT_GT(heli.GetTransform().LocalPosition().y, 30.0f);
 }
 
 TEST_F(PropModelsTest, TapsOnTheGateHitItsCollider) {
