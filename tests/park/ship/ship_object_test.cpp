@@ -1,6 +1,7 @@
 // The bonus-dog ship: the timings of a visit, the dogs it lands, and what ends a visit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,10 +18,11 @@ using test_support::DogPark;
 
 // The dog park with a ship beside it: its model is a child, hidden while idle.
 struct ShipPark : DogPark {
-  static constexpr float Step = 0.05f;
+  static constexpr float Tick = 0.05f;
   ShipObject* ship = nullptr;
   engine::SceneObject* model = nullptr;
   std::vector<std::string> startNodes;  // where each dog stood as it landed
+  std::vector<std::string> kinds;       // and of what kind it was
 
   ShipPark() {
     engine::SceneObject& root = engine::SceneObject::Create("ShipObject");
@@ -31,22 +33,32 @@ struct ShipPark : DogPark {
     engine::Task<void> init = ship->Init();
     EXPECT_TRUE(init.IsDone());
   }
-  size_t Dogs() const { return DogManager::Instance().Dogs.size(); }
+  // Dogs landed so far: the fixture has no gates, so early ones soon leave the park again.
+  size_t landedCount = 0;
+  std::vector<Dog*> seen;
+  size_t Dogs() const { return landedCount; }
+  void Step() {
+    rt.Step(Tick);
+    const std::vector<Dog*>& now = DogManager::Instance().Dogs;
+    for (Dog* dog : now)
+      if (std::find(seen.begin(), seen.end(), dog) == seen.end()) {
+        ++landedCount;
+        startNodes.push_back(dog->CurrentNodeKey);
+        kinds.push_back(dog->ID);
+      }
+    seen = now;
+  }
   void Run(float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds / Step + 0.5f); ++i) rt.Step(Step);
+    for (int i = 0; i < static_cast<int>(seconds / Tick + 0.5f); ++i) Step();
   }
   // Seconds until the ship is in that state (at most limit), with the time each dog landed.
   float Until(eShipObjectState state, float limit, std::vector<float>* landed = nullptr) {
     float t = 0;
-    size_t live = Dogs();
     while (ship->StateNow() != state && t < limit) {
-      rt.Step(Step);
-      t += Step;
-      if (Dogs() > live) {
-        if (landed) landed->push_back(t);
-        startNodes.push_back(DogManager::Instance().Dogs.back()->CurrentNodeKey);
-      }
-      live = Dogs();
+      const size_t before = landedCount;
+      Step();
+      t += Tick;
+      if (landed && landedCount > before) landed->push_back(t);
     }
     return t;
   }
@@ -96,8 +108,7 @@ TEST(ShipObject, OnlyDogsOfUnlockedFacilitiesComeAndEachOfThemMay) {
   ShipPark park;
   park.Visit(40);
   park.Until(eShipObjectState::MoveOut, 60);
-  std::set<std::string> kinds;
-  for (Dog* dog : DogManager::Instance().Dogs) kinds.insert(dog->ID);
+  std::set<std::string> kinds(park.kinds.begin(), park.kinds.end());
   EXPECT_EQ(park.Dogs(), 40u);
   EXPECT_EQ(kinds, (std::set<std::string>{"D1", "D2"}));  // D3 needs T2
 
@@ -106,8 +117,7 @@ TEST(ShipObject, OnlyDogsOfUnlockedFacilitiesComeAndEachOfThemMay) {
   park.Until(eShipObjectState::Idle, 10);
   park.Visit(40);
   park.Until(eShipObjectState::MoveOut, 60);
-  kinds.clear();
-  for (Dog* dog : DogManager::Instance().Dogs) kinds.insert(dog->ID);
+  kinds.insert(park.kinds.begin(), park.kinds.end());
   EXPECT_TRUE(kinds.contains("D3"));
 }
 

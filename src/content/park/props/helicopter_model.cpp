@@ -120,9 +120,16 @@ std::shared_ptr<const engine::AnimatorController> HelicopterController() {
   // In: from 60 west and 32 up, on a slowing glide to a hover over the pad at 5.5 s, down
   // onto the skids by 7.5 s with a little settle; the rotors run down after touching.
   auto fly1 = std::make_shared<AnimationClip>("Fly1", in, false);
-  fly1->Curve("", AnimProperty::LocalPositionX, AnimationCurve::Smooth({{0, -60}, {3, -14}, {5.5f, 0}}));
+  // Keys with their own slopes: the machine must never dip below the pad or back up.
+  fly1->Curve("", AnimProperty::LocalPositionX,
+              AnimationCurve({{0, -60, 18, 18}, {3, -14, 10, 10}, {5.5f, 0, 0, 0}}));
   fly1->Curve("", AnimProperty::LocalPositionY,
-              AnimationCurve::Smooth({{0, 32}, {3, 12}, {5.5f, 4}, {7.3f, 0}, {7.6f, 0.12f}, {7.9f, 0}}));
+              AnimationCurve({{0, 32, -8, -8},
+                              {3, 12, -5, -5},
+                              {5.5f, 4, -2.5f, -2.5f},
+                              {7.3f, 0, -0.8f, 0},
+                              {7.6f, 0.12f, 0, 0},
+                              {7.9f, 0, 0, 0}}));
   fly1->Curve("Body", AnimProperty::LocalEulerZ, AnimationCurve::Smooth({{0, -8}, {3, -6}, {5, 6}, {6, 0}}));
   fly1->Curve("Body", AnimProperty::LocalEulerX,
               AnimationCurve::Smooth({{0, 0}, {4.5f, 3}, {6.5f, -1}, {7.5f, 0}}));
@@ -132,11 +139,13 @@ std::shared_ptr<const engine::AnimatorController> HelicopterController() {
   auto fly2 = std::make_shared<AnimationClip>("Fly2", out, false);
   fly2->Curve("Body/Rotor", AnimProperty::LocalEulerY, Spin({{0, 0}, {2.5f, 1}, {out, 1}}, kMainTurns));
   fly2->Curve("Body/TailRotor", AnimProperty::LocalEulerZ, Spin({{0, 0}, {2.5f, 1}, {out, 1}}, kTailTurns));
+  // Keys with their own slopes here too: it stays on its skids until it lifts.
   fly2->Curve("", AnimProperty::LocalPositionY,
-              AnimationCurve::Smooth({{0, 0}, {2.6f, 0}, {4.5f, 5}, {out, 40}}));
-  fly2->Curve("", AnimProperty::LocalPositionX, AnimationCurve::Smooth({{0, 0}, {4, 0}, {out, 70}}));
+              AnimationCurve({{0, 0, 0, 0}, {2.6f, 0, 0, 0}, {4.5f, 6, 5, 5}, {out, 40, 9, 9}}));
+  fly2->Curve("", AnimProperty::LocalPositionX,
+              AnimationCurve({{0, 0, 0, 0}, {4, 0, 0, 0}, {out, 70, 20, 20}}));
   fly2->Curve("Body", AnimProperty::LocalEulerZ,
-              AnimationCurve::Smooth({{0, 0}, {4, 0}, {5.5f, -10}, {out, -6}}));
+              AnimationCurve({{0, 0, 0, 0}, {4, 0, 0, 0}, {5.5f, -10, 0, 0}, {out, -6, 0, 0}}));
   auto c = std::make_shared<engine::AnimatorController>();
   c->AddState("Landed", nullptr);
   c->AddState("Fly1", fly1);

@@ -43,7 +43,7 @@ std::shared_ptr<Mesh> HullMesh() {
   shapes::Add(*m, shapes::RoundedBox{{kLength - 3.6f, 0.5f, kBeam + 0.4f}, 0.2f, 1}, pal::kPaper,
               Place({-0.8f, kDeck - 0.1f, 0}));
   shapes::Add(*m, shapes::RoundedBox{{kLength - 4.4f, 0.2f, kBeam - 0.4f}, 0.1f, 1}, pal::kWood,
-              Place({-1, kDeck + 0.1f, 0}));
+              Place({-1, kDeck + 0.35f, 0}));
   // Portholes along both sides.
   for (float side : {-1.0f, 1.0f})
     for (float x = -8; x <= 5; x += 2.6f)
