@@ -1,7 +1,7 @@
 // Pictures of the two offers' arrivals as the game scene builds them, from the park camera at
 // the game's lens; DOGPARK_SHOT_DIR keeps them:
-//   park-ship.png        the ferry sailing in, and moored at the pier's head
-//   park-helicopter.png  the helicopter coming in, and landed with the sponsor waving
+//   park-ship.png        the ferry sailing in, and moored at the pier's head, on the river
+//   park-helicopter.png  the helicopter coming in, and landed on the helipad with the sponsor waiting
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +9,7 @@
 #include "content/dogs/dog_pictures.h"
 #include "content/park/arrivals_scene.h"
 #include "content/park/park_map.h"
+#include "content/park/scenery/terrain.h"
 #include "engine/graphics/animation.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/game_system.h"
@@ -36,6 +37,7 @@ struct Arrivals {
   Arrivals() {
     game = &SceneObject::Create("GameSystem").Add<GameSystem>();
     SceneObject& park = SceneObject::Create("Park");
+    BuildTerrain(SceneObject::Create("Terrain", &park));
     BuildShip(park, *game);
     BuildHelicopter(park, *game);
   }
