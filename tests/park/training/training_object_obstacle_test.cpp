@@ -95,6 +95,8 @@ TEST(ObstacleCourse, ADogRunsToTheStartDoesItsLapIsPaidOnceAndLeavesFromTheEndPo
   EXPECT_TRUE(course.TrainingEnterPosRoutines.contains(&dog));
   run.Frames(1);
   EXPECT_EQ(dog.CurrentNodeKey, "T2E");
+  EXPECT_LT(glm::distance(CoursePark::BodyPos(dog), TrainingPark::Pos(dog)), 0.5f)
+      << "the body is back on the dog";
   EXPECT_FALSE(course.TrainingEnterPosRoutines.contains(&dog));
   EXPECT_NE(TrainingPark::Now(dog), eDogState::MoveToTrainingEnter) << "on with its plan";
   EXPECT_EQ((ValueSystem::Instance().Money() - before).ToString(), paid.ToString()) << "paid once";
