@@ -410,7 +410,7 @@ struct CoachPlace {
 };
 // More handlers as the course grows, each better turned out.
 const std::array<CoachPlace, 3> kCoaches = {
-    {{0, {7.0f, 0, -8.5f}, 150}, {2, {-10.5f, 0, 2.0f}, 180}, {4, {2.5f, 0, 9.5f}, 90}}};
+    {{0, {4.5f, 0, -6.5f}, 150}, {2, {-10.5f, 0, 2.0f}, 180}, {4, {2.5f, 0, 9.5f}, 90}}};
 
 CoachLook CoachFor(int band) {
   CoachLook look;
@@ -550,10 +550,10 @@ void BuildObstacleCourse(SceneObject& root, const ObstacleCourseKit& made) {
   // one comes with the champions' course.
   SceneObject& plainBoard = PropJoint(*course.Turnon3, "ObjectsText", {15.2f, 0, -13.0f});
   SceneObject& grandBoard = PropJoint(*course.Levels[4], "ObjectsText", {15.2f, 0, -13.0f});
-  std::vector<SceneObject*> boards = BuildNameBoards(plainBoard, made.boards, "Training_T2_Name");
-  if (boards.size() == 2) {
-    boards[1]->SetParent(&grandBoard, false);
-  }
+  std::vector<SceneObject*> plain = BuildNameBoards(plainBoard, made.boards, "Training_T2_Name");
+  std::vector<SceneObject*> grand = BuildNameBoards(grandBoard, made.boards, "Training_T2_Name");
+  if (plain.size() == 2) plain[1]->SetActive(false);
+  if (grand.size() == 2) grand[0]->SetActive(false);
 
   course.TransformStartPos = &PropJoint(root, "StartPos", kStart).GetTransform();
   course.TransformEndPos = &PropJoint(root, "EndPos", kEnd).GetTransform();
