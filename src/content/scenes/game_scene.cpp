@@ -9,6 +9,7 @@
 #include "content/park/park_map.h"
 #include "content/park/scenery/terrain.h"
 #include "content/park/station_scene.h"
+#include "content/park/training/obstacle_course.h"
 #include "content/park/training/training_park.h"
 #include "content/park/training/training_templates.h"
 #include "content/scenes/scenes.h"
@@ -97,7 +98,8 @@ void RegisterScenes(engine::Runtime& runtime) {
   engine::AssetStore& store = runtime.Service<engine::AssetStore>();
   // The camera's audio listener.
   store.RegisterPrefab("Prefab/Game/TestListener.prefab", [](engine::SceneObject&) {});
-  RegisterDogTemplates(store);
+  // The course clips carry the dogs round the facilities that have one.
+  RegisterDogTemplates(store, ObstacleCourses());
   RegisterDogTemplate(store);
   RegisterTrainingTemplates(store);
   RegisterEffectTemplates(runtime);

@@ -9,6 +9,7 @@
 #include "content/park/props/prop_palette.h"
 #include "content/park/training/facility_kit.h"
 #include "content/park/training/facility_palette.h"
+#include "content/park/training/space_hint.h"
 #include "content/park/training/training_signs.h"
 #include "content/people/coach_model.h"
 #include "engine/graphics/animation.h"
@@ -428,46 +429,6 @@ std::shared_ptr<Mesh> GroundMesh() {
   return m;
 }
 
-// ---------------------------------------------------------------- the buy-a-place hint
-
-std::shared_ptr<Mesh> HintBadgeMesh() {
-  auto m = std::make_shared<Mesh>();
-  // A round green badge with a white plus, turned to the camera by its object.
-  shapes::Add(*m, shapes::Cylinder{.radius = 1.05f, .height = 0.3f, .sides = 16, .rimRadius = 0.1f},
-              engine::Shade(pal::kBuy, -0.2f), Place({0, 0, -0.05f}, {-90, 0, 0}));
-  shapes::Add(*m, shapes::Cylinder{.radius = 0.9f, .height = 0.36f, .sides = 16, .rimRadius = 0.1f},
-              pal::kBuy, Place({0, 0, -0.1f}, {-90, 0, 0}));
-  shapes::Add(*m, shapes::RoundedBox{{1.0f, 0.3f, 0.2f}, 0.08f, 1}, fac::kWhite, Place({0, -0.15f, -0.34f}));
-  shapes::Add(*m, shapes::RoundedBox{{0.3f, 1.0f, 0.2f}, 0.08f, 1}, fac::kWhite, Place({0, -0.5f, -0.34f}));
-  shapes::Add(*m, shapes::Cone{.radius = 0.35f, .height = 0.6f, .sides = 8}, pal::kBuy,
-              Place({0, -0.85f, -0.05f}, {180, 0, 0}));
-  return m;
-}
-
-std::shared_ptr<Mesh> HintRingMesh() {
-  auto m = std::make_shared<Mesh>();
-  constexpr int kDashes = 14;
-  for (int i = 0; i < kDashes; ++i) {
-    const float a = float(i) * 6.2831853f / kDashes;
-    shapes::Add(*m, shapes::RoundedBox{{0.9f, 0.06f, 0.3f}, 0.1f, 1}, pal::kBuy,
-                Place({2.3f * std::cos(a), 0.04f, 2.3f * std::sin(a)}, {0, -glm::degrees(a) + 90, 0}));
-  }
-  return m;
-}
-
-std::shared_ptr<const engine::AnimatorController> HintController() {
-  auto bob = std::make_shared<engine::AnimationClip>("Bob", 1.6f, true);
-  bob->Curve("Badge", engine::AnimProperty::LocalPositionY,
-             engine::AnimationCurve::Smooth({{0, 3.6f}, {0.8f, 4.2f}, {1.6f, 3.6f}}, true));
-  bob->Curve("Badge", engine::AnimProperty::LocalScaleX,
-             engine::AnimationCurve::Smooth({{0, 1}, {0.4f, 1.08f}, {0.8f, 1}, {1.6f, 1}}, true));
-  bob->Curve("Badge", engine::AnimProperty::LocalScaleY,
-             engine::AnimationCurve::Smooth({{0, 1}, {0.4f, 1.08f}, {0.8f, 1}, {1.6f, 1}}, true));
-  auto c = std::make_shared<engine::AnimatorController>();
-  c->AddState("Bob", bob);
-  return c;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- the kit
@@ -478,8 +439,7 @@ struct ObedienceSchoolKit {
   std::array<std::array<CoachParts, kObedienceLanes>, 5> coaches;
   std::array<std::array<std::shared_ptr<const Mesh>, 3>, 3> school;  // [renovation][look]
   std::shared_ptr<const engine::AnimatorController> coachController;
-  std::shared_ptr<const Mesh> hintBadge, hintRing;
-  std::shared_ptr<const engine::AnimatorController> hintController;
+  SpaceHintKit hint;
   NameBoards boards;
 };
 
@@ -494,9 +454,7 @@ std::shared_ptr<const ObedienceSchoolKit> MakeObedienceSchoolKit() {
   for (int r = 0; r < 3; ++r)
     for (int look = 0; look < 3; ++look) kit->school[r][look] = SchoolMesh(r, look);
   kit->coachController = CoachTrickController();
-  kit->hintBadge = HintBadgeMesh();
-  kit->hintRing = HintRingMesh();
-  kit->hintController = HintController();
+  kit->hint = MakeSpaceHintKit();
   kit->boards = MakeNameBoards(kAccent);
   return kit;
 }
@@ -591,13 +549,7 @@ void BuildObedienceSchool(SceneObject& root, const ObedienceSchoolKit& kit) {
     school.Path.push_back(std::move(element));
   }
 
-  // The hint: a dashed ring on the ground and a bobbing badge turned to the camera.
-  SceneObject& hint = PropJoint(root, "ObjectBuySpaceTip", school.TrainingPos[1]->Parent()->LocalPosition());
-  PropPart(hint, "Ring", {0, 0, 0}, kit.hintRing, false);
-  SceneObject& badge = PropJoint(hint, "Badge", {0, 3.6f, 0}, {0, ParkCameraYaw, 0});
-  PropPart(badge, "Face", {0, 0, 0}, kit.hintBadge);
-  hint.Add<engine::Animator>().SetController(kit.hintController);
-  hint.SetActive(false);
+  SceneObject& hint = BuildSpaceHint(root, kit.hint, school.TrainingPos[1]->Parent()->LocalPosition());
   school.ObjectBuySpaceTip = &hint;
 }
 

@@ -9,6 +9,7 @@
 #include "content/park/training/facility_kit.h"
 #include "content/park/training/facility_palette.h"
 #include "content/park/training/obedience_school.h"
+#include "content/park/training/obstacle_course.h"
 #include "engine/assets/asset_store.h"
 #include "engine/graphics/color.h"
 #include "engine/graphics/mesh_renderer.h"
@@ -187,7 +188,7 @@ float EntryZ(const FacilityPlot& plot) { return plot.Entry.z - plot.Ground.Centr
 const std::vector<FacilityTemplate>& FacilityTemplates() {
   static const std::vector<FacilityTemplate> all = {
       {kObedienceAsset, "T1", fac::kObedience, FacilityPicture::Obedience},
-      {"Training_Obstacle", "T2", fac::kObstacle, FacilityPicture::Obstacle},
+      {kObstacleAsset, "T2", fac::kObstacle, FacilityPicture::Obstacle},
       {"Training_FlyingDisk", "T3", fac::kFlyingDisk, FacilityPicture::FlyingDisk},
       {"Training_Swimming", "T4", fac::kSwimming, FacilityPicture::Swimming},
       {"Training_Talent", "T5", fac::kTalent, FacilityPicture::Talent},
@@ -225,6 +226,11 @@ void RegisterTrainingTemplates(engine::AssetStore& store) {
   store.RegisterPrefab(TrainingTemplateAddress(kObedienceAsset), [school](SceneObject& root) {
     if (!*school) *school = MakeObedienceSchoolKit();
     BuildObedienceSchool(root, **school);
+  });
+  auto course = std::make_shared<std::shared_ptr<const ObstacleCourseKit>>();
+  store.RegisterPrefab(TrainingTemplateAddress(kObstacleAsset), [course](SceneObject& root) {
+    if (!*course) *course = MakeObstacleCourseKit();
+    BuildObstacleCourse(root, **course);
   });
   for (const FacilityTemplate& facility : FacilityTemplates())
     store.RegisterPrefab(LockTemplateAddress(facility.asset),
