@@ -22,6 +22,7 @@
 #include "meta/offers/sponsor_system.h"
 #include "park/camera/camera_drag.h"
 #include "park/dog/dog_cloner.h"
+#include "park/food_truck/food_truck_manager.h"
 #include "park/gate/gate_object.h"
 #include "park/station/station_object.h"
 #include "park/training/training_base_object.h"
@@ -70,7 +71,8 @@ std::string GameSystem::FirstTrainingID() {
 }
 
 KeyedList<std::string, dogpark::FoodTruckObject*>& GameSystem::FoodTruckObject() {
-  return Instance().foodTruckObjects_;
+  GameSystem& game = Instance();
+  return game.FoodTruckManager ? game.FoodTruckManager->FoodTruckObjects : game.noFoodTruckObjects_;
 }
 
 void GameSystem::ShowCanvasMain(bool show) {
@@ -154,6 +156,8 @@ void GameSystem::Init() {
   // The park in its order: camera, training park, food trucks, gates, delivery car, station.
   if (CameraDrag) CameraDrag->Init();
   if (TrainingBaseObject) TrainingBaseObject->Init();
+  // After the training park: a truck stands by its facility's unlock.
+  if (FoodTruckManager) FoodTruckManager->Init();
   if (GateObject) GateObject->Init();
   if (DogCloner) DogCloner->Init();
   if (StationObject) StationObject->Init();
