@@ -25,7 +25,10 @@ TEST(FoodTruckGame, TheTrucksOfUnlockedFacilitiesStandAfterStartUp) {
     EXPECT_FALSE(truck->ObjectTipsGet->ActiveSelf()) << id;
     int shown = 0;
     for (engine::SceneObject* look : truck->Looks)
-      if (look->ActiveSelf()) ++shown, EXPECT_EQ(look->Name(), id);
+      if (look->ActiveSelf()) {
+        ++shown;
+        EXPECT_EQ(look->Name(), id);
+      }
     EXPECT_EQ(shown, 1) << id;
   }
   // FT3 and FT4 wait for renovations.

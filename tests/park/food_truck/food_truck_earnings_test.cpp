@@ -3,29 +3,35 @@
 #include <gtest/gtest.h>
 
 #include "content/park/food_truck/food_truck_model.h"
+#include "data/game_state_fixture.h"
 #include "data/state/player_data_system.h"
 #include "data/wallet/value_system.h"
 #include "engine/assets/asset_store.h"
+#include "engine/engine.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/game_system.h"
+#include "foundation/pool/pool_system.h"
 #include "meta/achievement/achievement_manager.h"
-#include "park/dog/dog_fixture.h"
+#include "meta/boost/profit2x_system.h"
 #include "park/food_truck/food_truck_manager.h"
 #include "park/food_truck/food_truck_object.h"
 
 namespace dogpark {
 namespace {
 
-using test_support::DogPark;
-
 constexpr const char* kCollect = "CollectEarnings_Value";
 
-// A park with the real truck template, a manager and an income of 1000 a minute.
-struct EarningPark : DogPark {
+// A park with the real truck template, a manager and an income of 1000 a minute. Frames
+// are 0.1 s.
+struct EarningPark : test_support::GameStateFixture {
+  GameSystem* game = nullptr;
   FoodTruckManager* manager = nullptr;
 
   explicit EarningPark(
       const char* trucks = R"({"FT1": {"Renovate": 0, "UnlockTraining": "T1", "PosX": 20}})") {
     Tables({
+        {"TrainingTable", R"({"T1": {"CanUse": true}, "T2": {"CanUse": true}})"},
+        {"PathNodeTable", R"({"FT1": {"NodeType": 0, "Pos": {"x": 26, "y": 0, "z": 0}}})"},
         {"FoodTruckTable", trucks},
         {"FoodTruckValueTable",
          R"({"Common": {"EarnTime_Min": 30, "EarnTime_Max": 60, "EarnRate_Min": 0.25, "EarnRate_Max": 0.25,
@@ -34,15 +40,29 @@ struct EarningPark : DogPark {
          R"({"A1": {"Type": "CollectEarnings_Value", "LocalName": "n", "LocalInfo": "i", "Times": 5,
              "GemAmount": 5}})"},
     });
+    engine::InstallEngine(rt);
+    Game();
+    PlayerDataSystem::Instance().GetTrainingValueState("T1").IsUnlock = true;
     content::RegisterFoodTruckTemplate(rt.Service<engine::AssetStore>());
-    PlayerDataSystem::Instance().GetTrainingValueState("T1").MoneyPer = "1000";
+    game = &engine::SceneObject::Create("GameSystem").Add<GameSystem>();
+    rt.Step(0.1f);
     ValueSystem::Instance().Init();
     AchievementManager::Instance().Initialize();
     manager = &engine::SceneObject::Create("FoodTruckManager").Add<FoodTruckManager>();
     game->FoodTruckManager = manager;
     Start();
+    Income("1000");
+  }
+  // Stands in for the facilities' pay, which this park does not compute.
+  static void Income(const char* perMinute) {
+    PlayerDataSystem::Instance().GetTrainingValueState("T1").MoneyPer = perMinute;
   }
   ~EarningPark() { game->FoodTruckManager = nullptr; }
+
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) rt.Step(0.1f);
+  }
+  void Seconds(float seconds) { Frames(static_cast<int>(seconds / 0.1f + 0.5f)); }
 
   void Start() {
     engine::Task<void> init = manager->Init();
@@ -60,6 +80,8 @@ struct EarningPark : DogPark {
     tap.position = tap.pressPosition + drag;
     truck.OnPointerClick(tap);
   }
+  // 1000 a minute at a rate of 0.25, doubled; doubled again while the boost runs.
+  static std::string Box() { return GameSystem::Profit2XSystem().IsAct() ? "1000" : "500"; }
   static bool Bubble(FoodTruckObject& truck) { return truck.ObjectTipsGet->ActiveSelf(); }
   int64_t Collected() { return PlayerDataSystem::Instance().AchievementRecords()[kCollect]; }
 };
@@ -87,39 +109,39 @@ TEST(FoodTruckEarnings, TheBoxFillsBetweenTheShortestAndLongestWaitAndShowsTheBu
   EarningPark park;
   FoodTruckObject& truck = *park.Truck();
   EXPECT_EQ(truck.GetState(), eFoodTruckState::Wait);
-  EXPECT_FALSE(Bubble(truck));
+  EXPECT_FALSE(EarningPark::Bubble(truck));
   park.Seconds(29.8f);
   EXPECT_EQ(truck.GetState(), eFoodTruckState::Wait);
   EXPECT_TRUE(truck.NowMoney().IsZero());
   park.Seconds(30.4f);
   ASSERT_EQ(truck.GetState(), eFoodTruckState::Full);
-  EXPECT_EQ(truck.NowMoney(), BigNumber(500));
-  EXPECT_TRUE(Bubble(truck));
+  EXPECT_EQ(truck.NowMoney().ToString(), EarningPark::Box());
+  EXPECT_TRUE(EarningPark::Bubble(truck));
   // Full has no timer: the money waits for the player.
   park.Seconds(200);
   EXPECT_EQ(truck.GetState(), eFoodTruckState::Full);
-  EXPECT_EQ(truck.NowMoney(), BigNumber(500));
+  EXPECT_EQ(truck.NowMoney().ToString(), EarningPark::Box());
 }
 
 TEST(FoodTruckEarnings, ATapPaysOnceCountsOnceAndWaitsAgain) {
   EarningPark park;
   FoodTruckObject& truck = *park.Truck();
   park.Seconds(60.2f);
-  ASSERT_EQ(truck.NowMoney(), BigNumber(500));
+  ASSERT_EQ(truck.NowMoney().ToString(), EarningPark::Box());
   ValueSystem& wallet = ValueSystem::Instance();
   const BigNumber before = wallet.Money();
   const int64_t counted = park.Collected();
 
   EarningPark::Tap(truck, {30, 0});  // a drag over the truck
-  EXPECT_EQ(truck.NowMoney(), BigNumber(500));
+  EXPECT_EQ(truck.NowMoney().ToString(), EarningPark::Box());
   EXPECT_EQ(wallet.Money(), before);
 
   EarningPark::Tap(truck);
   EarningPark::Tap(truck);  // the box is empty now
-  EXPECT_EQ(wallet.Money(), before + BigNumber(500));
+  EXPECT_EQ(wallet.Money(), before + BigNumber::Parse(EarningPark::Box()));
   EXPECT_EQ(park.Collected(), counted + 1);
   EXPECT_TRUE(truck.NowMoney().IsZero());
-  EXPECT_FALSE(Bubble(truck));
+  EXPECT_FALSE(EarningPark::Bubble(truck));
   EXPECT_EQ(truck.GetState(), eFoodTruckState::Wait);
   park.Seconds(29.8f);
   EXPECT_EQ(truck.GetState(), eFoodTruckState::Wait);
@@ -129,24 +151,24 @@ TEST(FoodTruckEarnings, ATapPaysOnceCountsOnceAndWaitsAgain) {
 
 TEST(FoodTruckEarnings, AnEmptyBoxDoesNotHoldTheTruck) {
   EarningPark park;
-  PlayerDataSystem::Instance().GetTrainingValueState("T1").MoneyPer = "0";
+  EarningPark::Income("0");
   FoodTruckObject& truck = *park.Truck();
   park.Seconds(60.2f);
   EXPECT_EQ(truck.GetState(), eFoodTruckState::Wait);
-  EXPECT_FALSE(Bubble(truck));
+  EXPECT_FALSE(EarningPark::Bubble(truck));
   // Income comes later: the next wait fills the box.
-  PlayerDataSystem::Instance().GetTrainingValueState("T1").MoneyPer = "1000";
+  EarningPark::Income("1000");
   park.Seconds(60.2f);
-  EXPECT_EQ(truck.NowMoney(), BigNumber(500));
+  EXPECT_EQ(truck.NowMoney().ToString(), EarningPark::Box());
 }
 
 TEST(FoodTruckEarnings, AFilledBoxDuringTheWaitIsCollectedAndLaterOverwritten) {
   EarningPark park;
   FoodTruckObject& truck = *park.Truck();
   truck.SetNowMoney(BigNumber(77));  // as the tutorial does on the first truck
-  EXPECT_TRUE(Bubble(truck));
+  EXPECT_TRUE(EarningPark::Bubble(truck));
   park.Seconds(60.2f);
-  EXPECT_EQ(truck.NowMoney(), BigNumber(500));
+  EXPECT_EQ(truck.NowMoney().ToString(), EarningPark::Box());
 }
 
 constexpr const char* kThreeTrucks = R"({
@@ -189,7 +211,7 @@ TEST(FoodTruckManager, TrucksStandByTheirFacilityAndRenovationCount) {
     EXPECT_EQ(truck->GetState(), eFoodTruckState::Wait) << id;
     EXPECT_TRUE(truck->LineUp.empty() && truck->UsingDog == nullptr) << id;
   }
-  EXPECT_EQ(PoolSystem::Instance().IdleCount(FoodTruckManager::TemplateName), 1u);
+  EXPECT_EQ(PoolSystem::Instance().IdleCount(FoodTruckManager::TemplateName), 0u);  // both reused
   FoodTruckObject& turned = *park.Truck("FT3");
   EXPECT_NEAR(glm::dot(turned.GetTransform().Forward(), glm::vec3(1, 0, 0)), 1, 1e-4f);
 }
