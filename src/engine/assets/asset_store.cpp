@@ -95,6 +95,11 @@ std::shared_ptr<Asset> AssetStore::LoadNow(const std::string& address) {
 }
 
 Task<std::shared_ptr<Asset>> AssetStore::Load(const std::string& address) {
+  // What is not there will not be there next frame either: failing now unwinds the awaiting
+  // chain at once, rather than leaving it waiting on a frame that may never come.
+  if (!Exists(address))
+    return Task<std::shared_ptr<Asset>>::FromException(
+        std::make_exception_ptr(std::runtime_error(address + ": no such asset")));
   TaskSource<std::shared_ptr<Asset>> source;
   Runtime::Current().NextFrame([this, address, source]() mutable {
     try {

@@ -65,7 +65,7 @@ class AssetStore {
   // Every address under folder (which ends in "/"), sorted, sub-folders included.
   std::vector<std::string> List(const std::string& folder) const;
   bool Exists(const std::string& address) const;
-  // Loads on a later frame. Fails with "<address>: <reason>".
+  // Loads on a later frame. Fails with "<address>: <reason>", at once when nothing is there.
   Task<std::shared_ptr<Asset>> Load(const std::string& address);
   // Loads at once, for tools and tests; throws with the address on failure.
   std::shared_ptr<Asset> LoadNow(const std::string& address);
