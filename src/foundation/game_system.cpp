@@ -22,6 +22,7 @@
 #include "meta/offers/sponsor_system.h"
 #include "park/camera/camera_drag.h"
 #include "park/dog/dog_cloner.h"
+#include "park/food_truck/food_truck_manager.h"
 #include "park/gate/gate_object.h"
 #include "park/helicopter/helicopter_object.h"
 #include "park/ship/ship_object.h"
@@ -72,7 +73,8 @@ std::string GameSystem::FirstTrainingID() {
 }
 
 KeyedList<std::string, dogpark::FoodTruckObject*>& GameSystem::FoodTruckObject() {
-  return Instance().foodTruckObjects_;
+  GameSystem& game = Instance();
+  return game.FoodTruckManager ? game.FoodTruckManager->FoodTruckObjects : game.noFoodTruckObjects_;
 }
 
 void GameSystem::ShowCanvasMain(bool show) {
@@ -157,6 +159,8 @@ void GameSystem::Init() {
   // ship, helicopter.
   if (CameraDrag) CameraDrag->Init();
   if (TrainingBaseObject) TrainingBaseObject->Init();
+  // After the training park: a truck stands by its facility's unlock.
+  if (FoodTruckManager) FoodTruckManager->Init();
   if (GateObject) GateObject->Init();
   if (DogCloner) DogCloner->Init();
   if (StationObject) StationObject->Init();

@@ -42,6 +42,7 @@ class GateObject;
 class TrainingBaseObject;
 class TrainingObject;
 class FoodTruckObject;
+class FoodTruckManager;
 class StationObject;
 class ShipObject;
 class HelicopterObject;
@@ -63,6 +64,7 @@ class GameSystem : public SingletonMono<GameSystem>,
   dogpark::DogCloner* DogCloner = nullptr;
   dogpark::GateObject* GateObject = nullptr;
   dogpark::TrainingBaseObject* TrainingBaseObject = nullptr;
+  dogpark::FoodTruckManager* FoodTruckManager = nullptr;
   engine::SceneObject* GoldDog = nullptr;
   dogpark::StationObject* StationObject = nullptr;
   dogpark::ShipObject* ShipObject = nullptr;
@@ -74,7 +76,7 @@ class GameSystem : public SingletonMono<GameSystem>,
   // The live training facilities by id, in the order they were built.
   static KeyedList<std::string, TrainingObject*>& TrainingObjects();
   static std::string FirstTrainingID();
-  // The live food trucks by id.
+  // The live food trucks by id: the truck manager's.
   static KeyedList<std::string, dogpark::FoodTruckObject*>& FoodTruckObject();
 
   // The timed systems, owned for the run.
@@ -145,7 +147,8 @@ class GameSystem : public SingletonMono<GameSystem>,
   std::vector<IInitialObserver*> iniObservers;
   // Stand-ins while the scene holds no training park or trucks (tests of single parts).
   KeyedList<std::string, TrainingObject*> noTrainingObjects_;
-  KeyedList<std::string, dogpark::FoodTruckObject*> foodTruckObjects_;
+  // Stands in for the truck manager's map in a scene without one.
+  KeyedList<std::string, dogpark::FoodTruckObject*> noFoodTruckObjects_;
   // Until the start-up has made its own offline check, pausing, resuming and quitting
   // neither save nor compute earnings: the close time of the last run must survive.
   bool offlineChecked_ = false;

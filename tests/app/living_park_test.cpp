@@ -21,6 +21,7 @@
 #include "foundation/pool/pool_system.h"
 #include "park/dog/dog.h"
 #include "park/dog/dog_manager.h"
+#include "park/food_truck/food_truck_object.h"
 #include "park/gate/gate_object.h"
 #include "park/station/station_object.h"
 #include "park/training/training_object.h"
@@ -173,6 +174,8 @@ TEST(LivingPark, ACrowdedParkRunsHalfAnHourWithoutAStuckDog) {
       ASSERT_LE(facility->LineUp.size(), 6u) << id << " at frame " << t;
       ASSERT_LE(static_cast<int>(facility->Train.size()), facility->SpaceLevel()) << id << " at frame " << t;
     }
+    for (const auto& [id, truck] : dogpark::GameSystem::FoodTruckObject())
+      ASSERT_LE(truck->LineUp.size(), 1u) << id << " at frame " << t;
     if (t == Minutes * 60 * Second * 2 / 3) madeAtTwoThirds = bornAt.size() + pool.IdleCount("Dog");
   }
   const size_t made = dogpark::DogManager::Instance().Dogs.size() + pool.IdleCount("Dog");
@@ -180,7 +183,8 @@ TEST(LivingPark, ACrowdedParkRunsHalfAnHourWithoutAStuckDog) {
             << madeAtTwoThirds << " then " << made << "\n";
   EXPECT_GT(mostDogs, 60) << "the park was crowded";
   EXPECT_GT(refused, 0) << "full lines turned dogs away";
-  EXPECT_LT(oldest, 4 * 60 * Second) << "no dog stays more than four minutes";
+  // A truck stop adds a detour, a wait in its line and a meal to a visit.
+  EXPECT_LT(oldest, 5 * 60 * Second) << "no dog stays more than five minutes";
   // The park fills for the first minutes; only a long run shows the pool levelling off.
   if (Minutes >= 10) {
     EXPECT_LE(made, madeAtTwoThirds + madeAtTwoThirds / 10) << "the pool of dogs stops growing";

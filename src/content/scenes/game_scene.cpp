@@ -4,6 +4,7 @@
 #include "content/park/delivery_car.h"
 #include "content/park/dog_template.h"
 #include "content/park/effects/effect_templates.h"
+#include "content/park/food_truck/food_truck_model.h"
 #include "content/park/gate_scene.h"
 #include "content/park/park_decorations.h"
 #include "content/park/park_map.h"
@@ -25,6 +26,7 @@
 #include "foundation/common.h"
 #include "foundation/game_system.h"
 #include "park/camera/camera_drag.h"
+#include "park/food_truck/food_truck_manager.h"
 
 namespace dogpark::content {
 namespace {
@@ -84,6 +86,7 @@ void BuildGameScene(engine::Scene&) {
   engine::SceneObject& park = engine::SceneObject::Create("Park");
   const ParkDecorations decorations = BuildTerrain(engine::SceneObject::Create("Terrain", &park));
   BuildTrainingPark(park, game, decorations);
+  game.FoodTruckManager = &engine::SceneObject::Create("FoodTruckManager", &park).Add<FoodTruckManager>();
   BuildGates(park, game);
   BuildStation(park, game);
   BuildShip(park, game);
@@ -102,6 +105,7 @@ void RegisterScenes(engine::Runtime& runtime) {
   RegisterDogTemplates(store, ObstacleCourses());
   RegisterDogTemplate(store);
   RegisterTrainingTemplates(store);
+  RegisterFoodTruckTemplate(store);
   RegisterEffectTemplates(runtime);
   RegisterUiTemplates(runtime);
 }

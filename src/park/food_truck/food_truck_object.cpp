@@ -1,16 +1,28 @@
 #include "park/food_truck/food_truck_object.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "data/state/meta_link.h"
+#include "data/state/player_data_system.h"
 #include "data/tables/park_tables.h"
 #include "data/tables/route_tables.h"
+#include "data/wallet/value_system.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "foundation/assets/resource_station.h"
+#include "foundation/audio/music_system.h"
+#include "foundation/common.h"
+#include "foundation/game_system.h"
+#include "foundation/pool/pool_system.h"
+#include "meta/achievement/achievement_manager.h"
+#include "meta/boost/profit2x_system.h"
+#include "meta/tutorial/tutorial_steps.h"
+#include "meta/tutorial/tutorial_system.h"
 #include "park/dog/dog.h"
+#include "park/effects/particle_with_text.h"
 
 namespace dogpark {
 
@@ -18,12 +30,118 @@ namespace {
 // Used only when the value table has not come: a meal still ends.
 constexpr float FallbackUseTime = 5.0f;
 
+constexpr const char* CoinTextName = "ParticleCoinText";
+
 glm::quat Yaw(float degrees) { return engine::Transform::FromEuler(glm::vec3(0.0f, degrees, 0.0f)); }
+
+// Uniform in [min, max], both ends included.
+float Draw(float min, float max) { return std::clamp(Common::GetRandom(min, max, 2), min, max); }
 }  // namespace
+
+// ---------------------------------------------------------------- the earnings machine
+
+void FoodTruckStateContext::SetState(std::unique_ptr<IFoodTruckState> state) {
+  if (state_) state_->StateEnd();
+  state_ = std::move(state);
+  if (state_) state_->StateStart();
+}
+
+void FoodTruckState_Wait::StateStart() {
+  const FoodTruckValueTable* values = truck.FoodTruckValueTable.get();
+  const float seconds = values ? Draw(values->EarnTime_Min(), values->EarnTime_Max()) : 0.0f;
+  engine::Ref<FoodTruckObject> owner = &truck;
+  EarnMoneyTimer = Common::Timer(seconds, [owner] {
+    if (FoodTruckObject* t = owner.Get()) t->SetState(eFoodTruckState::Full);
+  });
+}
+
+void FoodTruckState_Full::StateStart() {
+  truck.MathNowMoney();
+  engine::Ref<FoodTruckObject> owner = &truck;
+  EmptyRetry = Common::Timer(0.0f, [owner] {
+    FoodTruckObject* t = owner.Get();
+    if (t && t->NowMoney().IsZero()) t->SetState(eFoodTruckState::Wait);
+  });
+}
+
+void FoodTruckObject::SetState(eFoodTruckState state) {
+  switch (state) {
+    case eFoodTruckState::Wait:
+      FoodTruckStateContext.SetState(std::make_unique<FoodTruckState_Wait>(*this));
+      break;
+    case eFoodTruckState::Full:
+      FoodTruckStateContext.SetState(std::make_unique<FoodTruckState_Full>(*this));
+      break;
+    default:
+      FoodTruckStateContext.SetState(nullptr);
+      break;
+  }
+}
+
+void FoodTruckObject::SetNowMoney(const BigNumber& money) {
+  nowMoney = money;
+  if (ObjectTipsGet) ObjectTipsGet->SetActive(nowMoney > BigNumber(0));
+}
+
+BigNumber FoodTruckObject::EarnedMoney(const BigNumber& moneyPerMinute, float rate, bool doubledProfit) {
+  BigNumber m = moneyPerMinute * BigNumber::FromFloat(rate);
+  if (doubledProfit) m *= BigNumber(2);
+  m *= BigNumber(2);  // a truck's box always counts double
+  return m.Floor();
+}
+
+engine::Task<void> FoodTruckObject::MathNowMoney() {
+  engine::Ref<FoodTruckObject> self = this;
+  const dogpark::FoodTruckValueTable* values = FoodTruckValueTable.get();
+  if (!values) co_return;
+  const float rate = Draw(values->EarnRate_Min(), values->EarnRate_Max());
+  engine::Task<BigNumber> per = PlayerDataSystem::Instance().GetTrainingMoneyPer();
+  BigNumber perMinute = co_await per;
+  if (!self) co_return;
+  SetNowMoney(EarnedMoney(perMinute, rate, GameSystem::Profit2XSystem().IsAct()));
+}
+
+engine::Task<void> FoodTruckObject::ShowParticle(BigNumber money) {
+  const glm::vec3 at = GetTransform().Position() + FixParticlePos;
+  engine::Task<ParticleWithText*> fetch = PoolSystem::Instance().Get<ParticleWithText>(
+      eBundle::Particle, CoinTextName, sFileExtension::Prefab, nullptr);
+  ParticleWithText* text = co_await fetch;
+  if (!text) co_return;
+  text->SetPosition(at);
+  text->SetContent(Common::BigNumberString3Digit(money));
+}
+
+void FoodTruckObject::AddMoney() {
+  MusicSystem::Instance().PlaySound(SoundName::GainMoney);
+  TutorialSystem::Instance().DoneStep(TutorialStep::ClickBox);
+  AchievementManager::Instance().AddRecordValue(AchievementManager::AchievementType(
+      eAchievementTypeTitle::CollectEarnings, eAchievementTypeContent::Value));
+  ValueSystem::Instance().AddMoney(nowMoney, true);
+  SetNowMoney(BigNumber(0));
+  SetState(eFoodTruckState::Wait);
+}
+
+void FoodTruckObject::OnPointerClick(engine::PointerEventData& eventData) {
+  if (Common::IsClickMoveOver(eventData)) return;
+  if (nowMoney.IsZero()) return;
+  ShowParticle(nowMoney);
+  AddMoney();
+}
+
+void FoodTruckObject::ShowLook() {
+  if (Looks.empty()) return;
+  auto named = std::find_if(Looks.begin(), Looks.end(),
+                            [&](engine::SceneObject* look) { return look && look->Name() == ID; });
+  engine::SceneObject* shown = named != Looks.end() ? *named : Looks.front();
+  for (engine::SceneObject* look : Looks)
+    if (look) look->SetActive(look == shown);
+}
 
 engine::Task<void> FoodTruckObject::Init(std::string id) {
   engine::Ref<FoodTruckObject> self = this;
   ID = id;
+  SetNowMoney(BigNumber(0));
+  ShowLook();
   engine::Task<std::shared_ptr<dogpark::FoodTruckTable>> trucks =
       ResourceStation::LoadJson<dogpark::FoodTruckTable>();
   engine::Task<std::shared_ptr<dogpark::FoodTruckValueTable>> values =
@@ -39,6 +157,7 @@ engine::Task<void> FoodTruckObject::Init(std::string id) {
   PathNodeTable = nodeTable;
   GetTransform().SetPosition(FoodTruckTable->Pos(id));
   GetTransform().SetRotation(FoodTruckTable->Rotate(id));
+  SetState(eFoodTruckState::Wait);
 }
 
 bool FoodTruckObject::IsUsingFull() const { return UsingDog != nullptr; }
@@ -175,6 +294,10 @@ void FoodTruckObject::ClearFoodTruck() {
   EndPosRoutine = engine::Disposable();
   LineUp.clear();
   UsingDog = nullptr;
+  SetNowMoney(BigNumber(0));
+  SetState(eFoodTruckState::None);
+  PoolSystem& pool = PoolSystem::Instance();
+  if (pool.IsHandedOut(&Owner())) pool.Recover(&Owner());
 }
 
 }  // namespace dogpark

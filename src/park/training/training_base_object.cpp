@@ -12,6 +12,7 @@
 #include "foundation/game_system.h"
 #include "meta/tutorial/tutorial_steps.h"
 #include "meta/tutorial/tutorial_system.h"
+#include "park/food_truck/food_truck_manager.h"
 #include "park/training/training_object.h"
 #include "ui/popups/manage/popup_manage.h"
 #include "ui/station/ui_station.h"
@@ -108,6 +109,9 @@ engine::Task<void> TrainingBaseObject::UnlockTraining(std::string id) {
   CheckFenceAround(id);
   CheckRoad(id);
   CheckTree(id);
+  // A truck may wait for this facility.
+  if (dogpark::FoodTruckManager* trucks = GameSystem::Instance().FoodTruckManager)
+    trucks->CheckFoodTruckUnlock();
 }
 
 engine::Task<void> TrainingBaseObject::ClearTraining() {

@@ -328,7 +328,8 @@ void BuildParkGrounds(Dresser& d, const SceneryKit& kit) {
   Lawn(d);
   Paths(d, -1);
   GateSquares(d);
-  TruckPad(d, "FT1");
+  // Every truck place is paved, before its truck comes.
+  for (const TruckPlace& t : m.Trucks) TruckPad(d, t.Id);
   d.Flat("StationSquare", SquareMesh(m.Station.Size, 2.5f), Flat(m.Station.Centre));
   Helipad(d, kit);
   Pier(d, kit);
