@@ -102,7 +102,7 @@ void RegisterScenes(engine::Runtime& runtime) {
   // The camera's audio listener.
   store.RegisterPrefab("Prefab/Game/TestListener.prefab", [](engine::SceneObject&) {});
   // The course clips carry the dogs round the facilities that have one.
-  RegisterDogTemplates(store, ObstacleCourses());
+  RegisterDogTemplates(store, TrainingDogCourses());
   RegisterDogTemplate(store);
   RegisterTrainingTemplates(store);
   RegisterFoodTruckTemplate(store);

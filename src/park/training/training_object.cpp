@@ -12,6 +12,7 @@
 #include "data/tables/route_tables.h"
 #include "data/tables/training_tables.h"
 #include "data/wallet/value_system.h"
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -192,6 +193,13 @@ engine::Routine TrainingObject::EnumeratorTrainingEnterPos(engine::Ref<TrainingO
 void TrainingObject::MoveOutTrain(Dog* dog) {
   auto it = std::find(Train.begin(), Train.end(), dog);
   if (it != Train.end()) Train.erase(it);
+}
+
+void TrainingObject::GiveUpSpot(Dog* dog, const char* why) {
+  engine::Log::Error("{0}: {1}; the dog goes on", ID, why);
+  MoveOutTrain(dog);
+  dog->CheckTrainingEnd(true);
+  if (!IsTrainFull()) MoveOutLine();
 }
 
 // ---------------------------------------------------------------- set-up and looks

@@ -99,6 +99,10 @@ class TrainingObject : public engine::Component, public engine::IPointerClickHan
   virtual void AfterTraining(Dog* dog);
   virtual void GoTrainingEnterPos(Dog* dog);
   void MoveOutTrain(Dog* dog);
+  // A dog with a spot that the grounds cannot take (no free element, a finishing effect
+  // that never came): it leaves the spot and goes on with its plan, and the spot goes to
+  // the next dog in line. The kind frees what the dog held first.
+  void GiveUpSpot(Dog* dog, const char* why);
 
   // ---- called by the training park and the training pages ----
   engine::Task<void> Init();

@@ -6,6 +6,8 @@
 //   T1  the first facility; its node, the head of its line, is at the obedience school's
 //       real entry, so that the school's own template fits the routes; T1E its exit
 //   T2, T3  later facilities in the chain T1 -> T2 -> T3 -> None
+//   T2..T6 and their exits stand where the real park has them, so that every facility's
+//       own template fits; each has a way to the station from its node and its exit
 //
 // Facility templates: the obedience school for "Training_Obedience"; any other asset name
 // of the table gets a plain facility (a TrainingObject whose dogs train where they stand)
@@ -89,16 +91,25 @@ struct TrainingPark : GameStateFixture {
              "5_T1": {"NextCost": "16000", "NextRewardLevel": 28}, "6_T1": {"NextCost": "49000", "NextRewardLevel": 40},
              "7_T1": {"NextCost": "150000", "NextRewardLevel": 55}})"},
         {"TrainingTimeTable",
-         R"({"1_T1": {"Time": 10}, "2_T1": {"Time": 9}, "1_T2": {"Time": 10}, "1_T3": {"Time": 10}})"},
+         R"({"1_T1": {"Time": 10}, "2_T1": {"Time": 9}, "1_T2": {"Time": 10}, "1_T3": {"Time": 10},
+             "1_T4": {"Time": 10}, "1_T5": {"Time": 10}, "1_T6": {"Time": 10}})"},
         {"RenovateTable", R"({"R1": {"Times": 1, "Rate": 3}})"},
         {"PathNodeTable",
          R"({"Start1": {"Pos": {"x": 140, "y": 0, "z": -1}}, "G_Choose": {"Pos": {"x": 138, "y": 0, "z": 0}},
              "T1": {"Pos": {"x": 97, "y": 0, "z": -16}}, "T1E": {"Pos": {"x": 97, "y": 0, "z": -4}},
              "T2": {"Pos": {"x": 97, "y": 0, "z": -61}}, "T2E": {"Pos": {"x": 97, "y": 0, "z": -49}},
+             "T3": {"Pos": {"x": 97, "y": 0, "z": 29}}, "T3E": {"Pos": {"x": 97, "y": 0, "z": 41}},
+             "T4": {"Pos": {"x": 47, "y": 0, "z": -16}}, "T4E": {"Pos": {"x": 47, "y": 0, "z": -4}},
+             "T5": {"Pos": {"x": 47, "y": 0, "z": -61}}, "T5E": {"Pos": {"x": 47, "y": 0, "z": -49}},
+             "T6": {"Pos": {"x": 47, "y": 0, "z": 29}}, "T6E": {"Pos": {"x": 47, "y": 0, "z": 41}},
              "Station": {"Pos": {"x": 104, "y": 0, "z": 78}}})"},
         {"PathTable",
          R"({"Start1_G_Choose": {"Path": ["Start1", "G_Choose"]}, "T1_Station": {"Path": ["T1", "Station"]},
-             "T1E_Station": {"Path": ["T1E", "Station"]}, "T2E_Station": {"Path": ["T2E", "Station"]}})"},
+             "T1E_Station": {"Path": ["T1E", "Station"]}, "T2E_Station": {"Path": ["T2E", "Station"]},
+             "T3E_Station": {"Path": ["T3E", "Station"]}, "T4E_Station": {"Path": ["T4E", "Station"]},
+             "T5E_Station": {"Path": ["T5E", "Station"]}, "T6E_Station": {"Path": ["T6E", "Station"]},
+             "T3_Station": {"Path": ["T3", "Station"]}, "T4_Station": {"Path": ["T4", "Station"]},
+             "T5_Station": {"Path": ["T5", "Station"]}, "T6_Station": {"Path": ["T6", "Station"]}})"},
         {"FoodTruckTable", R"({})"},
         {"ValueTable", R"({"Common": {"TrainingSkip_Sec": 600, "GateSkip_Sec": 600}})"},
         {"FoodTruckValueTable", R"({"Common": {"UseTime": 2, "UsePer": 0}})"},

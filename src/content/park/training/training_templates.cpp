@@ -220,6 +220,11 @@ void BuildLockPlot(SceneObject& root, const FacilityTemplate& facility) {
       .SetLocalEuler({0, kFaceCameraYaw, 0});
 }
 
+DogCourses TrainingDogCourses() {
+  DogCourses courses = ObstacleCourses();
+  return courses;
+}
+
 void RegisterTrainingTemplates(engine::AssetStore& store) {
   // Meshes are made at the first instance and shared by every later one.
   auto school = std::make_shared<std::shared_ptr<const ObedienceSchoolKit>>();

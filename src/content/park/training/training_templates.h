@@ -11,6 +11,8 @@
 
 #include <glm/glm.hpp>
 
+#include "content/dogs/dog_animations.h"
+
 namespace engine {
 class AssetStore;
 class SceneObject;
@@ -35,5 +37,8 @@ std::string LockTemplateAddress(const std::string& asset);
 void BuildLockPlot(engine::SceneObject& root, const FacilityTemplate& facility);
 
 void RegisterTrainingTemplates(engine::AssetStore& store);
+
+// The dogs' clips that carry them round the facilities where every dog shares one spot.
+DogCourses TrainingDogCourses();
 
 }  // namespace dogpark::content
