@@ -11,9 +11,8 @@
 
 namespace testing_text {
 
-inline std::string RepoAssets() {
-  return (std::filesystem::path(__FILE__).parent_path() / "../../../../assets").lexically_normal().string();
-}
+// From the build, not from this file's name: a compiler cache may make that name relative.
+inline std::string RepoAssets() { return DOGPARK_ASSET_DIR; }
 
 // A Latin monospace face (0.602 em per character) falling back to a CJK face whose
 // ideographs and full-width punctuation are 1 em wide.
