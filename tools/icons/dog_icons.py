@@ -43,7 +43,7 @@ BADGE_R = 57
 def breed(asset, coat, collar, ears, **kw):
     d = dict(asset=asset, coat=coat, collar=collar, ears=ears, marking=MARKING, light=LIGHT, eye=EYE,
              nose=NOSE, markings=set(), ear_size=1.0, muzzle=0.34, muzzle_width=1.0, head=1.0, fluff=0.0,
-             top_knot=False, tongue=False, head_width=1.0)
+             top_knot=False, tongue=False, head_width=1.0, wrinkles=False)
     d.update(kw)
     return d
 
@@ -59,7 +59,7 @@ BREEDS = [
     breed("Dog_BorderCollie", "#34303B", RED, "folded", ear_size=1.15, fluff=0.5,
           markings={"face_blaze", "light_muzzle", "chest"}),
     breed("Dog_Pug", "#E6C293", TEAL, "folded", marking="#3A3036", ear_size=0.85, muzzle=0.1, muzzle_width=1.3,
-          head=1.07, tongue=True, markings={"mask"}),
+          head=1.07, tongue=True, wrinkles=True, markings={"mask"}),
     breed("Dog_Dalmatian", "#FAF6F0", RED, "floppy", marking="#2E2A33", markings={"spots"}),
     breed("Dog_ShibaInu", "#D9783A", PURPLE, "pointy", light="#FFF1DC", ear_size=0.95, muzzle=0.3, fluff=0.3,
           markings={"light_muzzle", "chest", "eyebrows"}),
@@ -180,7 +180,7 @@ class Dog:
         self.dark = brightness(self.coat) < 80
         self.ear_colour = (b["marking"] if ("mask" in m or "spots" in m)
                            else shade(self.coat, -0.2) if "dark_ears" in m else self.coat)
-        if brightness(self.ear_colour) < 80:  # a black ear on a black head would vanish in its outline
+        if self.dark and brightness(self.ear_colour) < 80:  # a black ear on a black head would vanish
             self.ear_colour = shade(self.ear_colour, 0.14)
         # Head: an ellipse; everything on the face is placed from it.
         k = b["head"]
@@ -230,7 +230,7 @@ class Dog:
     def shoulders(self, s):
         b = self.b
         top = f"C{pt((106, 78))} {pt((92, 74))} {pt((64, 74))} C{pt((36, 74))} {pt((22, 78))} {pt(on_circle(BADGE_R, 152))}"
-        if b["top_knot"]:  # the poodle's clipped coat is woolly to the shoulder
+        if b["top_knot"]:  # the poodle is woolly to the shoulder
             pts = [on_circle(BADGE_R, 28), (104, 80), (88, 75), (64, 74), (40, 75), (24, 80), on_circle(BADGE_R, 152)]
             top = scallops(pts, 0.62)
         d = f"M{pt(on_circle(BADGE_R, 28))} {top} A{BADGE_R} {BADGE_R} 0 0 0 {pt(on_circle(BADGE_R, 28))} Z"
@@ -273,8 +273,7 @@ class Dog:
         s.path(d, col, INK, DETAIL)
 
     def tag(self, s):
-        y = max(106.0, self.mcy + self.mry + 9) if self.b["muzzle"] > 0.4 else 106.0
-        s.circle((C, y), 5.5, TAG, INK, DETAIL)
+        s.circle((C, 106), 5.5, TAG, INK, DETAIL)
 
     def upright_ears(self, s):
         b = self.b
@@ -302,18 +301,15 @@ class Dog:
         for sign in (-1, 1):
             x = lambda v: C + sign * (v - C)
             top = self.hy - self.ry * 0.72
-            root_in = (x(46), top - 2)
-            root_out = (x(34), top + 4)
+            root = (x(46), top - 2)
             bottom = top + length
-            w = 15 if long else 14
-            if b["top_knot"]:
-                centre = (x(32), top + length * 0.55)
-                s.path(cloud(centre[0], centre[1], 12, length * 0.5, 10, 0.62, -90, 270), self.ear_colour, INK)
+            if b["top_knot"]:  # the poodle's ears are as woolly as its top knot
+                s.path(cloud(x(32), top + length * 0.55, 12, length * 0.5, 10, 0.62, -90, 270), self.ear_colour, INK)
                 continue
-            d = (f"M{pt(root_in)} C{pt((x(30), top - 6))} {pt((x(22 - (w - 14)), top + length * 0.3))} "
+            d = (f"M{pt(root)} C{pt((x(30), top - 6))} {pt((x(22 - (1 if long else 0)), top + length * 0.3))} "
                  f"{pt((x(22), bottom - 8))} C{pt((x(22), bottom + 3))} {pt((x(36), bottom + 3))} "
                  f"{pt((x(38), bottom - 8))} C{pt((x(40), top + length * 0.5))} {pt((x(44), top + 10))} "
-                 f"{pt(root_in)} Z")
+                 f"{pt(root)} Z")
             s.path(d, self.ear_colour, INK)
 
     def folded_ears(self, s):
@@ -355,7 +351,7 @@ class Dog:
         if "mask" in m:
             a = 28
             p0, p1 = on_ellipse(hx, hy, rx, ry, 180 - a), on_ellipse(hx, hy, rx, ry, a)
-            if b["asset"] == "Dog_Pug":
+            if b["muzzle"] < 0.2:  # a flat face: the mask is the whole lower face
                 d = (f"M{pt(p1)} A{f(rx)} {f(ry)} 0 0 1 {pt(p0)} "
                      f"C{pt((hx - rx * 0.5, self.eye_y + 2))} {pt((hx - 10, self.eye_y + 6))} {pt((hx, self.eye_y + 6))} "
                      f"C{pt((hx + 10, self.eye_y + 6))} {pt((hx + rx * 0.5, self.eye_y + 2))} {pt(p1)} Z")
@@ -391,16 +387,19 @@ class Dog:
             c = (C + sign * self.eye_dx, self.eye_y)
             r = self.eye_r
             if self.dark:
-                s.circle(c, r + 1.8, shade(self.coat, 0.2))
+                s.circle(c, r + 1.5, shade(self.coat, 0.14))
             if brightness(b["eye"]) > 120:  # a light iris round a dark pupil
                 s.circle(c, r + 0.6, b["eye"], INK, 2.5)
                 s.circle(c, r * 0.5, INK)
             else:
                 s.circle(c, r, INK if not self.dark else "#1E1A24")
             s.circle((c[0] + r * 0.33, c[1] - r * 0.36), r * 0.36, WHITE)
+            s.circle((c[0] - r * 0.38, c[1] + r * 0.4), r * 0.16, WHITE, extra=' opacity="0.8"')
+            if "mask" not in m:  # a touch of blush below each eye; it would only muddy a mask
+                s.ellipse((C + sign * (self.eye_dx + 5), c[1] + r + 5), 5, 3, TONGUE, extra=' opacity="0.35"')
         # Muzzle, nose and mouth.
         s.ellipse((self.mcx, self.mcy), self.mrx, self.mry, muzzle, INK, DETAIL)
-        if b["asset"] == "Dog_Pug":  # the wrinkles over the flat face
+        if b["wrinkles"]:  # over the flat face
             for dy, w in ((-22, 8), (-17, 11)):
                 y = self.hy + dy
                 s.path(f"M{pt((C - w, y + 2))} Q{pt((C, y - 2))} {pt((C + w, y + 2))}", "none", INK, 3,
