@@ -12,6 +12,7 @@
 #include "content/dogs/dog_templates.h"
 #include "content/park/training/talent_stage.h"
 #include "data/state/player_data_system.h"
+#include "data/tables/training_tables.h"
 #include "data/wallet/value_system.h"
 #include "engine/graphics/animation.h"
 #include "engine/scene/scene_object.h"
@@ -42,6 +43,8 @@ struct StagePark : TrainingPark {
     state.SpaceLevel = places;
     state.RewardLevel = kBandReward[band];
     InitPark();
+    // The stage's real first training time, so that a visit runs the whole show.
+    Stage().TrainingTimeTable = std::make_shared<TrainingTimeTable>(R"({"1_T5": {"Time": 18}})");
   }
   TrainingObject_Talent& Stage() { return dynamic_cast<TrainingObject_Talent&>(At("T5")); }
   int FramesWhile(const Dog& dog, eDogState state, int limit = 600) {
@@ -109,9 +112,15 @@ TEST(TalentStage, ADogPerformsOnTheSpotWithItsToyAndIsHandedBackOneFrameAfterIts
   EXPECT_GT(apart, 0.5f);
   EXPECT_LT(apart, 3.5f);
 
-  run.FramesWhile(dog, eDogState::DoTraining);
+  glm::vec3 lastBody{0};
+  for (int i = 0; i < 600 && TrainingPark::Now(dog) == eDogState::DoTraining; ++i) {
+    lastBody = StagePark::BodyPos(dog);
+    run.Frames(1);
+  }
   ASSERT_EQ(TrainingPark::Now(dog), eDogState::MoveToTrainingEnter);
   EXPECT_TRUE(SamePlace(TrainingPark::Pos(dog), stage.TransformEndPos->Position()));
+  EXPECT_LT(glm::distance(lastBody, stage.TransformEndPos->Position()), 1.0f)
+      << "the show ends where the dog is put";
   EXPECT_TRUE(SamePlace(dog.TransformDogRoot->LocalPosition(), glm::vec3(0)));
   EXPECT_FALSE(toy.Owner().ActiveSelf()) << "the toy goes away with the act";
   EXPECT_TRUE(stage.UsedElement.empty());

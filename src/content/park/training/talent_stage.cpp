@@ -588,6 +588,18 @@ std::shared_ptr<Mesh> GroundMesh() {
   kit::PicketFence(*m, {kHalf, entryZ - kGateGap}, {kHalf, -kHalf}, white, kAccent);
   for (float z : {entryZ - kGateGap, entryZ + kGateGap, exitZ - kGateGap, exitZ + kGateGap})
     kit::GatePost(*m, {kHalf, z}, white, kAccent, 1.9f);
+  // A ticket booth by the entry gate.
+  {
+    const glm::vec3 b{8.0f, 0, -14.6f};
+    shapes::Add(*m, shapes::RoundedBox{{2.4f, 2.2f, 2.0f}, 0.15f, 1},
+                shapes::Paint(engine::Shade(kAccent, -0.1f), kAccent), Place(b));
+    shapes::Add(*m, shapes::RoundedBox{{0.1f, 0.9f, 1.4f}, 0.05f, 1}, engine::Rgb(0xFFF6C8),
+                Place(b + glm::vec3(1.2f, 1.0f, 0)));
+    for (int i = 0; i < 5; ++i)
+      shapes::Add(*m, shapes::RoundedBox{{2.9f, 0.16f, 0.5f}, 0.05f, 1}, i % 2 ? fac::kWhite : kCurtain,
+                  Place(b + glm::vec3(0.2f, 2.3f, -1.0f + 0.5f * float(i)), {0, 0, -12}));
+    kit::Star(*m, Place(b + glm::vec3(0, 2.9f, 0), {0, ParkCameraYaw + 90, 0}), 0.55f, fac::kGold, 0.12f);
+  }
   // Trees behind the stage, bushes and flowers in the corners by the gates.
   const glm::u8vec4 blooms[] = {fac::kFlowerPink, fac::kFlowerYellow, fac::kFlowerWhite};
   kit::RoundTree(*m, Place({-15.5f, 0, -15.0f}), 5.2f, fac::kLeaf);
@@ -677,6 +689,43 @@ void MirrorBall(Mesh& m, glm::vec3 at) {
               shapes::Paint(engine::Rgb(0x9AA6C8), engine::Rgb(0xF4F6FF)), Place(at));
 }
 
+// Fans on the benches, more as the stage grows: round toy people with their arms up.
+void Fan(Mesh& m, glm::vec3 seat, glm::u8vec4 shirt, glm::u8vec4 skin, bool waving) {
+  const glm::vec3 at = seat + glm::vec3(0, 0.55f, 0);
+  shapes::Add(m, shapes::Capsule{.radius = 0.36f, .height = 1.05f, .sides = 8, .segments = 2}, shirt,
+              Place(at));
+  shapes::Add(m, shapes::Sphere{.radii = glm::vec3(0.36f), .sides = 9, .rings = 6}, skin,
+              Place(at + glm::vec3(0, 1.3f, 0)));
+  for (float side : {-1.0f, 1.0f})
+    shapes::Add(m, shapes::Capsule{.radius = 0.1f, .height = 0.75f, .sides = 5, .segments = 1},
+                waving ? skin : shirt,
+                Place(at + glm::vec3(0, 0.75f, 0.33f * side), {waving ? side * 25.0f : side * 160.0f, 0, 0}));
+}
+
+void Fans(Mesh& m, int band) {
+  const glm::u8vec4 shirts[] = {kBlue, fac::kFlowerPink, kMint, fac::kGold, kCurtain, fac::kWhite};
+  const glm::u8vec4 skins[] = {engine::Rgb(0xF5C9A6), engine::Rgb(0xA86F4C), engine::Rgb(0xE0A982),
+                               engine::Rgb(0x7A4E34)};
+  // Seats taken in this order: the front row first, spread across both sides.
+  constexpr std::array<glm::vec2, 12> kSeats = {{{0, -1.2f},
+                                                 {0, 1.9f},
+                                                 {1, -2.6f},
+                                                 {1, 1.0f},
+                                                 {0, -3.3f},
+                                                 {2, 2.7f},
+                                                 {1, -1.0f},
+                                                 {0, 3.4f},
+                                                 {2, -1.8f},
+                                                 {1, 3.0f},
+                                                 {2, -3.5f},
+                                                 {2, 1.3f}}};
+  for (int i = 4 * (band - 1); i < 4 * band; ++i) {
+    const glm::vec2 s = kSeats[static_cast<size_t>(i)];
+    const glm::vec3 seat{kBenchFirstX + kBenchRowGap * s.x, 0, s.y};
+    Fan(m, seat, shirts[i % 6], skins[i % 4], i % 3 == 0);
+  }
+}
+
 std::shared_ptr<Mesh> BandMesh(int band) {
   auto m = std::make_shared<Mesh>();
   const float mid = (kStageFront + kStageBack) / 2;
@@ -712,6 +761,7 @@ std::shared_ptr<Mesh> BandMesh(int band) {
                     Place({kStageBack + 1.2f, kStageTop + 6.8f, -10.5f + 3.0f * float(i)}));
       Spotlight(*m, {4.0f, 0, -13.5f}, {kMarkX, kStageTop, -2.0f}, 3.4f, kInk);
       Spotlight(*m, {4.0f, 0, 13.5f}, {kMarkX, kStageTop, 2.0f}, 3.4f, kInk);
+      Fans(*m, 1);
       break;
     case 2:
       // A starry night cloth over the backdrop, and the judges' table by the steps.
@@ -730,19 +780,24 @@ std::shared_ptr<Mesh> BandMesh(int band) {
                   Place({12.5f, 1.1f, 12.0f}));
       for (int i = 0; i < 3; ++i)
         kit::Star(*m, Place({11.75f, 0.55f, 10.2f + 1.8f * float(i)}), 0.35f, fac::kGold, 0.08f);
+      Fans(*m, 2);
       break;
     case 3:
-      // A marquee arch over the stage front, ringed with bulbs, and lamp posts by the benches.
+      // A marquee over the back of the stage, ringed with bulbs, and lamp posts with
+      // bunting along the benches.
       for (float side : {-1.0f, 1.0f}) {
-        shapes::Add(*m, shapes::RoundedBox{{0.6f, 7.6f, 0.6f}, 0.15f, 1}, shapes::Paint(kAccentDeep, kAccent),
-                    Place({kStageFront - 0.4f, 0, side * (kStageSide + 0.4f)}));
-        Bulbs(*m, {kStageFront - 0.05f, 0.8f, side * (kStageSide + 0.4f)},
-              {kStageFront - 0.05f, 7.2f, side * (kStageSide + 0.4f)}, 9);
+        shapes::Add(*m, shapes::RoundedBox{{0.6f, 8.4f, 0.6f}, 0.15f, 1}, shapes::Paint(kAccentDeep, kAccent),
+                    Place({kStageBack - 0.2f, kStageTop, side * (kStageSide + 0.3f)}));
+        Bulbs(*m, {kStageBack + 0.15f, kStageTop + 0.8f, side * (kStageSide + 0.3f)},
+              {kStageBack + 0.15f, kStageTop + 8.0f, side * (kStageSide + 0.3f)}, 10);
       }
-      shapes::Add(*m, shapes::RoundedBox{{0.6f, 1.6f, 2 * kStageSide + 1.4f}, 0.2f, 1},
-                  shapes::Paint(kAccentDeep, kAccent), Place({kStageFront - 0.4f, 7.6f, 0}));
-      Bulbs(*m, {kStageFront - 0.05f, 8.4f, -kStageSide}, {kStageFront - 0.05f, 8.4f, kStageSide}, 21);
-      kit::Star(*m, Place({kStageFront - 0.1f, 8.4f, 0}), 1.0f, fac::kGold, 0.2f);
+      shapes::Add(*m, shapes::RoundedBox{{0.6f, 1.7f, 2 * kStageSide + 1.2f}, 0.2f, 1},
+                  shapes::Paint(kAccentDeep, kAccent), Place({kStageBack - 0.2f, kStageTop + 8.2f, 0}));
+      Bulbs(*m, {kStageBack + 0.15f, kStageTop + 8.5f, -kStageSide},
+            {kStageBack + 0.15f, kStageTop + 8.5f, kStageSide}, 25);
+      Bulbs(*m, {kStageBack + 0.15f, kStageTop + 9.5f, -kStageSide},
+            {kStageBack + 0.15f, kStageTop + 9.5f, kStageSide}, 25);
+      kit::Star(*m, Place({kStageBack + 0.2f, kStageTop + 10.0f, 0}), 1.3f, fac::kGold, 0.25f);
       for (glm::vec3 at : {glm::vec3(4.0f, 0, -7.0f), glm::vec3(4.0f, 0, 7.0f), glm::vec3(11.5f, 0, -7.0f),
                            glm::vec3(11.5f, 0, 7.0f)})
         kit::LampPost(*m, Place(at, {0, 180, 0}), 3.2f, kInk, engine::Rgb(0xFFF3B0));
@@ -751,6 +806,7 @@ std::shared_ptr<Mesh> BandMesh(int band) {
         kit::Bunting(*m, {4.0f, 3.1f, -7.0f}, {11.5f, 3.1f, -7.0f}, 0.5f, flags);
         kit::Bunting(*m, {4.0f, 3.1f, 7.0f}, {11.5f, 3.1f, 7.0f}, 0.5f, flags);
       }
+      Fans(*m, 3);
       break;
     default:
       // The grand stage: gold trim, confetti cannons, a mirror ball, a red carpet and a
