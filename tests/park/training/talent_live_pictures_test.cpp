@@ -110,7 +110,7 @@ TEST_F(TalentLivePicturesTest, DogsPerformOverTheStageInEveryBand) {
 }
 
 TEST_F(TalentLivePicturesTest, AStripOfOneDogsAct) {
-  DrawnStage run(1, 50, 22);
+  DrawnStage run(1, 75, 22);
   auto& stage = dynamic_cast<TrainingObject_Talent&>(run.At("T5"));
   Dog& dog = run.Arrive("T5", "D1");
   for (int i = 0; i < 200 && TrainingPark::Now(dog) != eDogState::DoTraining; ++i) run.Frames(1);

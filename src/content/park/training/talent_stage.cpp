@@ -815,12 +815,11 @@ std::shared_ptr<Mesh> BandMesh(int band) {
                   Place({kStageFront + 0.02f, kStageTop - 0.3f, 0}));
       shapes::Add(*m, shapes::Plane{{kStageFront - kStageBack - 3, 3.2f}}, engine::Shade(kCurtain, -0.1f),
                   Place({mid + 1.5f, kStageTop + 0.01f, 0}, {0, 90, 0}));
-      shapes::Add(*m, shapes::Plane{{12.0f, 1.3f}}, kCurtain, Place({8.0f, 0.01f, 0}));
+      shapes::Add(*m, shapes::Plane{{12.0f, 1.3f}}, kCurtain, Place({8.0f, 0.09f, 0}));
       ConfettiCannon(*m, {kStageBack + 2.0f, kStageTop, -kStageSide + 1.5f}, 60, 7);
       ConfettiCannon(*m, {kStageBack + 2.0f, kStageTop, kStageSide - 1.5f}, -60, 11);
-      MirrorBall(*m, {mid + 1.0f, 7.2f, 0});
-      shapes::Add(*m, shapes::RoundedBox{{0.25f, 0.25f, 2 * kStageSide}, 0.08f, 1}, fac::kGold,
-                  Place({mid + 1.0f, 9.2f, 0}));
+      // The mirror ball hangs from the curtains' rail.
+      MirrorBall(*m, {kStageBack + 1.2f, kStageTop + 5.2f, 0});
       kit::Trophy(*m, Place({kStageBack + 1.6f, kStageTop, 0}), 1.6f, fac::kGold, fac::kWhite);
       for (glm::vec2 f : {glm::vec2(15.5f, -15.5f), glm::vec2(15.5f, 15.5f), glm::vec2(-4.0f, -15.6f),
                           glm::vec2(-4.0f, 15.6f)})
@@ -1034,12 +1033,12 @@ void BuildTalentStage(SceneObject& root, const TalentStageKit& made) {
     stage.LevelLocks.push_back(
         &PropPart(locks, "Lock" + std::to_string(k), kLockAt[static_cast<size_t>(k)], made.lock));
 
-  // The plain name board by the entry gate; the grand one by the exit comes with the grand
-  // stage.
+  // The plain name board by the entry gate; the grand one between the gates comes with the
+  // grand stage.
   std::vector<SceneObject*> plain =
       BuildNameBoards(PropJoint(ground, "ObjectsText", {15.0f, 0, -13.0f}), made.boards, "Training_T5_Name");
-  std::vector<SceneObject*> grand = BuildNameBoards(
-      PropJoint(*stage.Levels[4], "ObjectsText", {15.0f, 0, 10.5f}), made.boards, "Training_T5_Name");
+  std::vector<SceneObject*> grand = BuildNameBoards(PropJoint(*stage.Levels[4], "ObjectsText", {15.2f, 0, 0}),
+                                                    made.boards, "Training_T5_Name");
   if (plain.size() == 2) plain[1]->SetActive(false);
   if (grand.size() == 2) grand[0]->SetActive(false);
 
