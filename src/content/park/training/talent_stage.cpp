@@ -816,8 +816,8 @@ std::shared_ptr<Mesh> BandMesh(int band) {
       shapes::Add(*m, shapes::Plane{{kStageFront - kStageBack - 3, 3.2f}}, engine::Shade(kCurtain, -0.1f),
                   Place({mid + 1.5f, kStageTop + 0.01f, 0}, {0, 90, 0}));
       shapes::Add(*m, shapes::Plane{{12.0f, 1.3f}}, kCurtain, Place({8.0f, 0.09f, 0}));
-      ConfettiCannon(*m, {kStageBack + 2.0f, kStageTop, -kStageSide + 1.5f}, 60, 7);
-      ConfettiCannon(*m, {kStageBack + 2.0f, kStageTop, kStageSide - 1.5f}, -60, 11);
+      ConfettiCannon(*m, {kStageFront + 0.8f, 0, -kStageSide - 0.9f}, -153, 7);
+      ConfettiCannon(*m, {kStageFront + 0.8f, 0, kStageSide + 0.9f}, 153, 11);
       // The mirror ball hangs from the curtains' rail.
       MirrorBall(*m, {kStageBack + 1.2f, kStageTop + 5.2f, 0});
       kit::Trophy(*m, Place({kStageBack + 1.6f, kStageTop, 0}), 1.6f, fac::kGold, fac::kWhite);
@@ -833,8 +833,8 @@ std::shared_ptr<Mesh> BandMesh(int band) {
 // judges' table, the marquee's post, the cannon's place.
 constexpr std::array<glm::vec3, 4> kLockAt = {{{4.0f, 0, -13.5f},
                                                {12.5f, 0, 12.0f},
-                                               {kStageFront + 1.2f, 0, kStageSide + 1.6f},
-                                               {kStageBack + 2.0f, kStageTop, -kStageSide + 1.5f}}};
+                                               {kStageBack + 1.0f, 0, kStageSide + 2.2f},
+                                               {kStageFront + 0.8f, 0, -kStageSide - 0.9f}}};
 
 std::shared_ptr<Mesh> LockMesh() {
   auto m = std::make_shared<Mesh>();
