@@ -422,10 +422,6 @@ char SizeName(eDogSize size) { return size == eDogSize::S ? 'S' : size == eDogSi
 
 // ---------------------------------------------------------------- shows
 
-glm::vec3 TalentDogAt(eDogSize size, int band, float t) { return ShowAt(ShowFor(size, band), t).at; }
-
-glm::vec3 TalentToyAt(eDogSize size, int band, float t) { return ToyAt(ShowFor(size, band), size, t); }
-
 DogCourses TalentCourses() {
   DogCourses courses;
   for (int band = 0; band < 5; ++band) courses[ActName(band)] = ShowCourse(band);

@@ -20,8 +20,6 @@
 //   ObjectBuySpaceTip      the floating buy-a-place hint
 #include <memory>
 
-#include <glm/glm.hpp>
-
 #include "content/dogs/dog_animations.h"
 
 namespace engine {
@@ -38,11 +36,6 @@ inline constexpr int kTalentToys = 6;
 // The first training time of T5 in the time table: one show takes one default training,
 // which the dog's animator stretches to the real training time.
 inline constexpr float kTalentShowSeconds = 18.0f;
-
-// Where the dog's body is t seconds into the show of band 0..4 (in the template's frame),
-// and where its toy is.
-glm::vec3 TalentDogAt(eDogSize size, int band, float t);
-glm::vec3 TalentToyAt(eDogSize size, int band, float t);
 
 // The clips "Talent1".."Talent5" as shows that carry the dog over the stage.
 DogCourses TalentCourses();
