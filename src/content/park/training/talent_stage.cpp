@@ -648,7 +648,7 @@ void Spotlight(Mesh& m, glm::vec3 at, glm::vec3 aim, float height, glm::u8vec4 b
 void Bulbs(Mesh& m, glm::vec3 a, glm::vec3 b, int count, float radius = 0.16f) {
   for (int i = 0; i < count; ++i) {
     const float f = count == 1 ? 0.5f : float(i) / float(count - 1);
-    shapes::Add(m, shapes::Sphere{.radii = glm::vec3(radius), .sides = 6, .rings = 4},
+    shapes::Add(m, shapes::Sphere{.radii = glm::vec3(radius), .sides = 5, .rings = 3},
                 i % 2 ? engine::Rgb(0xFFF3B0) : fac::kGold, Place(glm::mix(a, b, f)));
   }
 }
@@ -668,7 +668,7 @@ void ConfettiCannon(Mesh& m, glm::vec3 at, float yaw, unsigned seed) {
     r = r * 1103515245u + 12345u;
     return float((r >> 8) & 0xFFFF) / 65535.0f;
   };
-  for (int i = 0; i < 26; ++i) {
+  for (int i = 0; i < 16; ++i) {
     const glm::vec3 p =
         at + glm::vec3(0, 3.2f, 0) +
         glm::vec3(glm::cos(glm::radians(yaw)), 0, -glm::sin(glm::radians(yaw))) * (1.0f + 2.5f * rnd()) +
@@ -688,7 +688,7 @@ void MirrorBall(Mesh& m, glm::vec3 at) {
 // Fans on the benches, more as the stage grows: round toy people with their arms up.
 void Fan(Mesh& m, glm::vec3 seat, glm::u8vec4 shirt, glm::u8vec4 skin, bool waving) {
   const glm::vec3 at = seat + glm::vec3(0, 0.55f, 0);
-  shapes::Add(m, shapes::Capsule{.radius = 0.36f, .height = 1.05f, .sides = 8, .segments = 2}, shirt,
+  shapes::Add(m, shapes::Capsule{.radius = 0.36f, .height = 1.05f, .sides = 8, .segments = 1}, shirt,
               Place(at));
   shapes::Add(m, shapes::Sphere{.radii = glm::vec3(0.36f), .sides = 9, .rings = 6}, skin,
               Place(at + glm::vec3(0, 1.3f, 0)));
