@@ -92,13 +92,14 @@ TEST_F(FlyingDiskLivePicturesTest, SixLanesBusyInEveryBand) {
   const char* breeds[] = {"D1", "D2", "D3"};
   for (int band = 0; band < 5; ++band) {
     SCOPED_TRACE(testing::Message() << "band " << band);
-    DrawnField run(band == 0 ? 4 : 6, rewards[band], {2, 0, 0}, 50);
+    DrawnField run(band == 0 ? 4 : 6, rewards[band], {-1, 0, 0}, 34);
     auto& field = dynamic_cast<TrainingObject_FlyingDisk&>(run.At("T3"));
     for (int i = 0; i < 7; ++i) {
       run.Arrive("T3", breeds[i % 3]);
       run.Frames(9);
     }
-    run.Frames(20);
+    // The far lanes are a long run from the gate.
+    run.Frames(110);
     EXPECT_EQ(static_cast<int>(field.Train.size()), band == 0 ? 4 : 6);
     const std::string dir = ::test_support::ShotFolder();
     const ::test_support::Picture shot = run.Shoot();
@@ -107,7 +108,7 @@ TEST_F(FlyingDiskLivePicturesTest, SixLanesBusyInEveryBand) {
 }
 
 TEST_F(FlyingDiskLivePicturesTest, OneCatchFrameByFrame) {
-  const glm::vec3 lane = content::FlyingDiskDogSpot(0) + glm::vec3(4, 0, 0);
+  const glm::vec3 lane = content::FlyingDiskDogSpot(0) + glm::vec3(0.6f, 0, 4);
   DrawnField run(1, 50, lane, 12);
   Dog& dog = run.Arrive("T3", "D1");
   for (int i = 0; i < 200 && TrainingPark::Now(dog) != eDogState::DoTraining; ++i) run.Frames(1);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "content/dogs/dog_pose.h"
 #include "content/park/training/flying_disk_field.h"
 #include "data/state/player_data_system.h"
 #include "data/tables/route_tables.h"
@@ -243,17 +244,18 @@ TEST(FlyingDiskField, AtTheCatchTheDiskIsAtTheDogsMouth) {
     SCOPED_TRACE(static_cast<int>(size));
     FieldPark run(1, kBandReward[2]);
     Dog& dog = run.Trained(size);
-    // Both clips run from the training's start at the same speed; stop them at the catch.
+    // Dog and disk held together at the moment of the catch.
     engine::Animator& disk = PropOf(run.Lane(0).Items[2], size);
     const float at = content::FrisbeeCatchSeconds(size) / content::FrisbeeSeconds(size);
     dog.AnimatorDog->Play("Frisbee", 0, at);
     disk.Play(disk.CurrentStateName(), 0, at);
     dog.AnimatorDog->speed = disk.speed = 0;
     run.rt.Step(0);
-    const glm::vec3 head =
-        dog.ObjectModel->Find("Body/Motion/Knee/Level/Hips/Torso/Head")->GetTransform().Position();
+    const engine::Transform& head =
+        dog.ObjectModel->Find("Body/Motion/Knee/Level/Hips/Torso/Head")->GetTransform();
+    const glm::vec3 mouth = head.TransformPoint(content::MakeDogClassRig(size).mouth);
     const glm::vec3 held = disk.Owner().Find("Disk")->GetTransform().Position();
-    EXPECT_LT(glm::distance(head, held), 1.6f);
+    EXPECT_LT(glm::distance(mouth, held), 0.8f) << "the disk's centre is a little ahead of the teeth";
     // Up in the air, over the dog's spot.
     EXPECT_GT(held.y, 1.5f);
   }
@@ -316,8 +318,8 @@ TEST(FlyingDiskField, LanesShowByCapacityAndTheHintStandsAtTheNextLane) {
     const glm::vec3 tip = field.ObjectBuySpaceTip->GetTransform().LocalPosition();
     EXPECT_EQ(tip, glm::vec3(field.TrainingPos[static_cast<size_t>(places)]->LocalPosition().x, 0, 0));
     // It stands on the lane that the upgrade opens.
-    EXPECT_NEAR(field.ObjectBuySpaceTip->GetTransform().Position().z,
-                run.Lane(places).StartPath.back()->GetTransform().Position().z, 1e-3f);
+    EXPECT_NEAR(field.ObjectBuySpaceTip->GetTransform().Position().x,
+                run.Lane(places).StartPath.back()->GetTransform().Position().x, 1e-3f);
   }
   const glm::vec3 before = field.ObjectBuySpaceTip->GetTransform().LocalPosition();
   run.SetLevels(6, kBandReward[4]);

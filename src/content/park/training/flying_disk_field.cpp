@@ -52,24 +52,31 @@ constexpr glm::u8vec4 kChalk = engine::Rgb(0xF7FBF2);
 
 constexpr float kHalf = 17.5f;  // the plot is 35 square
 constexpr float kGateGap = 1.9f;
-constexpr float kLaneWidth = 5.5f;
-constexpr float kDogX = -8.0f;
-// The coach, from the dog: ahead and to the dog's right, where its leap turns the head.
-constexpr glm::vec3 kCoachFromDog{8.0f, 0, -1.5f};
-constexpr float kFrontPathX = 12.5f;
-constexpr float kEdgeIn = 2.0f;   // the lane's edge path, from the lane's middle, coming in
-constexpr float kEdgeOut = 2.4f;  // and going out
-constexpr float kInside = 15.6f;  // just inside the gates
+constexpr float kLaneWidth = 4.6f;
+constexpr float kFirstLaneX = 9.5f;  // lane 0, by the gates; the others follow towards -x
+constexpr float kDogZ = -8.0f;
+// The coach, from the dog: ahead (+z, the way a training dog faces) and a little to the
+// dog's right (+x), where its leap turns the head.
+constexpr glm::vec3 kCoachFromDog{1.2f, 0, 8.0f};
+constexpr float kServiceX = 14.5f;  // the path from the entry gate to the exit gate
+constexpr float kFrontZ = 8.4f;     // the path across the lanes' near ends
+constexpr float kFrontInZ = 8.0f;   // where the way in runs along it
+constexpr float kFrontOutZ = 8.8f;  // and the way out
+constexpr float kEdgeIn = -1.6f;    // the lane's edge path, on the dog's left, coming in
+constexpr float kEdgeOut = -2.0f;   // and going out
+constexpr float kInside = 15.6f;    // just inside the gates
 // The row of places along which the buy-a-place hint moves: between coach and dog.
-constexpr float kPlacesX = -3.5f;
+constexpr float kPlacesZ = -3.5f;
 
 const FacilityPlot& Plot() { return *TheParkMap().Facility(kFlyingDiskId); }
 float EntryZ() { return Plot().Entry.z - Plot().Ground.Centre.z; }
 float ExitZ() { return Plot().Exit.z - Plot().Ground.Centre.z; }
-float LaneZ(int lane) { return kLaneWidth * (float(lane) - 2.5f); }
+float LaneX(int lane) { return kFirstLaneX - kLaneWidth * float(lane); }
 
 // The coach's yaw: turned to its dog.
 float CoachYaw() { return glm::degrees(std::atan2(kCoachFromDog.z, -kCoachFromDog.x)); }
+// How the dog's model is turned inside the dog: it faces +x, the dog +z.
+constexpr float kModelYaw = -90.0f;
 
 // ---------------------------------------------------------------- the throw
 
@@ -178,7 +185,7 @@ std::shared_ptr<const engine::AnimatorController> CoachController() {
 // ---------------------------------------------------------------- the dog's mouth
 
 // The dog's rig carried through a pose: the mouth in the model's frame.
-glm::vec3 MouthInModel(const DogClassRig& rig, const DogPose& p) {
+glm::vec3 HeadPointInModel(const DogClassRig& rig, const DogPose& p, glm::vec3 inHead) {
   using engine::Transform;
   using J = DogJoint;
   struct Link {
@@ -193,7 +200,7 @@ glm::vec3 MouthInModel(const DogClassRig& rig, const DogPose& p) {
       {{half, 0, 0}, {p[J::TorsoRoll], p[J::TorsoTwist], p[J::TorsoPitch]}},
       {rig.neck, {p[J::HeadTilt], p[J::HeadTurn], p[J::HeadNod]}},
   };
-  glm::vec3 v = rig.mouth;
+  glm::vec3 v = inHead;
   for (int i = 5; i >= 0; --i) v = links[i].at + Transform::FromEuler(links[i].euler) * v;
   return v;
 }
@@ -206,11 +213,11 @@ struct DiskFlight {
 DiskFlight FlightOf(eDogSize size) {
   switch (size) {
     case eDogSize::S:
-      return {0.32f, 0.7f, 1.0f};
+      return {0.42f, 0.7f, 1.0f};
     case eDogSize::M:
-      return {0.4f, 1.1f, 1.4f};
+      return {0.52f, 1.1f, 1.4f};
     default:
-      return {0.48f, 1.5f, 1.8f};
+      return {0.62f, 1.5f, 1.8f};
   }
 }
 
@@ -219,9 +226,22 @@ glm::vec3 HandAt(float seconds) {
   return kCoachFromDog + engine::Transform::FromEuler({0, CoachYaw(), 0}) * hand;
 }
 
+// The dog's frame for a point of its head at a time of its "Frisbee" clip.
+glm::vec3 InDogFrame(eDogSize size, float seconds, glm::vec3 inHead) {
+  static const std::array<std::shared_ptr<AnimationClip>, 3> clips = {BuildDogClip(eDogSize::S, "Frisbee"),
+                                                                      BuildDogClip(eDogSize::M, "Frisbee"),
+                                                                      BuildDogClip(eDogSize::L, "Frisbee")};
+  const DogClassRig rig = MakeDogClassRig(size);
+  const DogPose pose = SampleDogClip(*clips[static_cast<size_t>(size)], seconds);
+  return kDogModelScale *
+         (engine::Transform::FromEuler({0, kModelYaw, 0}) * HeadPointInModel(rig, pose, inHead));
+}
+
 // The disk rides just ahead of the mouth, its rim between the teeth.
 glm::vec3 HeldAt(eDogSize size, float seconds) {
-  return FlyingDiskMouthAt(size, seconds) + glm::vec3(FlightOf(size).radius * 0.75f, -0.05f, 0);
+  const DogClassRig rig = MakeDogClassRig(size);
+  const float ahead = FlightOf(size).radius * 0.8f / kDogModelScale;
+  return InDogFrame(size, seconds, rig.mouth + glm::vec3(ahead, -0.03f, 0));
 }
 
 // ---------------------------------------------------------------- the disks' clips
@@ -260,8 +280,8 @@ std::shared_ptr<AnimationClip> DiskClip(eDogSize size, const std::string& name) 
     y.push_back(at.y);
     z.push_back(at.z);
     // Flat in the hand and in the air, banking as it curves in; upright in the mouth.
-    tiltX.push_back(held ? 78.0f : flying ? -14.0f * std::sin(flight * kTau / 2) : 6.0f);
-    tiltZ.push_back(flying ? 8.0f : 0.0f);
+    tiltX.push_back(flying ? -10.0f * std::sin(flight * kTau / 2) : 6.0f);
+    tiltZ.push_back(held ? 80.0f : flying ? 12.0f : 0.0f);
     scale.push_back(grow);
     spin.push_back(-1080.0f * flight);
   }
@@ -365,129 +385,133 @@ CoachLook CoachFor(int lane, int band) {
   return look;
 }
 
-// A crate of disks by the coach.
-void DiskCrate(Mesh& m, glm::vec3 at, glm::u8vec4 wood, int disks, bool rack) {
+// The dressing pieces stand on their origin and face +x, as the kit's do.
+
+// A crate of disks, or from band 3 a painted rack with the disks upright.
+void DiskCrate(Mesh& m, const glm::mat4& at, int disks, bool rack) {
   const glm::u8vec4 colours[] = {kAccent, kBlue, fac::kGold, kOrange, kPurple};
   if (rack) {
-    // A painted stand with the disks upright in slots.
-    shapes::Add(m, shapes::RoundedBox{{1.0f, 0.5f, 1.8f}, 0.1f, 1}, shapes::Paint(kAccentDeep, kAccent),
-                Place(at));
+    shapes::Add(m, shapes::RoundedBox{{1.0f, 0.5f, 1.8f}, 0.1f, 1}, shapes::Paint(kAccentDeep, kAccent), at);
     for (int i = 0; i < disks; ++i)
-      shapes::Add(m, shapes::Cylinder{.radius = 0.36f, .height = 0.08f, .sides = 12}, colours[i % 5],
-                  Place(at + glm::vec3(0, 0.75f, -0.7f + 1.4f * float(i) / float(std::max(disks - 1, 1))),
-                        {90, 0, 0}));
+      shapes::Add(
+          m, shapes::Cylinder{.radius = 0.36f, .height = 0.08f, .sides = 12}, colours[i % 5],
+          at * Place({0, 0.75f, -0.7f + 1.4f * float(i) / float(std::max(disks - 1, 1))}, {90, 0, 0}));
     return;
   }
   shapes::Add(m, shapes::RoundedBox{{1.1f, 0.6f, 1.1f}, 0.08f, 1},
-              shapes::Paint(engine::Shade(wood, -0.2f), wood), Place(at));
+              shapes::Paint(engine::Shade(pal::kWood, -0.2f), pal::kWood), at);
   for (int i = 0; i < disks; ++i)
-    shapes::Add(
-        m, shapes::Cylinder{.radius = 0.4f, .height = 0.07f, .sides = 12}, colours[i % 5],
-        Place(at + glm::vec3(0.05f * float(i % 2), 0.62f + 0.08f * float(i), 0), {8.0f * float(i), 0, 5}));
+    shapes::Add(m, shapes::Cylinder{.radius = 0.4f, .height = 0.07f, .sides = 12}, colours[i % 5],
+                at * Place({0.05f * float(i % 2), 0.62f + 0.08f * float(i), 0}, {8.0f * float(i), 0, 5}));
 }
 
-// A target hoop on two posts: the dog leaps through the picture of it.
-void Hoop(Mesh& m, glm::vec3 at, float radius, glm::u8vec4 ring, glm::u8vec4 posts) {
+// A target hoop on two posts, facing +x.
+void Hoop(Mesh& m, const glm::mat4& at, float radius, glm::u8vec4 ring, glm::u8vec4 posts) {
   for (float side : {-1.0f, 1.0f})
     shapes::Add(m, shapes::Cylinder{.radius = 0.09f, .height = 1.6f + radius, .sides = 6}, posts,
-                Place(at + glm::vec3(0, 0, side * (radius + 0.1f))));
+                at * Place({0, 0, side * (radius + 0.1f)}));
   shapes::Add(m, shapes::Torus{.radius = radius, .tubeRadius = 0.13f, .sides = 18, .tubeSides = 5}, ring,
-              Place(at + glm::vec3(0, 1.6f, 0), {0, 0, 90}));
+              at * Place({0, 1.6f, 0}, {0, 0, 90}));
 }
 
 // A scoreboard with a row of lit squares for the catches.
-void Scoreboard(Mesh& m, glm::vec3 at, bool grand) {
+void Scoreboard(Mesh& m, const glm::mat4& at, bool grand) {
   const glm::u8vec4 frame = grand ? fac::kGold : pal::kWood;
   for (float side : {-1.0f, 1.0f})
-    shapes::Add(m, shapes::RoundedBox{{0.3f, 3.4f, 0.3f}, 0.08f, 1}, frame,
-                Place(at + glm::vec3(0, 0, side * 1.5f)));
-  shapes::Add(m, shapes::RoundedBox{{0.3f, 1.6f, 3.4f}, 0.12f, 1}, frame, Place(at + glm::vec3(0, 2.0f, 0)));
+    shapes::Add(m, shapes::RoundedBox{{0.3f, 3.4f, 0.3f}, 0.08f, 1}, frame, at * Place({0, 0, side * 1.5f}));
+  shapes::Add(m, shapes::RoundedBox{{0.3f, 1.6f, 3.4f}, 0.12f, 1}, frame, at * Place({0, 2.0f, 0}));
   shapes::Add(m, shapes::RoundedBox{{0.12f, 1.3f, 3.1f}, 0.08f, 1}, engine::Rgb(0x3D3450),
-              Place(at + glm::vec3(0.12f, 2.15f, 0)));
+              at * Place({0.12f, 2.15f, 0}));
   for (int i = 0; i < 5; ++i)
     shapes::Add(m, shapes::RoundedBox{{0.08f, 0.36f, 0.36f}, 0.05f, 1}, i < 4 ? fac::kGold : kAccent,
-                Place(at + glm::vec3(0.2f, 2.6f, -1.2f + 0.6f * float(i))));
+                at * Place({0.2f, 2.6f, -1.2f + 0.6f * float(i)}));
   for (int i = 0; i < 3; ++i)
     shapes::Add(m, shapes::RoundedBox{{0.08f, 0.3f, 0.7f}, 0.05f, 1}, kChalk,
-                Place(at + glm::vec3(0.2f, 2.05f, -1.0f + 1.0f * float(i))));
-  if (grand) kit::Star(m, Place(at + glm::vec3(0, 3.6f, 0)), 0.55f, fac::kGold);
+                at * Place({0.2f, 2.05f, -1.0f + 1.0f * float(i)}));
+  if (grand) kit::Star(m, at * Place({0, 3.6f, 0}), 0.55f, fac::kGold);
 }
 
 // A podium of three steps with a trophy on the top one.
-void Podium(Mesh& m, glm::vec3 at) {
+void Podium(Mesh& m, const glm::mat4& at) {
   const float heights[] = {1.0f, 0.7f, 0.5f};
   const float z[] = {0, 1.3f, -1.3f};
   const glm::u8vec4 tops[] = {fac::kGold, fac::kWhite, kOrange};
   for (int i = 0; i < 3; ++i)
     shapes::Add(m, shapes::RoundedBox{{1.2f, heights[i], 1.2f}, 0.1f, 1}, shapes::Paint(kAccentDeep, tops[i]),
-                Place(at + glm::vec3(0, 0, z[i])));
-  kit::Trophy(m, Place(at + glm::vec3(0, 1.0f, 0)), 1.2f, fac::kGold, fac::kWhite);
+                at * Place({0, 0, z[i]}));
+  kit::Trophy(m, at * Place({0, 1.0f, 0}), 1.2f, fac::kGold, fac::kWhite);
 }
 
 // One lane's dressing at a band, in the frame of the coach's spot (unturned). The dog
-// stands at kDogSpot; everything tall stays behind it, out of the camera's way.
+// stands behind the coach's spot, facing +z; what is tall stands behind the dog, where it
+// hides nothing from the camera.
 std::shared_ptr<Mesh> DressingMesh(int band) {
   auto m = std::make_shared<Mesh>();
   const glm::vec3 dog = -kCoachFromDog;
+  // Right of the dog and back behind it, the piece turned to face the dog's way.
+  auto behind = [&](float right, float back, float height = 0) {
+    return Place(dog + glm::vec3(right, height, -back), {0, -90, 0});
+  };
+  auto ring = [&](float radius, float tube, glm::u8vec4 colour) {
+    shapes::Add(*m, shapes::Torus{.radius = radius, .tubeRadius = tube, .sides = 22, .tubeSides = 3}, colour,
+                Place(dog + glm::vec3(0, 0.03f, 0), {0, 0, 0}, {1, 0.25f, 1}));
+  };
   const glm::u8vec4 flags[] = {kAccent, fac::kWhite, fac::kGold};
-  // Every band: the chalk throwing line at the coach's feet and a crate of disks.
-  shapes::Add(*m, shapes::RoundedBox{{0.22f, 0.03f, 2.6f}, 0.05f, 1}, kChalk, Place({-0.9f, 0.02f, 0.4f}));
-  DiskCrate(*m, {0.6f, 0, -0.9f}, pal::kWood, 2 + std::min(band, 3), band >= 3);
+  // Every band: the chalk throwing line at the coach's feet and the disks to throw.
+  shapes::Add(*m, shapes::RoundedBox{{2.4f, 0.03f, 0.22f}, 0.05f, 1}, kChalk, Place({0.2f, 0.02f, -0.9f}));
+  DiskCrate(*m, Place({-1.1f, 0, 0.5f}, {0, -90, 0}), 2 + std::min(band, 3), band >= 3);
   switch (band) {
     case 0:
-      kit::Cone(*m, Place(dog + glm::vec3(-1.6f, 0, -1.0f)), kOrange, 0.7f);
+      kit::Cone(*m, behind(-1.4f, 1.2f), kOrange, 0.7f);
       break;
     case 1:
-      // A catching circle painted round the dog, a pennant behind it.
-      shapes::Add(*m, shapes::Torus{.radius = 1.7f, .tubeRadius = 0.08f, .sides = 20, .tubeSides = 3}, kChalk,
-                  Place(dog + glm::vec3(0, 0.02f, 0), {0, 0, 0}, {1, 0.25f, 1}));
-      kit::Pennant(*m, Place(dog + glm::vec3(-2.6f, 0, -1.4f)), 2.6f, fac::kWhite, kAccent);
-      kit::Cone(*m, Place(dog + glm::vec3(-1.6f, 0, 1.6f)), kOrange, 0.7f);
+      // A catching circle chalked round the dog, a pennant behind it.
+      ring(1.7f, 0.08f, kChalk);
+      kit::Pennant(*m, behind(-1.6f, 2.4f), 2.6f, fac::kWhite, kAccent);
+      kit::Cone(*m, behind(1.6f, 1.4f), kOrange, 0.7f);
       break;
     case 2:
       // The circle on a red mat, a target hoop behind the dog, two pennants.
-      shapes::Add(*m, shapes::Disc{.radius = 1.9f, .sides = 20}, engine::Shade(kAccent, 0.35f),
+      shapes::Add(*m, shapes::Disc{.radius = 1.8f, .sides = 20}, engine::Shade(kAccent, 0.35f),
                   Place(dog + glm::vec3(0, 0.03f, 0)));
-      shapes::Add(*m, shapes::Torus{.radius = 1.9f, .tubeRadius = 0.09f, .sides = 20, .tubeSides = 3}, kChalk,
-                  Place(dog + glm::vec3(0, 0.03f, 0), {0, 0, 0}, {1, 0.25f, 1}));
-      Hoop(*m, dog + glm::vec3(-3.4f, 0, 0.3f), 1.1f, kBlue, fac::kWhite);
-      kit::Pennant(*m, Place(dog + glm::vec3(-2.8f, 0, -1.6f)), 2.8f, fac::kWhite, kAccent);
-      kit::Pennant(*m, Place(dog + glm::vec3(-2.8f, 0, 2.2f)), 2.8f, fac::kWhite, kBlue);
+      ring(1.8f, 0.09f, kChalk);
+      Hoop(*m, behind(0.3f, 3.2f), 1.1f, kBlue, fac::kWhite);
+      kit::Pennant(*m, behind(-1.8f, 2.6f), 2.8f, fac::kWhite, kAccent);
+      kit::Pennant(*m, behind(1.9f, 2.6f), 2.8f, fac::kWhite, kBlue);
       break;
     case 3:
-      // A scoreboard behind the dog, bunting over the lane's back, the hoop in gold.
-      shapes::Add(*m, shapes::Disc{.radius = 2.0f, .sides = 22}, kAccent,
+      // A scoreboard behind the dog, bunting across the lane's back, a gold hoop.
+      shapes::Add(*m, shapes::Disc{.radius = 1.9f, .sides = 22}, kAccent,
                   Place(dog + glm::vec3(0, 0.03f, 0)));
-      shapes::Add(*m, shapes::Torus{.radius = 2.0f, .tubeRadius = 0.1f, .sides = 22, .tubeSides = 3},
-                  fac::kGold, Place(dog + glm::vec3(0, 0.03f, 0), {0, 0, 0}, {1, 0.25f, 1}));
-      Scoreboard(*m, dog + glm::vec3(-4.6f, 0, 0.5f), false);
-      Hoop(*m, dog + glm::vec3(-2.9f, 0, -1.6f), 0.8f, fac::kGold, fac::kWhite);
-      for (float z : {-1.6f, 2.6f})
+      ring(1.9f, 0.1f, fac::kGold);
+      Scoreboard(*m, behind(0.2f, 4.8f), false);
+      Hoop(*m, behind(-1.2f, 2.8f), 0.8f, fac::kGold, fac::kWhite);
+      for (float x : {-1.9f, 1.9f})
         shapes::Add(*m, shapes::Cylinder{.radius = 0.08f, .height = 3.0f, .sides = 6}, fac::kWhite,
-                    Place(dog + glm::vec3(-2.2f, 0, z)));
-      kit::Bunting(*m, dog + glm::vec3(-2.2f, 2.9f, -1.6f), dog + glm::vec3(-2.2f, 2.9f, 2.6f), 0.4f, flags);
+                    Place(dog + glm::vec3(x, 0, -2.0f)));
+      kit::Bunting(*m, dog + glm::vec3(-1.9f, 2.9f, -2.0f), dog + glm::vec3(1.9f, 2.9f, -2.0f), 0.4f, flags);
       break;
     default:
-      // The champions' lane: a gold ring, the grand scoreboard, a podium, lamps, flags.
-      shapes::Add(*m, shapes::Disc{.radius = 2.1f, .sides = 24}, kAccent,
+      // The champions' lane: a gold ring with a star, the grand scoreboard, a podium, lamps
+      // and flags, and a trophy on the rack.
+      shapes::Add(*m, shapes::Disc{.radius = 2.0f, .sides = 24}, kAccent,
                   Place(dog + glm::vec3(0, 0.03f, 0)));
-      shapes::Add(*m, shapes::Torus{.radius = 2.1f, .tubeRadius = 0.14f, .sides = 24, .tubeSides = 4},
-                  fac::kGold, Place(dog + glm::vec3(0, 0.03f, 0), {0, 0, 0}, {1, 0.3f, 1}));
-      kit::Star(*m, Place(dog + glm::vec3(-1.3f, 0.06f, 0), {0, 0, -90}), 0.6f, fac::kGold, 0.04f);
-      Scoreboard(*m, dog + glm::vec3(-5.0f, 0, 0.5f), true);
-      Podium(*m, dog + glm::vec3(-3.0f, 0, -1.2f));
-      for (float z : {-1.6f, 2.6f}) {
-        kit::LampPost(*m, Place(dog + glm::vec3(-2.2f, 0, z)), 3.0f, fac::kWhite, pal::kLamp);
-        kit::Pennant(*m, Place(dog + glm::vec3(-6.4f, 0, z)), 3.6f, fac::kGold, z < 0 ? kAccent : fac::kGold);
+      ring(2.0f, 0.14f, fac::kGold);
+      kit::Star(*m, Place(dog + glm::vec3(0, 0.06f, -1.2f), {0, 0, -90}), 0.6f, fac::kGold, 0.04f);
+      Scoreboard(*m, behind(0.2f, 5.2f), true);
+      Podium(*m, behind(-1.0f, 2.9f));
+      for (float x : {-1.9f, 1.9f}) {
+        kit::LampPost(*m, Place(dog + glm::vec3(x, 0, -2.0f), {0, -90, 0}), 3.0f, fac::kWhite, pal::kLamp);
+        kit::Pennant(*m, Place(dog + glm::vec3(x, 0, -6.6f)), 3.6f, fac::kGold, x < 0 ? kAccent : fac::kGold);
       }
-      kit::Bunting(*m, dog + glm::vec3(-2.2f, 3.0f, -1.6f), dog + glm::vec3(-2.2f, 3.0f, 2.6f), 0.4f, flags);
-      kit::Trophy(*m, Place({0.9f, 0.6f, -0.9f}), 0.7f, fac::kGold, fac::kWhite);
+      kit::Bunting(*m, dog + glm::vec3(-1.9f, 3.0f, -2.0f), dog + glm::vec3(1.9f, 3.0f, -2.0f), 0.4f, flags);
+      kit::Trophy(*m, Place({-1.1f, 0.6f, 0.5f}), 0.7f, fac::kGold, fac::kWhite);
       break;
   }
   return m;
 }
 
-// The sign of a lane not yet open: a board with a padlock, a disk drawn on it.
+// The sign of a lane not yet open: a board with a padlock and a disk on it, facing +x.
 std::shared_ptr<Mesh> LockSignMesh() {
   auto m = std::make_shared<Mesh>();
   for (float z : {-0.9f, 0.9f})
@@ -508,29 +532,25 @@ std::shared_ptr<Mesh> GroundMesh() {
   const float entryZ = EntryZ(), exitZ = ExitZ();
   shapes::Add(*m, shapes::RoundedBox{{2 * kHalf, 0.1f, 2 * kHalf}, 0.05f, 1}, fac::kTurf,
               Place({0, -0.07f, 0}));
-  // Mown lanes with chalk lines between them.
-  const float laneFrom = -16.0f, laneTo = 9.0f;
-  for (int k = 0; k < kFlyingDiskLanes; ++k) {
-    const float z = LaneZ(k);
-    if (k % 2 == 0)
-      shapes::Add(*m, shapes::Plane{{laneTo - laneFrom, kLaneWidth}}, fac::kTurfStripe,
-                  Place({(laneFrom + laneTo) / 2, 0.035f, z}));
-  }
-  for (int k = 0; k <= kFlyingDiskLanes; ++k) {
-    const float z = LaneZ(0) + kLaneWidth * (float(k) - 0.5f);
-    shapes::Add(*m, shapes::RoundedBox{{laneTo - laneFrom, 0.03f, 0.16f}, 0.05f, 1}, kChalk,
-                Place({(laneFrom + laneTo) / 2, 0.03f, z}));
-  }
+  // Mown lanes with chalk lines between them, from behind the dogs to the front path.
+  const float laneFrom = -16.5f, laneTo = kFrontZ - 1.3f;
+  for (int k = 0; k < kFlyingDiskLanes; k += 2)
+    shapes::Add(*m, shapes::Plane{{kLaneWidth, laneTo - laneFrom}}, fac::kTurfStripe,
+                Place({LaneX(k), 0.035f, (laneFrom + laneTo) / 2}));
+  for (int k = 0; k <= kFlyingDiskLanes; ++k)
+    shapes::Add(*m, shapes::RoundedBox{{0.16f, 0.03f, laneTo - laneFrom}, 0.05f, 1}, kChalk,
+                Place({LaneX(0) + kLaneWidth * (0.5f - float(k)), 0.03f, (laneFrom + laneTo) / 2}));
   const glm::u8vec4 sand = pal::kPath, kerb = engine::Rgb(0xE0C99A);
   kit::InPiece(*m, [&](Mesh& p) {
-    // The front path from gate to gate along the lanes' ends, and each lane's edge path.
-    kit::PathStrip(p, {kFrontPathX, LaneZ(0) + kEdgeIn - 0.8f}, {kFrontPathX, LaneZ(5) + kEdgeOut + 0.8f},
-                   2.4f, sand, kerb);
-    kit::PathStrip(p, {kHalf - 0.3f, entryZ}, {kFrontPathX, entryZ}, 2.0f, sand, kerb);
-    kit::PathStrip(p, {kFrontPathX, exitZ}, {kHalf - 0.3f, exitZ}, 2.0f, sand, kerb);
+    // From the entry gate up the service path to the front path, along the lanes' ends,
+    // and down each lane's edge; back the same way to the exit gate.
+    kit::PathStrip(p, {kHalf - 0.3f, entryZ}, {kServiceX, entryZ}, 2.0f, sand, kerb);
+    kit::PathStrip(p, {kServiceX, exitZ}, {kHalf - 0.3f, exitZ}, 2.0f, sand, kerb);
+    kit::PathStrip(p, {kServiceX, entryZ - 1.0f}, {kServiceX, kFrontZ + 1.2f}, 2.4f, sand, kerb);
+    kit::PathStrip(p, {kServiceX + 1.2f, kFrontZ}, {LaneX(5) + kEdgeOut - 0.8f, kFrontZ}, 2.4f, sand, kerb);
     for (int k = 0; k < kFlyingDiskLanes; ++k) {
-      const float z = LaneZ(k) + (kEdgeIn + kEdgeOut) / 2;
-      kit::PathStrip(p, {kDogX + 1.0f, z}, {kFrontPathX, z}, 1.3f, sand, kerb);
+      const float x = LaneX(k) + (kEdgeIn + kEdgeOut) / 2;
+      kit::PathStrip(p, {x, kDogZ + 0.8f}, {x, kFrontZ}, 1.2f, sand, kerb);
     }
   });
   const glm::u8vec4 white = fac::kWhite;
@@ -542,18 +562,18 @@ std::shared_ptr<Mesh> GroundMesh() {
   kit::PicketFence(*m, {kHalf, entryZ - kGateGap}, {kHalf, -kHalf}, white, kAccent);
   for (float z : {entryZ - kGateGap, entryZ + kGateGap, exitZ - kGateGap, exitZ + kGateGap})
     kit::GatePost(*m, {kHalf, z}, white, kAccent, 1.9f);
-  // Trees in the far corners, low planting by the gates where the camera looks in.
+  // Trees along the far fence, low planting and benches on the near side.
   const glm::u8vec4 blooms[] = {fac::kFlowerPink, fac::kFlowerYellow, fac::kFlowerWhite};
   kit::RoundTree(*m, Place({-16.0f, 0, -16.0f}), 5.2f, fac::kLeaf);
-  kit::RoundTree(*m, Place({-16.2f, 0, 3.0f}), 4.4f, fac::kLeafDark);
-  kit::RoundTree(*m, Place({-16.0f, 0, 16.0f}), 4.8f, fac::kLeaf);
-  kit::Bush(*m, Place({16.0f, 0, -16.0f}), 0.9f, fac::kLeafDark);
+  kit::RoundTree(*m, Place({15.8f, 0, -16.0f}), 4.6f, fac::kLeafDark);
+  kit::Bush(*m, Place({15.9f, 0, -12.0f}), 0.9f, fac::kLeaf);
+  kit::Bush(*m, Place({-16.0f, 0, 16.0f}), 0.9f, fac::kLeafDark);
   kit::Bush(*m, Place({16.0f, 0, 16.0f}), 0.9f, fac::kLeaf);
-  kit::FlowerBed(*m, Place({15.6f, 0, 0}), {1.4f, 6.5f}, blooms, 31);
-  kit::FlowerBed(*m, Place({15.6f, 0, -12.5f}), {1.4f, 5.0f}, blooms, 32);
-  kit::FlowerBed(*m, Place({15.6f, 0, 12.5f}), {1.4f, 5.0f}, blooms, 33);
-  kit::Bench(*m, Place({10.2f, 0, -16.2f}, {0, 90, 0}), pal::kWood, pal::kIron);
-  kit::Bench(*m, Place({10.2f, 0, 16.2f}, {0, -90, 0}), pal::kWood, pal::kIron);
+  for (int i = 0; i < 3; ++i)
+    kit::FlowerBed(*m, Place({-11.0f + 8.5f * float(i), 0, 13.2f}), {5.5f, 1.6f}, blooms, 31u + unsigned(i));
+  kit::FlowerBed(*m, Place({15.8f, 0, 0}), {1.3f, 6.5f}, blooms, 35);
+  kit::Bench(*m, Place({-15.6f, 0, 11.0f}), pal::kWood, pal::kIron);
+  kit::Bench(*m, Place({11.0f, 0, 15.6f}, {0, 90, 0}), pal::kWood, pal::kIron);
   return m;
 }
 
@@ -561,16 +581,11 @@ std::shared_ptr<Mesh> GroundMesh() {
 
 // ---------------------------------------------------------------- the plan, in public
 
-glm::vec3 FlyingDiskDogSpot(int lane) { return {kDogX, 0, LaneZ(lane)}; }
+glm::vec3 FlyingDiskDogSpot(int lane) { return {LaneX(lane), 0, kDogZ}; }
 glm::vec3 FlyingDiskCoachSpot(int lane) { return FlyingDiskDogSpot(lane) + kCoachFromDog; }
 
 glm::vec3 FlyingDiskMouthAt(eDogSize size, float seconds) {
-  static const std::array<std::shared_ptr<AnimationClip>, 3> clips = {BuildDogClip(eDogSize::S, "Frisbee"),
-                                                                      BuildDogClip(eDogSize::M, "Frisbee"),
-                                                                      BuildDogClip(eDogSize::L, "Frisbee")};
-  const DogClassRig rig = MakeDogClassRig(size);
-  const DogPose pose = SampleDogClip(*clips[static_cast<size_t>(size)], seconds);
-  return kDogModelScale * MouthInModel(rig, pose);
+  return InDogFrame(size, seconds, MakeDogClassRig(size).mouth);
 }
 
 glm::vec3 FlyingDiskAt(eDogSize size, float seconds) {
@@ -678,32 +693,34 @@ void BuildFlyingDiskField(SceneObject& root, const FlyingDiskFieldKit& made) {
       for (size_t p = 0; p < at.size(); ++p) refs.push_back(&PropJoint(path, "P" + std::to_string(p), at[p]));
       return refs;
     };
-    const float in = dog.z + kEdgeIn, out = dog.z + kEdgeOut;
-    element.StartPath = points(
-        "In",
-        {{kInside, 0, entryZ}, {kFrontPathX, 0, entryZ}, {kFrontPathX, 0, in}, {dog.x + 1.5f, 0, in}, dog});
-    element.EndPath = points("Out", {{dog.x + 2.5f, 0, out},
-                                     {kFrontPathX - 0.8f, 0, out},
-                                     {kFrontPathX - 0.8f, 0, exitZ},
+    // In: up the service path, along the front path, down the lane's left edge.
+    const float in = dog.x + kEdgeIn, out = dog.x + kEdgeOut;
+    element.StartPath = points("In", {{kInside, 0, entryZ},
+                                      {kServiceX, 0, entryZ},
+                                      {kServiceX, 0, kFrontInZ},
+                                      {in, 0, kFrontInZ},
+                                      {in, 0, dog.z + 1.5f},
+                                      dog});
+    element.EndPath = points("Out", {{out, 0, dog.z + 2.0f},
+                                     {out, 0, kFrontOutZ},
+                                     {kServiceX - 0.6f, 0, kFrontOutZ},
+                                     {kServiceX - 0.6f, 0, exitZ},
                                      {kInside, 0, exitZ}});
     field.FlyDiskElements.push_back(std::move(element));
   }
 
-  // The places along the row of lanes: the row's local x runs along the field's z.
-  SceneObject& places = PropJoint(root, "Places", {kPlacesX, 0, 0}, {0, -90, 0});
+  // The places along the row of lanes, between the coaches and the dogs.
+  SceneObject& places = PropJoint(root, "Places", {0, 0, kPlacesZ});
   for (int k = 0; k < kFlyingDiskLanes; ++k)
     field.TrainingPos.push_back(
-        &PropJoint(places, "Place" + std::to_string(k), {LaneZ(k), 0, 0}).GetTransform());
-  SceneObject& hint = BuildSpaceHint(places, made.hint, {LaneZ(1), 0, 0});
-  if (SceneObject* badge = hint.Find("Badge"))
-    badge->GetTransform().SetLocalEuler({0, ParkCameraYaw + 90, 0});
-  field.ObjectBuySpaceTip = &hint;
+        &PropJoint(places, "Place" + std::to_string(k), {LaneX(k), 0, 0}).GetTransform());
+  field.ObjectBuySpaceTip = &BuildSpaceHint(places, made.hint, {LaneX(1), 0, 0});
 
-  // The lock signs of lanes 1..5, at the dog's end of each lane, turned to the camera.
+  // The lock signs of lanes 1..5, where their dogs will stand, turned to the camera.
   SceneObject& locks = PropJoint(root, "Locks", {0, 0, 0});
   for (int k = 1; k < kFlyingDiskLanes; ++k)
     field.Levels[static_cast<size_t>(k - 1)] = &PropPart(
-        locks, "Lock" + std::to_string(k), FlyingDiskDogSpot(k) + glm::vec3(1.0f, 0, 0), made.lockSign);
+        locks, "Lock" + std::to_string(k), FlyingDiskDogSpot(k) + glm::vec3(0, 0, 1.0f), made.lockSign);
   for (SceneObject* lock : field.Levels) lock->GetTransform().SetLocalEuler({0, ParkCameraYaw + 90, 0});
 
   SceneObject& texts = PropJoint(root, "ObjectsText", {15.4f, 0, -15.6f});

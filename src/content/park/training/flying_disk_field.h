@@ -1,11 +1,12 @@
 #pragma once
 // The flying-disk field: the template of training facility T3, on plot T3 of the park plan.
 //
-// A fenced lawn of six throwing lanes side by side along z. In each lane the dog stands at
-// the far (-x) end facing +x; its coach stands eight units ahead, a little to the dog's
-// right, and throws the disk, which curves through the air into the dog's mouth at the top
-// of its leap. Dogs come in by the entry gate, along the front path and down their lane's
-// edge; they leave back up the edge to the exit gate.
+// A fenced lawn of six throwing lanes side by side along x, lane 0 by the gates. In each
+// lane the dog stands at the far (-z) end facing +z, as a training dog does; its coach
+// stands eight units ahead, a little to the dog's right, and throws the disk, which curves
+// through the air into the dog's mouth at the top of its leap. Dogs come in by the entry
+// gate, up the service path, along the front path and down their lane's left edge; they
+// leave back up the edge and out by the exit gate.
 //
 // Children of the template's root, which carries the TrainingObject_FlyingDisk and the tap
 // collider:
@@ -16,8 +17,8 @@
 //                                   lane dressing ("Dressing") as a child
 //     Item0..Item4/S, M, L          the disks of the five bands in the three sizes
 //   Paths/Lane0..Lane5/In, Out      the walks, points P0.. in order
-//   Places/Place0..Place5           the TrainingPos transforms, one per lane; Places is
-//                                   turned so that its local x runs along the lanes' row
+//   Places/Place0..Place5           the TrainingPos transforms, one per lane, in a row
+//                                   along x between the coaches and the dogs
 //   Places/ObjectBuySpaceTip        the buy-a-place hint, moved along that row
 //   Locks/Lock1..Lock5              the lock signs (Levels) of lanes 1..5
 //   ObjectsText                     the name board
@@ -42,7 +43,7 @@ glm::vec3 FlyingDiskDogSpot(int lane);
 glm::vec3 FlyingDiskCoachSpot(int lane);
 
 // Where the disk of a dog of that size is, seconds into its flight clip, relative to the
-// dog's spot (the dog facing +x): in the coach's hand, in the air, or in the dog's mouth.
+// dog's spot (the dog facing +z): in the coach's hand, in the air, or in the dog's mouth.
 glm::vec3 FlyingDiskAt(eDogSize size, float seconds);
 // The dog's mouth at that time of its "Frisbee" clip, in the same frame.
 glm::vec3 FlyingDiskMouthAt(eDogSize size, float seconds);
