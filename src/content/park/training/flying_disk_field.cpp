@@ -567,10 +567,19 @@ std::shared_ptr<Mesh> GroundMesh() {
   kit::RoundTree(*m, Place({-16.0f, 0, -16.0f}), 5.2f, fac::kLeaf);
   kit::RoundTree(*m, Place({15.8f, 0, -16.0f}), 4.6f, fac::kLeafDark);
   kit::Bush(*m, Place({15.9f, 0, -12.0f}), 0.9f, fac::kLeaf);
-  kit::Bush(*m, Place({-16.0f, 0, 16.0f}), 0.9f, fac::kLeafDark);
   kit::Bush(*m, Place({16.0f, 0, 16.0f}), 0.9f, fac::kLeaf);
+  // A clipped hedge along the near fence, dotted with flowers, and beds in front of it.
+  kit::InPiece(*m, [&](Mesh& p) {
+    shapes::Add(p, shapes::RoundedBox{{24.0f, 1.0f, 1.1f}, 0.4f, 1},
+                shapes::Paint(fac::kLeafDark, fac::kLeaf), Place({-3.0f, 0, 16.3f}));
+    for (int i = 0; i < 15; ++i)
+      shapes::Add(p, shapes::Sphere{.radii = glm::vec3(0.2f), .sides = 4, .rings = 2}, blooms[i % 3],
+                  Place({-14.2f + 1.6f * float(i), 1.02f, 16.3f + (i % 2 ? 0.2f : -0.2f)}));
+  });
   for (int i = 0; i < 3; ++i)
     kit::FlowerBed(*m, Place({-11.0f + 8.5f * float(i), 0, 13.2f}), {5.5f, 1.6f}, blooms, 31u + unsigned(i));
+  kit::RoundTree(*m, Place({-16.0f, 0, 15.8f}), 4.2f, fac::kLeafDark);
+  for (float x : {-15.8f, -6.8f, 2.0f}) kit::Bush(*m, Place({x, 0, 11.2f}), 0.6f, fac::kLeaf);
   kit::FlowerBed(*m, Place({15.8f, 0, 0}), {1.3f, 6.5f}, blooms, 35);
   kit::Bench(*m, Place({-15.6f, 0, 11.0f}), pal::kWood, pal::kIron);
   kit::Bench(*m, Place({11.0f, 0, 15.6f}, {0, 90, 0}), pal::kWood, pal::kIron);
