@@ -12,6 +12,7 @@
 #include "content/park/training/flying_disk_field.h"
 #include "data/state/player_data_system.h"
 #include "data/tables/route_tables.h"
+#include "data/tables/training_tables.h"
 #include "data/wallet/value_system.h"
 #include "engine/graphics/animation.h"
 #include "meta/offers/skip_systems.h"
@@ -326,4 +327,45 @@ TEST(FlyingDiskField, LanesShowByCapacityAndTheHintStandsAtTheNextLane) {
   field.CheckShowSpaceTip();
   EXPECT_FALSE(field.ObjectBuySpaceTip->ActiveSelf());
   EXPECT_EQ(field.ObjectBuySpaceTip->GetTransform().LocalPosition(), before);
+}
+
+TEST(FlyingDiskField, ALanesLockSignStandsUntilTheRewardLevelAllowsItsPlace) {
+  FieldPark run(1);
+  TrainingObject_FlyingDisk& field = run.Field();
+  field.TrainingSpaceTable = std::make_shared<TrainingSpaceTable>(
+      R"({"1_T3": {"NextCost": "8000", "NextRewardLevel": 1}, "2_T3": {"NextCost": "24000", "NextRewardLevel": 5},
+          "3_T3": {"NextCost": "72000", "NextRewardLevel": 10}, "4_T3": {"NextCost": "220000", "NextRewardLevel": 18},
+          "5_T3": {"NextCost": "650000", "NextRewardLevel": 28}})");
+  auto signs = [&] {
+    std::vector<bool> shown;
+    for (engine::SceneObject* sign : field.Levels) shown.push_back(sign->ActiveSelf());
+    return shown;
+  };
+  struct Case {
+    int reward;
+    std::vector<bool> shown;  // the signs of lanes 1..5
+  };
+  const Case cases[] = {{1, {false, true, true, true, true}},
+                        {9, {false, false, true, true, true}},
+                        {10, {false, false, false, true, true}},
+                        {28, {false, false, false, false, false}}};
+  for (const Case& c : cases) {
+    run.SetLevels(1, c.reward);
+    field.CheckRewardLevel();
+    EXPECT_EQ(signs(), c.shown) << "reward " << c.reward;
+  }
+}
+
+TEST(FlyingDiskField, WithNoLaneFreeADogGivesItsPlaceUpAndGoesOn) {
+  // Only a template with fewer lanes than places can get here.
+  FieldPark run(2);
+  TrainingObject_FlyingDisk& field = run.Field();
+  field.FlyDiskElements.resize(1);
+  Dog& first = run.Arrive("T3", "D1");
+  Dog& second = run.Arrive("T3", "D2");
+  EXPECT_EQ(run.LaneOf(first), 0);
+  EXPECT_FALSE(field.UsedElement.contains(&second));
+  EXPECT_FALSE(field.TrainingPosRoutines.contains(&second));
+  EXPECT_EQ(field.Train, std::vector<Dog*>{&first});
+  EXPECT_EQ(TrainingPark::Now(second), eDogState::MoveToStation) << "on with its plan";
 }
