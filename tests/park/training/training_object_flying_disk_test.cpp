@@ -191,16 +191,19 @@ TEST(FlyingDiskField, EachSizeAndBandShowsItsOwnDiskAndOnlyThatBandsCoach) {
   }
 }
 
-TEST(FlyingDiskField, TheNextDogFromTheLineTakesTheLaneJustFreed) {
+TEST(FlyingDiskField, TheLineRunsAlongMinusZAndItsHeadTakesTheLaneJustFreed) {
   FieldPark run(1);
   Dog& first = run.Trained();
   Dog& second = run.Arrive("T3", "D2");
   Dog& third = run.Arrive("T3", "D3");
+  Dog& fourth = run.Arrive("T3", "D1");
   EXPECT_EQ(TrainingPark::Now(second), eDogState::WaitTrainingLine);
   run.Frames(40);
-  EXPECT_TRUE(SamePlace(TrainingPark::Pos(third), run.Field().WaitPos - glm::vec3(0, 0, 3)));
+  const glm::vec3 w = run.Field().WaitPos;
+  EXPECT_TRUE(SamePlace(TrainingPark::Pos(second), {w.x, 0, w.z}));
+  EXPECT_TRUE(SamePlace(TrainingPark::Pos(fourth), {w.x, 0, w.z - 6}));
   run.FramesWhile(first, eDogState::DoTraining);
-  EXPECT_EQ(run.LaneOf(second), 0);
+  EXPECT_EQ(run.LaneOf(second), 0) << "freed before the head of the line took a lane";
   EXPECT_EQ(TrainingPark::Now(second), eDogState::MoveToTrainingSpot);
   EXPECT_EQ(TrainingPark::Now(third), eDogState::WaitTrainingLine);
 }

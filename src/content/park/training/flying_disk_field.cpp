@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -339,7 +340,6 @@ CoachLook CoachFor(int lane, int band) {
                                            engine::Rgb(0xE8B48F), engine::Rgb(0x8E5B3E)};
   static constexpr glm::u8vec4 kHair[] = {engine::Rgb(0x4A3428), engine::Rgb(0x2E2838), engine::Rgb(0xE0B050),
                                           engine::Rgb(0xB4582F)};
-  constexpr glm::u8vec4 none{0};
   CoachLook look;
   look.skin = kSkins[lane % 4];
   look.hair = kHair[(lane * 3 + 2) % 4];
@@ -381,7 +381,6 @@ CoachLook CoachFor(int lane, int band) {
       look.sash = fac::kGold;
       break;
   }
-  (void)none;
   return look;
 }
 
