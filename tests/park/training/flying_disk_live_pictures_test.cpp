@@ -113,7 +113,7 @@ TEST_F(FlyingDiskLivePicturesTest, SixLanesBusyInEveryBand) {
 
 TEST_F(FlyingDiskLivePicturesTest, OneCatchFrameByFrame) {
   const glm::vec3 lane = content::FlyingDiskDogSpot(0) + glm::vec3(0.6f, 0, 4);
-  DrawnField run(1, 50, lane, 12);
+  DrawnField run(1, 75, lane, 12);
   Dog& dog = run.Arrive("T3", "D1");
   for (int i = 0; i < 200 && TrainingPark::Now(dog) != eDogState::DoTraining; ++i) run.Frames(1);
   ASSERT_EQ(TrainingPark::Now(dog), eDogState::DoTraining);
@@ -124,7 +124,7 @@ TEST_F(FlyingDiskLivePicturesTest, OneCatchFrameByFrame) {
     // Every clip held at the same moment of the throw.
     dog.AnimatorDog->Play("Frisbee", 0, moments[i]);
     for (const auto& coach : element.AnimatorsCoach) coach->Play("Frisbee", 0, moments[i]);
-    element.Items[3].AnimatorItemM->Play("M", 0, moments[i]);
+    element.Items[4].AnimatorItemM->Play("M", 0, moments[i]);
     const std::string dir = ::test_support::ShotFolder();
     const ::test_support::Picture shot = run.Shoot();
     if (!dir.empty()) shot.Save(dir + "/flying-disk-catch-" + std::to_string(i) + ".png");

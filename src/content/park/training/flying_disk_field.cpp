@@ -441,6 +441,9 @@ void Podium(Mesh& m, const glm::mat4& at) {
   kit::Trophy(m, at * Place({0, 1.0f, 0}), 1.2f, fac::kGold, fac::kWhite);
 }
 
+// Above the mown stripes of the lawn, which lie at 0.035.
+constexpr float kMatHeight = 0.06f;
+
 // One lane's dressing at a band, in the frame of the coach's spot (unturned). The dog
 // stands behind the coach's spot, facing +z; what is tall stands behind the dog, where it
 // hides nothing from the camera.
@@ -453,7 +456,7 @@ std::shared_ptr<Mesh> DressingMesh(int band) {
   };
   auto ring = [&](float radius, float tube, glm::u8vec4 colour) {
     shapes::Add(*m, shapes::Torus{.radius = radius, .tubeRadius = tube, .sides = 22, .tubeSides = 3}, colour,
-                Place(dog + glm::vec3(0, 0.03f, 0), {0, 0, 0}, {1, 0.25f, 1}));
+                Place(dog + glm::vec3(0, kMatHeight, 0), {0, 0, 0}, {1, 0.25f, 1}));
   };
   const glm::u8vec4 flags[] = {kAccent, fac::kWhite, fac::kGold};
   // Every band: the chalk throwing line at the coach's feet and the disks to throw.
@@ -472,7 +475,7 @@ std::shared_ptr<Mesh> DressingMesh(int band) {
     case 2:
       // The circle on a red mat, a target hoop behind the dog, two pennants.
       shapes::Add(*m, shapes::Disc{.radius = 1.8f, .sides = 20}, engine::Shade(kAccent, 0.35f),
-                  Place(dog + glm::vec3(0, 0.03f, 0)));
+                  Place(dog + glm::vec3(0, kMatHeight, 0)));
       ring(1.8f, 0.09f, kChalk);
       Hoop(*m, behind(0.3f, 3.2f), 1.1f, kBlue, fac::kWhite);
       kit::Pennant(*m, behind(-1.8f, 2.6f), 2.8f, fac::kWhite, kAccent);
@@ -481,7 +484,7 @@ std::shared_ptr<Mesh> DressingMesh(int band) {
     case 3:
       // A scoreboard behind the dog, bunting across the lane's back, a gold hoop.
       shapes::Add(*m, shapes::Disc{.radius = 1.9f, .sides = 22}, kAccent,
-                  Place(dog + glm::vec3(0, 0.03f, 0)));
+                  Place(dog + glm::vec3(0, kMatHeight, 0)));
       ring(1.9f, 0.1f, fac::kGold);
       Scoreboard(*m, behind(0.2f, 4.8f), false);
       Hoop(*m, behind(-1.2f, 2.8f), 0.8f, fac::kGold, fac::kWhite);
@@ -494,9 +497,9 @@ std::shared_ptr<Mesh> DressingMesh(int band) {
       // The champions' lane: a gold ring with a star, the grand scoreboard, a podium, lamps
       // and flags, and a trophy on the rack.
       shapes::Add(*m, shapes::Disc{.radius = 2.0f, .sides = 24}, kAccent,
-                  Place(dog + glm::vec3(0, 0.03f, 0)));
+                  Place(dog + glm::vec3(0, kMatHeight, 0)));
       ring(2.0f, 0.14f, fac::kGold);
-      kit::Star(*m, Place(dog + glm::vec3(0, 0.06f, -1.2f), {0, 0, -90}), 0.6f, fac::kGold, 0.04f);
+      kit::Star(*m, Place(dog + glm::vec3(0, kMatHeight + 0.03f, -1.2f), {0, 0, -90}), 0.6f, fac::kGold, 0.04f);
       Scoreboard(*m, behind(0.2f, 5.2f), true);
       Podium(*m, behind(-1.0f, 2.9f));
       for (float x : {-1.9f, 1.9f}) {
