@@ -92,7 +92,7 @@ TEST_F(FlyingDiskLivePicturesTest, SixLanesBusyInEveryBand) {
   const char* breeds[] = {"D1", "D2", "D3"};
   for (int band = 0; band < 5; ++band) {
     SCOPED_TRACE(testing::Message() << "band " << band);
-    DrawnField run(band == 0 ? 2 : 6, rewards[band], {-1, 0, -1}, 34);
+    DrawnField run(band == 0 ? 2 : 6, rewards[band], {3, 0, -3}, 38);
     auto& field = dynamic_cast<TrainingObject_FlyingDisk&>(run.At("T3"));
     for (int i = 0; i < 7; ++i) {
       run.Arrive("T3", breeds[i % 3]);

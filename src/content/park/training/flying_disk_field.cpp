@@ -68,6 +68,7 @@ constexpr float kEdgeOut = -2.0f;   // and going out
 constexpr float kInside = 15.6f;    // just inside the gates
 // The row of places along which the buy-a-place hint moves: between coach and dog.
 constexpr float kPlacesZ = -3.5f;
+constexpr glm::vec3 kNameBoard{15.4f, 0, -15.6f};
 
 const FacilityPlot& Plot() { return *TheParkMap().Facility(kFlyingDiskId); }
 float EntryZ() { return Plot().Entry.z - Plot().Ground.Centre.z; }
@@ -499,7 +500,8 @@ std::shared_ptr<Mesh> DressingMesh(int band) {
       shapes::Add(*m, shapes::Disc{.radius = 2.0f, .sides = 24}, kAccent,
                   Place(dog + glm::vec3(0, kMatHeight, 0)));
       ring(2.0f, 0.14f, fac::kGold);
-      kit::Star(*m, Place(dog + glm::vec3(0, kMatHeight + 0.03f, -1.2f), {0, 0, -90}), 0.6f, fac::kGold, 0.04f);
+      kit::Star(*m, Place(dog + glm::vec3(0, kMatHeight + 0.03f, -1.2f), {0, 0, -90}), 0.6f, fac::kGold,
+                0.04f);
       Scoreboard(*m, behind(0.2f, 5.2f), true);
       Podium(*m, behind(-1.0f, 2.9f));
       for (float x : {-1.9f, 1.9f}) {
@@ -567,8 +569,8 @@ std::shared_ptr<Mesh> GroundMesh() {
   // Trees along the far fence, low planting and benches on the near side.
   const glm::u8vec4 blooms[] = {fac::kFlowerPink, fac::kFlowerYellow, fac::kFlowerWhite};
   kit::RoundTree(*m, Place({-16.0f, 0, -16.0f}), 5.2f, fac::kLeaf);
-  kit::RoundTree(*m, Place({15.8f, 0, -16.0f}), 4.6f, fac::kLeafDark);
-  kit::Bush(*m, Place({15.9f, 0, -12.0f}), 0.9f, fac::kLeaf);
+  kit::RoundTree(*m, Place({-16.2f, 0, 6.0f}), 4.6f, fac::kLeafDark);
+  kit::Bush(*m, Place({15.9f, 0, -10.5f}), 0.8f, fac::kLeaf);
   kit::Bush(*m, Place({16.0f, 0, 16.0f}), 0.9f, fac::kLeaf);
   // A clipped hedge along the near fence, dotted with flowers, and beds in front of it.
   kit::InPiece(*m, [&](Mesh& p) {
@@ -677,9 +679,15 @@ void BuildFlyingDiskField(SceneObject& root, const FlyingDiskFieldKit& made) {
       SceneObject& coach = BuildCoach(group, "Coach" + std::to_string(band), made.coaches[b][lane],
                                       made.coachController, {0, 0, 0}, coachYaw);
       // The dressing goes and comes with its coach, unturned.
-      PropPart(coach, "Dressing", {0, 0, 0}, made.dressing[b])
-          .GetTransform()
-          .SetLocalEuler({0, -coachYaw, 0});
+      SceneObject& dressing = PropPart(coach, "Dressing", {0, 0, 0}, made.dressing[b]);
+      dressing.GetTransform().SetLocalEuler({0, -coachYaw, 0});
+      // The name board by the entry gate comes with lane 0's coach: the grand one with
+      // the champions.
+      if (k == 0) {
+        SceneObject& texts = PropJoint(dressing, "ObjectsText", kNameBoard - FlyingDiskCoachSpot(0));
+        std::vector<SceneObject*> boards = BuildNameBoards(texts, made.boards, "Training_T3_Name");
+        if (boards.size() == 2) boards[band == 4 ? 0 : 1]->SetActive(false);
+      }
       element.AnimatorsCoach[b] = coach.Get<engine::Animator>();
       SceneObject& item = PropJoint(group, "Item" + std::to_string(band), -kCoachFromDog);
       FlyDiskElement_Item disks;
@@ -733,10 +741,6 @@ void BuildFlyingDiskField(SceneObject& root, const FlyingDiskFieldKit& made) {
     field.Levels[static_cast<size_t>(k - 1)] = &PropPart(
         locks, "Lock" + std::to_string(k), FlyingDiskDogSpot(k) + glm::vec3(0, 0, 1.0f), made.lockSign);
   for (SceneObject* lock : field.Levels) lock->GetTransform().SetLocalEuler({0, ParkCameraYaw + 90, 0});
-
-  SceneObject& texts = PropJoint(root, "ObjectsText", {15.4f, 0, -15.6f});
-  std::vector<SceneObject*> boards = BuildNameBoards(texts, made.boards, "Training_T3_Name");
-  if (boards.size() == 2) boards[1]->SetActive(false);
 }
 
 }  // namespace dogpark::content

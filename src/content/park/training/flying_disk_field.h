@@ -14,14 +14,15 @@
 //   Lanes/Lane0..Lane5              one lane's group (shown once the capacity reaches it),
 //                                   standing at the coach's spot:
 //     Coach0..Coach4                the coaches of the five bands, each with its band's
-//                                   lane dressing ("Dressing") as a child
+//                                   lane dressing ("Dressing") as a child; lane 0's
+//                                   dressing holds the name board (ObjectsText), plain
+//                                   below band 4 and grand from it
 //     Item0..Item4/S, M, L          the disks of the five bands in the three sizes
 //   Paths/Lane0..Lane5/In, Out      the walks, points P0.. in order
 //   Places/Place0..Place5           the TrainingPos transforms, one per lane, in a row
 //                                   along x between the coaches and the dogs
 //   Places/ObjectBuySpaceTip        the buy-a-place hint, moved along that row
 //   Locks/Lock1..Lock5              the lock signs (Levels) of lanes 1..5
-//   ObjectsText                     the name board
 #include <memory>
 
 #include <glm/glm.hpp>
