@@ -20,7 +20,12 @@ struct StateClip {
   bool loop;
   MotionFn motion;
   bool settles = false;  // plays once, then holds in state + kDogHoldSuffix
+  // The same length for every size class: the coach's throw sets the pace, and one coach
+  // throws to dogs of every size.
+  bool keepsTime = false;
 };
+
+float Tempo(const StateClip& s, const DogClassRig& rig) { return s.keepsTime ? 1.0f : rig.tempo; }
 
 // The game's states, then the holds of those that settle. The lengths are chosen so that
 // each reads clearly at speed 1 and still reads when a short training plays it five times
@@ -38,7 +43,7 @@ constexpr std::array kStateClips = {
     StateClip{"Obstacle3", 1.8f, true, motions::Tunnel},
     StateClip{"Obstacle4", 2.4f, true, motions::Climb},
     StateClip{"Obstacle5", 1.9f, true, motions::TireLeap},
-    StateClip{"Frisbee", 2.6f, true, motions::Frisbee},
+    StateClip{"Frisbee", 2.6f, true, motions::Frisbee, false, true},
     StateClip{"Pool1", 1.4f, true, motions::Paddle},
     StateClip{"Pool2", 2.0f, true, motions::BriskPaddle},
     StateClip{"Pool3", 2.6f, true, motions::Dunk},
@@ -77,8 +82,8 @@ constexpr std::array<std::string_view, kStateClips.size()> kNames = [] {
 std::string HoldName(std::string_view state) { return std::string(state) + std::string(kDogHoldSuffix); }
 
 std::shared_ptr<AnimationClip> Bake(std::string name, const DogClassRig& rig, MotionFn motion, float seconds,
-                                    bool loop, const DogCourse* course) {
-  float period = seconds * rig.tempo;
+                                    bool loop, const DogCourse* course, float tempo) {
+  float period = seconds * tempo;
   float length = course ? course->lengthSeconds : period;
   auto clip = std::make_shared<AnimationClip>(std::move(name), length, loop);
   if (course && course->shape) {
@@ -100,9 +105,11 @@ std::span<const std::string_view> DogStateNames() { return kNames; }
 std::shared_ptr<AnimationClip> BuildDogClip(eDogSize size, std::string_view state) {
   DogClassRig rig = MakeDogClassRig(size);
   for (const StateClip& s : kStateClips)
-    if (s.state == state) return Bake(std::string(state), rig, s.motion, s.seconds, s.loop, nullptr);
+    if (s.state == state)
+      return Bake(std::string(state), rig, s.motion, s.seconds, s.loop, nullptr, Tempo(s, rig));
   for (const HoldClip& h : kHoldClips)
-    if (HoldName(h.state) == state) return Bake(std::string(state), rig, h.motion, h.seconds, true, nullptr);
+    if (HoldName(h.state) == state)
+      return Bake(std::string(state), rig, h.motion, h.seconds, true, nullptr, rig.tempo);
   return nullptr;
 }
 
@@ -112,19 +119,20 @@ std::shared_ptr<const AnimatorController> BuildDogController(eDogSize size, cons
   for (const StateClip& s : kStateClips) {
     auto course = courses.find(s.state);
     const DogCourse* c = course == courses.end() ? nullptr : &course->second;
-    auto& state = controller->AddState(std::string(s.state),
-                                       Bake(std::string(s.state), rig, s.motion, s.seconds, s.loop || c, c));
+    auto& state = controller->AddState(std::string(s.state), Bake(std::string(s.state), rig, s.motion,
+                                                                  s.seconds, s.loop || c, c, Tempo(s, rig)));
     if (s.settles) state.Then(HoldName(s.state), 1, 0);
   }
   for (const HoldClip& h : kHoldClips)
-    controller->AddState(HoldName(h.state), Bake(HoldName(h.state), rig, h.motion, h.seconds, true, nullptr));
+    controller->AddState(HoldName(h.state),
+                         Bake(HoldName(h.state), rig, h.motion, h.seconds, true, nullptr, rig.tempo));
   controller->SetEntry("Idle");
   return controller;
 }
 
 float FrisbeeSeconds(eDogSize size) {
   for (const StateClip& s : kStateClips)
-    if (s.state == "Frisbee") return s.seconds * MakeDogClassRig(size).tempo;
+    if (s.state == "Frisbee") return s.seconds * Tempo(s, MakeDogClassRig(size));
   return 0;
 }
 

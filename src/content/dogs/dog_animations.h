@@ -21,7 +21,8 @@
 //
 // Speed: every clip plays at a natural pace at animator speed 1; the game speeds the
 // animator up as trainings get shorter. Small dogs step quicker and large ones slower: a
-// class's clip lengths are multiplied by its tempo (DogClassRig).
+// class's clip lengths are multiplied by its tempo (DogClassRig). Frisbee is the exception:
+// one coach throws to dogs of every size, so its leap keeps the throw's pace.
 #include <functional>
 #include <map>
 #include <memory>

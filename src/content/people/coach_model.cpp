@@ -1,5 +1,7 @@
 #include "content/people/coach_model.h"
 
+#include "engine/scene/transform.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -424,6 +426,17 @@ std::shared_ptr<AnimationClip> BakeCoachClip(std::string name, CoachMotion motio
   channel(coach_path::LegL, AnimProperty::LocalEulerZ, &CoachPose::legL);
   channel(coach_path::LegR, AnimProperty::LocalEulerZ, &CoachPose::legR);
   return clip;
+}
+
+glm::vec3 CoachHandAt(const CoachPose& pose, bool right) {
+  using engine::Transform;
+  const glm::vec2 arm = right ? pose.armR : pose.armL;
+  const glm::vec3 shoulder(0, kShoulderHeight, right ? -kShoulderSide : kShoulderSide);
+  const glm::vec3 inArm = Transform::FromEuler({arm.y, 0, arm.x}) * glm::vec3(0.1f, -kArmLength, 0);
+  const glm::vec3 inTorso = shoulder + inArm;
+  const glm::vec3 inBody =
+      glm::vec3(0, kWaist, 0) + Transform::FromEuler({0, pose.twist, pose.lean}) * inTorso;
+  return glm::vec3(0, kHipHeight + pose.bob, 0) + Transform::FromEuler({0, pose.turn, 0}) * inBody;
 }
 
 std::span<const std::string_view> CoachTrickNames() { return kTrickNames; }

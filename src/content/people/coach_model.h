@@ -99,6 +99,9 @@ struct CoachPose {
 };
 using CoachMotion = CoachPose (*)(float t, float period);
 
+// Where a hand is at a pose, in the coach's frame: what the coach holds is put there.
+glm::vec3 CoachHandAt(const CoachPose& pose, bool right);
+
 // A clip of name and length made from a motion sampled over one period; a scene played once
 // (loop false) holds its last pose and wants more samples.
 std::shared_ptr<engine::AnimationClip> BakeCoachClip(std::string name, CoachMotion motion, float seconds,

@@ -8,6 +8,7 @@
 #include "content/park/props/prop_palette.h"
 #include "content/park/training/facility_kit.h"
 #include "content/park/training/facility_palette.h"
+#include "content/park/training/flying_disk_field.h"
 #include "content/park/training/obedience_school.h"
 #include "content/park/training/obstacle_course.h"
 #include "content/park/training/talent_stage.h"
@@ -243,6 +244,11 @@ void RegisterTrainingTemplates(engine::AssetStore& store) {
   store.RegisterPrefab(TrainingTemplateAddress(kTalentAsset), [stage](SceneObject& root) {
     if (!*stage) *stage = MakeTalentStageKit();
     BuildTalentStage(root, **stage);
+  });
+  auto field = std::make_shared<std::shared_ptr<const FlyingDiskFieldKit>>();
+  store.RegisterPrefab(TrainingTemplateAddress(kFlyingDiskAsset), [field](SceneObject& root) {
+    if (!*field) *field = MakeFlyingDiskFieldKit();
+    BuildFlyingDiskField(root, **field);
   });
   for (const FacilityTemplate& facility : FacilityTemplates())
     store.RegisterPrefab(LockTemplateAddress(facility.asset),
