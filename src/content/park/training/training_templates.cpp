@@ -10,6 +10,7 @@
 #include "content/park/training/facility_palette.h"
 #include "content/park/training/obedience_school.h"
 #include "content/park/training/obstacle_course.h"
+#include "content/park/training/spa_house.h"
 #include "engine/assets/asset_store.h"
 #include "engine/graphics/color.h"
 #include "engine/graphics/mesh_renderer.h"
@@ -236,6 +237,11 @@ void RegisterTrainingTemplates(engine::AssetStore& store) {
   store.RegisterPrefab(TrainingTemplateAddress(kObstacleAsset), [course](SceneObject& root) {
     if (!*course) *course = MakeObstacleCourseKit();
     BuildObstacleCourse(root, **course);
+  });
+  auto spa = std::make_shared<std::shared_ptr<const SpaHouseKit>>();
+  store.RegisterPrefab(TrainingTemplateAddress(kSpaAsset), [spa](SceneObject& root) {
+    if (!*spa) *spa = MakeSpaHouseKit();
+    BuildSpaHouse(root, **spa);
   });
   for (const FacilityTemplate& facility : FacilityTemplates())
     store.RegisterPrefab(LockTemplateAddress(facility.asset),
