@@ -2,7 +2,7 @@
 // from the park camera at the game's lens. DOGPARK_SHOT_DIR keeps the pictures:
 //   spa-live-band<k>.png       every unit busy, at each reward band (-near: enlarged)
 //   spa-live-space2.png        two units bought, the hint at the third
-//   spa-treatment-strip.png    one dog's visit, close up, a few moments apart
+//   spa-treatment-band<k>.png  one dog's visit, close up, a few moments apart (bands 0, 4)
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -123,32 +123,35 @@ TEST_F(SpaLivePicturesTest, EveryUnitBusyInEveryBand) {
 
 TEST_F(SpaLivePicturesTest, OneDogsTreatmentFromTheWayInToTheWayOut) {
   const glm::vec3 bed = PlotCentre() + content::SpaUnitPlace(0);
-  DrawnSpa run(1, 75, bed + glm::vec3(0.5f, 0.5f, 0.5f), 11);
-  Dog& dog = run.Arrive("T6", "D1");
-  // Moments of the visit: walking in, just laid down, pampered, the sparkle, walking out.
-  std::vector<::test_support::Picture> frames;
-  auto take = [&] {
-    const ::test_support::Picture shot = run.Shoot();
-    frames.push_back(shot.Crop(60, 250, 420, 460));
-  };
-  run.Frames(30);
-  take();
-  while (TrainingPark::Now(dog) == eDogState::MoveToTrainingSpot) run.Frames(1);
-  run.Frames(2);
-  take();
-  run.Frames(30);
-  take();
-  run.Frames(25);
-  take();
-  while (TrainingPark::Now(dog) == eDogState::DoTraining) run.Frames(1);
-  run.Frames(2);
-  take();
-  run.Frames(4);
-  take();
-  ASSERT_EQ(frames.size(), 6u);
-  ::test_support::Picture strip(3 * 420, 2 * 460, {255, 255, 255, 255});
-  for (size_t i = 0; i < frames.size(); ++i)
-    strip.Paste(frames[i], static_cast<int>(i % 3) * 420, static_cast<int>(i / 3) * 460);
-  const std::string dir = ::test_support::ShotFolder();
-  if (!dir.empty()) strip.Save(dir + "/spa-treatment-strip.png");
+  for (int band : {0, 4}) {
+    SCOPED_TRACE(testing::Message() << "band " << band);
+    DrawnSpa run(1, band == 0 ? 1 : 75, bed + glm::vec3(0.5f, 0.5f, 0.5f), 11);
+    Dog& dog = run.Arrive("T6", "D1");
+    // Moments of the visit: walking in, just laid down, pampered, the sparkle, walking out.
+    std::vector<::test_support::Picture> frames;
+    auto take = [&] {
+      const ::test_support::Picture shot = run.Shoot();
+      frames.push_back(shot.Crop(60, 250, 420, 460));
+    };
+    run.Frames(30);
+    take();
+    while (TrainingPark::Now(dog) == eDogState::MoveToTrainingSpot) run.Frames(1);
+    run.Frames(2);
+    take();
+    run.Frames(30);
+    take();
+    run.Frames(25);
+    take();
+    while (TrainingPark::Now(dog) == eDogState::DoTraining) run.Frames(1);
+    run.Frames(2);
+    take();
+    run.Frames(4);
+    take();
+    ASSERT_EQ(frames.size(), 6u);
+    ::test_support::Picture strip(3 * 420, 2 * 460, {255, 255, 255, 255});
+    for (size_t i = 0; i < frames.size(); ++i)
+      strip.Paste(frames[i], static_cast<int>(i % 3) * 420, static_cast<int>(i / 3) * 460);
+    const std::string dir = ::test_support::ShotFolder();
+    if (!dir.empty()) strip.Save(dir + "/spa-treatment-band" + std::to_string(band) + ".png");
+  }
 }

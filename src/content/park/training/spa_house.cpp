@@ -408,7 +408,20 @@ void House(Mesh& m) {
                 shapes::Paint(kAccentDeep, kAccent), Place({c.x, eaves, 0}));
     shapes::Add(p, shapes::RoundedBox{{0.4f, 0.3f, kLength + 1.4f}, 0.12f, 1}, fac::kWhite,
                 Place({c.x, eaves + kRoof - 0.1f, 0}));
-    const glm::mat4 badge = Place({c.x + 0.4f, eaves + kRoof + 1.2f, 0}, {0, ParkCameraYaw, 0});
+    // Rows of tiles on both slopes, and a white trim along the eaves.
+    const float slope = glm::degrees(std::atan2(kRoof, half));
+    for (float side : {-1.0f, 1.0f}) {
+      for (int row = 1; row <= 3; ++row) {
+        const float f = float(row) / 4;
+        shapes::Add(
+            p, shapes::RoundedBox{{0.16f, 0.1f, kLength + 1.2f}, 0.04f, 1}, kAccentDeep,
+            Place({c.x + side * half * (1 - f), eaves + kRoof * f + 0.02f, 0}, {0, 0, -side * slope}));
+      }
+      shapes::Add(p, shapes::RoundedBox{{0.3f, 0.16f, kLength + 1.3f}, 0.05f, 1}, fac::kWhite,
+                  Place({c.x + side * (half - 0.1f), eaves - 0.05f, 0}));
+    }
+    const glm::mat4 badge =
+        Place({c.x + 0.4f, eaves + kRoof + 1.5f, 0}, {0, ParkCameraYaw, 0}, glm::vec3(1.3f));
     shapes::Add(p, shapes::RoundedBox{{0.3f, 1.0f, 0.3f}, 0.08f, 1}, fac::kWhite,
                 Place({c.x + 0.4f, eaves + kRoof - 0.2f, 0}));
     shapes::Add(p, shapes::Cylinder{.radius = 1.3f, .height = 0.25f, .sides = 18, .rimRadius = 0.08f},
@@ -490,7 +503,7 @@ std::shared_ptr<Mesh> GroundMesh() {
       for (float dx : {-0.75f, 0.75f})
         if ((i + (dx > 0 ? 1 : 0)) % 2 == 0)
           shapes::Add(p, shapes::Plane{{1.3f, 1.0f}}, engine::Rgb(0xF6DDDD),
-                      Place({kWalkX + dx, 0.045f, -kHalf + 2.3f + 1.1f * float(i)}));
+                      Place({kWalkX + dx, 0.056f, -kHalf + 2.3f + 1.1f * float(i)}));
   });
   // The lily pool between the gates: an oval of water in a stone rim, pads and flowers.
   kit::InPiece(*m, [&](Mesh& p) {
@@ -520,9 +533,9 @@ std::shared_ptr<Mesh> GroundMesh() {
     for (int i = 0; i < 2; ++i)
       shapes::Add(p, shapes::Torus{.radius = 1.82f, .tubeRadius = 0.06f, .sides = 16, .tubeSides = 3},
                   pal::kIron, Place(tub + glm::vec3(0, 0.25f + 0.4f * float(i), 0)));
-    shapes::Add(p, shapes::Disc{.radius = 1.6f, .sides = 16}, kWater, Place(tub + glm::vec3(0, 0.86f, 0)));
-    for (glm::vec4 b : {glm::vec4(0.5f, 0.9f, 0.3f, 0.2f), glm::vec4(-0.4f, 0.9f, -0.5f, 0.16f),
-                        glm::vec4(-0.7f, 0.9f, 0.6f, 0.18f), glm::vec4(0.2f, 0.9f, -0.9f, 0.14f)})
+    shapes::Add(p, shapes::Disc{.radius = 1.62f, .sides = 16}, kWater, Place(tub + glm::vec3(0, 0.92f, 0)));
+    for (glm::vec4 b : {glm::vec4(0.5f, 0.95f, 0.3f, 0.2f), glm::vec4(-0.4f, 0.95f, -0.5f, 0.16f),
+                        glm::vec4(-0.7f, 0.95f, 0.6f, 0.18f), glm::vec4(0.2f, 0.95f, -0.9f, 0.14f)})
       shapes::Add(p, shapes::Sphere{.radii = glm::vec3(b.w), .sides = 6, .rings = 3}, fac::kWhite,
                   Place(tub + glm::vec3(b)));
     shapes::Add(p, shapes::RoundedBox{{1.2f, 0.35f, 0.8f}, 0.1f, 1}, engine::Shade(kTeak, -0.1f),
@@ -562,6 +575,12 @@ std::shared_ptr<Mesh> GroundMesh() {
   kit::FlowerBed(*m, Place({-8.2f, 0, 0}), {1.4f, 20.0f}, blooms, 63);
   kit::Bush(*m, Place({6.2f, 0, -15.8f}), 0.7f, fac::kLeafDark);
   kit::Bush(*m, Place({6.0f, 0, 15.8f}), 0.7f, fac::kLeaf);
+  // A flower border along the walk either side of the pool, clipped bushes by the fence.
+  kit::FlowerBed(*m, Place({5.6f, 0, -2.9f}), {1.2f, 3.4f}, blooms, 64);
+  kit::FlowerBed(*m, Place({5.6f, 0, 2.9f}), {1.2f, 3.4f}, blooms, 65);
+  for (glm::vec3 b : {glm::vec3(13.0f, 0, 16.3f), glm::vec3(8.8f, 0, 16.4f), glm::vec3(16.2f, 0, -16.0f),
+                      glm::vec3(10.0f, 0, -16.3f), glm::vec3(16.3f, 0, -8.6f), glm::vec3(16.3f, 0, 8.7f)})
+    kit::Bush(*m, Place(b), 0.6f, int(b.x) % 2 ? fac::kLeaf : fac::kLeafDark);
   return m;
 }
 
