@@ -2,6 +2,7 @@
 // from the park camera at the game's lens. DOGPARK_SHOT_DIR keeps the pictures:
 //   spa-live-band<k>.png       every unit busy, at each reward band (-near: enlarged)
 //   spa-live-space2.png        two units bought, the hint at the third
+//   spa-beds.png               the middle unit at each band, close up
 //   spa-treatment-band<k>.png  one dog's visit, close up, a few moments apart (bands 0, 4)
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/shapes.h"
 #include "engine/graphics/text/font.h"
+#include "engine/scene/camera.h"
 #include "park/training/training_fixture.h"
 #include "park/training/training_object_spa.h"
 #include "platform/gl_renderer.h"
@@ -42,6 +44,7 @@ std::string SpaTable() {
 
 struct DrawnSpa : TrainingPark {
   std::unique_ptr<platform::GlRenderer> renderer;
+  engine::Camera* camera = nullptr;
 
   DrawnSpa(int places, int reward, glm::vec3 focus, float lens) : TrainingPark(SpaTable()) {
     engine::ScreenInfo info;
@@ -64,7 +67,12 @@ struct DrawnSpa : TrainingPark {
     PlayerDataSystem::Instance().GetTrainingValueState("T6").SpaceLevel = places;
     PlayerDataSystem::Instance().GetTrainingValueState("T6").RewardLevel = reward;
     InitPark();
-    ::test_support::MakeParkCamera(focus, lens);
+    camera = &::test_support::MakeParkCamera(focus, lens);
+  }
+  void Aim(glm::vec3 focus, float lens) {
+    engine::Transform& at = camera->Owner().GetTransform();
+    at.SetLocalPosition(focus - at.Forward() * 400.0f);
+    camera->orthographicSize = lens;
   }
   ~DrawnSpa() { rt.Service<engine::Graphics>().SetRenderer(nullptr); }
 
@@ -94,6 +102,8 @@ TEST_F(SpaLivePicturesTest, EveryUnitBusyInEveryBand) {
   const int rewards[] = {1, 10, 25, 50, 75};
   const char* breeds[] = {"D1", "D2", "D3"};
   const std::string dir = ::test_support::ShotFolder();
+  // The middle unit of each band, close up, side by side.
+  ::test_support::Picture beds(5 * 300, 340, {255, 255, 255, 255});
   for (int band = 0; band < 5; ++band) {
     SCOPED_TRACE(testing::Message() << "band " << band);
     DrawnSpa run(6, rewards[band], PlotCentre() + glm::vec3(2, 0, 0), 50);
@@ -112,7 +122,10 @@ TEST_F(SpaLivePicturesTest, EveryUnitBusyInEveryBand) {
           .Enlarge(2)
           .Save(dir + "/spa-live-band" + std::to_string(band) + "-near.png");
     }
+    run.Aim(PlotCentre() + content::SpaUnitPlace(0) + glm::vec3(0, 1, 0), 9);
+    beds.Paste(run.Shoot().Crop(120, 300, 300, 340), band * 300, 0);
   }
+  if (!dir.empty()) beds.Save(dir + "/spa-beds.png");
   DrawnSpa run(2, 10, PlotCentre() + glm::vec3(2, 0, 0), 50);
   run.Arrive("T6", "D1");
   run.Frames(60);

@@ -765,7 +765,7 @@ std::vector<EffectLook> EffectLooks() {
       {"Hearts",
        TrainingObject_Spa::SpaStates[3],
        3.0f,
-       {{{0.3f, 1.1f, 0.1f}, 0}, {{-0.5f, 1.1f, -0.1f}, 0.5f}},
+       {{{1.0f, 1.0f, 0.3f}, 0}, {{0.4f, 1.0f, 0.5f}, 0.5f}},
        [](float p, const EffectPiece& e) {
          return e.at + glm::vec3(0.25f * std::sin(kTau * p), 1.9f * p, 0.25f * std::cos(kTau * p));
        },
@@ -880,7 +880,7 @@ std::shared_ptr<Mesh> HeartMesh() {
     const float t = -float(i) * kTau / kPoints;
     const float x = 16 * std::pow(std::sin(t), 3.0f);
     const float y = 13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t);
-    outline.push_back(glm::vec2(x, y) * 0.022f);
+    outline.push_back(glm::vec2(x, y) * 0.016f);
   }
   shapes::Add(*m, shapes::Extrusion{.outline = outline, .depth = 0.12f, .bevel = 0.04f},
               shapes::Paint(engine::Rgb(0xF0508C), engine::Rgb(0xFF8DB8)));
