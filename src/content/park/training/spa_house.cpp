@@ -575,7 +575,10 @@ std::shared_ptr<Mesh> GroundMesh() {
   kit::FlowerBed(*m, Place({-8.2f, 0, 0}), {1.4f, 20.0f}, blooms, 63);
   kit::Bush(*m, Place({6.2f, 0, -15.8f}), 0.7f, fac::kLeafDark);
   kit::Bush(*m, Place({6.0f, 0, 15.8f}), 0.7f, fac::kLeaf);
-  // A flower border along the walk either side of the pool, clipped bushes by the fence.
+  // Flower borders along the ways from the gates and beside the walk at the pool, clipped
+  // bushes by the fence.
+  kit::FlowerBed(*m, Place({11.2f, 0, entryZ - 1.9f}), {7.0f, 0.9f}, blooms, 66);
+  kit::FlowerBed(*m, Place({9.5f, 0, exitZ + 1.9f}), {4.0f, 0.9f}, blooms, 67);
   kit::FlowerBed(*m, Place({5.6f, 0, -2.9f}), {1.2f, 3.4f}, blooms, 64);
   kit::FlowerBed(*m, Place({5.6f, 0, 2.9f}), {1.2f, 3.4f}, blooms, 65);
   for (glm::vec3 b : {glm::vec3(13.0f, 0, 16.3f), glm::vec3(8.8f, 0, 16.4f), glm::vec3(16.2f, 0, -16.0f),
@@ -629,8 +632,14 @@ std::shared_ptr<Mesh> SharedMesh(int band) {
         shapes::Add(p, shapes::Sphere{.radii = glm::vec3(0.32f), .sides = 8, .rings = 4}, fac::kGold,
                     Place({archX, 3.9f, entryZ + 1.6f * side}));
       }
-      shapes::Add(p, shapes::Torus{.radius = 1.6f, .tubeRadius = 0.16f, .sides = 16, .tubeSides = 4},
-                  fac::kGold, Place({archX, 3.8f, entryZ}, {90, 90, 0}, {1, 1, 0.6f}));
+      // The arch's curve over the way, in short gold pieces from post to post.
+      constexpr int kPieces = 9;
+      for (int i = 0; i < kPieces; ++i) {
+        const float a = 3.14159265f * (float(i) + 0.5f) / kPieces;
+        shapes::Add(p, shapes::RoundedBox{{0.3f, 0.3f, 0.62f}, 0.1f, 1}, fac::kGold,
+                    Place({archX, 3.8f + 0.9f * std::sin(a), entryZ - 1.6f * std::cos(a)},
+                          {-glm::degrees(std::atan2(0.9f * std::cos(a), 1.6f * std::sin(a))), 0, 0}));
+      }
       kit::Star(p, Place({archX, 5.0f, entryZ}, {0, 180, 0}), 0.6f, fac::kGold);
       for (float z : {-12.0f, -4.0f, 4.0f, 12.0f})
         kit::Pennant(p, Place({kHouseX + 1.0f, 6.0f, z}), 2.2f, fac::kWhite, z < 0 ? kAccent : fac::kGold);
