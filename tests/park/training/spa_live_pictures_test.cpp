@@ -3,7 +3,7 @@
 //   spa-live-band<k>.png       every unit busy, at each reward band (-near: enlarged)
 //   spa-live-space2.png        two units bought, the hint at the third
 //   spa-beds.png               the middle unit at each band, close up
-//   spa-treatment-band<k>.png  one dog's visit, close up, a few moments apart (bands 0, 4)
+//   spa-treatment-band<k>.png  one dog's visit, close up, a few moments apart (bands 0, 3, 4)
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -136,9 +136,10 @@ TEST_F(SpaLivePicturesTest, EveryUnitBusyInEveryBand) {
 
 TEST_F(SpaLivePicturesTest, OneDogsTreatmentFromTheWayInToTheWayOut) {
   const glm::vec3 bed = PlotCentre() + content::SpaUnitPlace(0);
-  for (int band : {0, 4}) {
+  for (int band : {0, 3, 4}) {
     SCOPED_TRACE(testing::Message() << "band " << band);
-    DrawnSpa run(1, band == 0 ? 1 : 75, bed + glm::vec3(0.5f, 0.5f, 0.5f), 11);
+    const int rewards[] = {1, 10, 25, 50, 75};
+    DrawnSpa run(1, rewards[band], bed + glm::vec3(0.5f, 0.5f, 0.5f), 11);
     Dog& dog = run.Arrive("T6", "D1");
     // Moments of the visit: walking in, just laid down, pampered, the sparkle, walking out.
     std::vector<::test_support::Picture> frames;
