@@ -92,14 +92,15 @@ float Wave(float t, float period, float phase = 0) { return std::sin(kTau * (t /
 
 void Pot(Mesh& m, const glm::mat4& at, glm::u8vec4 pot, glm::u8vec4 rim, float size = 1) {
   shapes::Add(m,
-              shapes::Cylinder{.radius = 0.3f * size,
-                               .topRadius = 0.38f * size,
-                               .height = 0.55f * size,
-                               .sides = 10,
-                               .rimRadius = 0.04f},
+              shapes::Cylinder{
+                  .radius = 0.3f * size,
+                  .topRadius = 0.38f * size,
+                  .height = 0.55f * size,
+                  .sides = 8,
+              },
               pot, at);
   shapes::Add(m,
-              shapes::Torus{.radius = 0.38f * size, .tubeRadius = 0.05f * size, .sides = 12, .tubeSides = 4},
+              shapes::Torus{.radius = 0.38f * size, .tubeRadius = 0.05f * size, .sides = 8, .tubeSides = 3},
               rim, at * Place({0, 0.55f * size, 0}));
 }
 
@@ -110,19 +111,19 @@ void PottedBush(Mesh& m, const glm::mat4& at, glm::u8vec4 pot, glm::u8vec4 rim, 
 
 // A palm: a bent trunk of rings and a crown of long leaves.
 void Palm(Mesh& m, const glm::mat4& at, float height) {
-  for (int i = 0; i < 6; ++i) {
-    const float f = float(i) / 6;
+  for (int i = 0; i < 4; ++i) {
+    const float f = float(i) / 4;
     shapes::Add(m,
                 shapes::Cylinder{.radius = 0.16f - 0.05f * f,
                                  .topRadius = 0.13f - 0.05f * f,
-                                 .height = height / 6 + 0.05f,
+                                 .height = height / 4 + 0.05f,
                                  .sides = 6},
                 engine::Shade(engine::Rgb(0xA67C52), i % 2 ? -0.1f : 0.05f),
                 at * Place({0.25f * f * f, height * f, 0}));
   }
   const glm::mat4 top = at * Place({0.25f, height, 0});
   for (int i = 0; i < 6; ++i)
-    shapes::Add(m, shapes::Sphere{.radii = {0.9f, 0.08f, 0.28f}, .sides = 6, .rings = 3},
+    shapes::Add(m, shapes::Sphere{.radii = {0.9f, 0.08f, 0.28f}, .sides = 5, .rings = 2},
                 shapes::Paint(fac::kLeafDark, fac::kLeaf),
                 top * Place({}, {0, 60.0f * float(i), -28}) * Place({0.75f, -0.15f, 0}));
 }
@@ -133,12 +134,12 @@ void Bamboo(Mesh& m, const glm::mat4& at, float height) {
       {0, 0, 0}, {0.5f, 0, 0.3f}, {-0.4f, 0, 0.35f}, {0.15f, 0, -0.5f}, {-0.35f, 0, -0.3f}};
   for (size_t i = 0; i < std::size(canes); ++i) {
     const float h = height * (0.75f + 0.08f * float(i % 3));
-    for (int s = 0; s < 4; ++s)
-      shapes::Add(m, shapes::Cylinder{.radius = 0.1f, .height = h / 4 - 0.04f, .sides = 5},
+    for (int s = 0; s < 3; ++s)
+      shapes::Add(m, shapes::Cylinder{.radius = 0.1f, .height = h / 3 - 0.04f, .sides = 5},
                   engine::Rgb(s % 2 ? 0x8CC56A : 0x7DB85C),
-                  at * Place(canes[i] + glm::vec3(0, h / 4 * float(s), 0)));
+                  at * Place(canes[i] + glm::vec3(0, h / 3 * float(s), 0)));
     for (int l = 0; l < 3; ++l)
-      shapes::Add(m, shapes::Sphere{.radii = {0.7f, 0.1f, 0.22f}, .sides = 5, .rings = 2}, fac::kLeaf,
+      shapes::Add(m, shapes::Sphere{.radii = {0.7f, 0.1f, 0.22f}, .sides = 4, .rings = 2}, fac::kLeaf,
                   at *
                       Place(canes[i] + glm::vec3(0, h * (0.6f + 0.15f * float(l)), 0),
                             {0, 70.0f * float(i) + 120.0f * float(l), -20}) *
@@ -148,8 +149,7 @@ void Bamboo(Mesh& m, const glm::mat4& at, float height) {
 
 // Folded towels on a little stool.
 void TowelStool(Mesh& m, const glm::mat4& at, glm::u8vec4 stool, std::span<const glm::u8vec4> towels) {
-  shapes::Add(m, shapes::Cylinder{.radius = 0.42f, .height = 0.5f, .sides = 10, .rimRadius = 0.05f}, stool,
-              at);
+  shapes::Add(m, shapes::Cylinder{.radius = 0.42f, .height = 0.5f, .sides = 8}, stool, at);
   for (size_t i = 0; i < towels.size(); ++i)
     shapes::Add(m, shapes::RoundedBox{{0.72f, 0.15f, 0.56f}, 0.07f, 1}, towels[i],
                 at * Place({0.02f * float(i % 2), 0.5f + 0.15f * float(i), 0}, {0, 8.0f * float(i), 0}));
@@ -157,22 +157,22 @@ void TowelStool(Mesh& m, const glm::mat4& at, glm::u8vec4 stool, std::span<const
 
 // A candle with its flame, on a little holder.
 void Candle(Mesh& m, const glm::mat4& at, glm::u8vec4 holder, float height = 0.35f) {
-  shapes::Add(m, shapes::Cylinder{.radius = 0.16f, .height = 0.06f, .sides = 8}, holder, at);
-  shapes::Add(m, shapes::Cylinder{.radius = 0.09f, .height = height, .sides = 8}, fac::kWhite,
+  shapes::Add(m, shapes::Cylinder{.radius = 0.16f, .height = 0.06f, .sides = 6}, holder, at);
+  shapes::Add(m, shapes::Cylinder{.radius = 0.09f, .height = height, .sides = 6}, fac::kWhite,
               at * Place({0, 0.05f, 0}));
-  shapes::Add(m, shapes::Sphere{.radii = {0.06f, 0.12f, 0.06f}, .sides = 5, .rings = 3}, kFlame,
+  shapes::Add(m, shapes::Sphere{.radii = {0.06f, 0.12f, 0.06f}, .sides = 4, .rings = 2}, kFlame,
               at * Place({0, height + 0.16f, 0}));
 }
 
 // A standing oval mirror turned to +x, with a gold frame.
 void Mirror(Mesh& m, const glm::mat4& at, float height, bool crown) {
   const glm::u8vec4 gold = fac::kGold;
-  shapes::Add(m, shapes::Cylinder{.radius = 0.45f, .height = 0.12f, .sides = 10}, gold, at);
+  shapes::Add(m, shapes::Cylinder{.radius = 0.45f, .height = 0.12f, .sides = 8}, gold, at);
   shapes::Add(m, shapes::Cylinder{.radius = 0.07f, .height = height * 0.45f, .sides = 6}, gold, at);
   const glm::mat4 face = at * Place({0, height * 0.68f, 0}, {0, 0, -90}, {1, 1, 0.75f});
-  shapes::Add(m, shapes::Torus{.radius = 0.72f, .tubeRadius = 0.1f, .sides = 18, .tubeSides = 4}, gold,
+  shapes::Add(m, shapes::Torus{.radius = 0.72f, .tubeRadius = 0.1f, .sides = 14, .tubeSides = 3}, gold,
               face * Place({}, {0, 0, 0}, {1, 1, 1.45f}));
-  shapes::Add(m, shapes::Cylinder{.radius = 0.7f, .height = 0.06f, .sides = 18}, engine::Rgb(0xCDEFF8),
+  shapes::Add(m, shapes::Cylinder{.radius = 0.7f, .height = 0.06f, .sides = 12}, engine::Rgb(0xCDEFF8),
               face * Place({0, -0.03f, 0}, {}, {1, 1, 1.45f}));
   if (crown) kit::Star(m, at * Place({0, height + 0.15f, 0}), 0.35f, gold, 0.12f);
 }
@@ -183,7 +183,7 @@ void RobeStand(Mesh& m, const glm::mat4& at, glm::u8vec4 robe, glm::u8vec4 belt)
   shapes::Add(m, shapes::Cylinder{.radius = 0.05f, .height = 2.4f, .sides = 5}, pal::kWood, at);
   shapes::Add(m, shapes::Sphere{.radii = glm::vec3(0.09f), .sides = 5, .rings = 3}, fac::kGold,
               at * Place({0, 2.42f, 0}));
-  shapes::Add(m, shapes::Capsule{.radius = 0.36f, .height = 1.35f, .sides = 8, .segments = 2}, robe,
+  shapes::Add(m, shapes::Capsule{.radius = 0.36f, .height = 1.35f, .sides = 6, .segments = 1}, robe,
               at * Place({0.22f, 0.85f, 0}, {}, {0.7f, 1, 1.15f}));
   shapes::Add(m, shapes::Sphere{.radii = {0.2f, 0.2f, 0.46f}, .sides = 8, .rings = 3}, robe,
               at * Place({0.22f, 2.05f, 0}));
@@ -197,12 +197,12 @@ void LotionCart(Mesh& m, const glm::mat4& at, glm::u8vec4 frame) {
     shapes::Add(m, shapes::RoundedBox{{1.0f, 0.07f, 0.55f}, 0.03f, 1}, fac::kWhite, at * Place({0, y, 0}));
   for (float x : {-0.42f, 0.42f})
     for (float z : {-0.22f, 0.22f})
-      shapes::Add(m, shapes::Cylinder{.radius = 0.04f, .height = 0.92f, .sides = 5}, frame,
+      shapes::Add(m, shapes::Cylinder{.radius = 0.04f, .height = 0.92f, .sides = 4}, frame,
                   at * Place({x, 0, z}));
   const glm::u8vec4 bottles[] = {kMint, kAccent, kLavender};
   for (int i = 0; i < 3; ++i) {
     const glm::mat4 b = at * Place({-0.3f + 0.3f * float(i), 0.92f, 0.05f * float(i % 2)});
-    shapes::Add(m, shapes::Cylinder{.radius = 0.11f, .height = 0.32f + 0.06f * float(i % 2), .sides = 8},
+    shapes::Add(m, shapes::Cylinder{.radius = 0.11f, .height = 0.32f + 0.06f * float(i % 2), .sides = 6},
                 bottles[i], b);
     shapes::Add(m, shapes::Cylinder{.radius = 0.06f, .height = 0.1f, .sides = 6}, fac::kWhite,
                 b * Place({0, 0.32f + 0.06f * float(i % 2), 0}));
@@ -290,11 +290,6 @@ std::shared_ptr<Mesh> BedMesh(int band) {
   shapes::Add(*m, shapes::RoundedBox{{rug.x, 0.04f, rug.y}, 0.1f, 1}, s.rugEdge, Place({0.1f, kDeck, 0}));
   shapes::Add(*m, shapes::RoundedBox{{rug.x - 0.4f, 0.05f, rug.y - 0.4f}, 0.1f, 1}, s.rug,
               Place({0.1f, kDeck, 0}));
-  if (band == 4)
-    for (int i = 0; i < 4; ++i)  // grey veins in the marble
-      shapes::Add(*m, shapes::RoundedBox{{1.6f, 0.02f, 0.06f}, 0.01f, 1}, engine::Rgb(0xDCD6DA),
-                  Place({-1.6f + 1.2f * float(i), kDeck + 0.05f, -1.0f + 0.6f * float(i % 3)},
-                        {0, 25.0f + 40 * float(i), 0}));
   // The bed: legs, frame, pad; the pad's top is the bed's height.
   const float padH = band == 0 ? 0.1f : (band == 4 ? 0.34f : 0.26f);
   const float frameTop = kBed - padH;
@@ -326,7 +321,7 @@ std::shared_ptr<Mesh> BedMesh(int band) {
   }
   if (band >= 1) {
     // A rolled towel at the head for a pillow, and slippers at the foot.
-    shapes::Add(*m, shapes::Capsule{.radius = 0.15f, .height = 1.4f, .sides = 8, .segments = 2}, fac::kWhite,
+    shapes::Add(*m, shapes::Capsule{.radius = 0.15f, .height = 1.4f, .sides = 6, .segments = 1}, fac::kWhite,
                 Place({-1.45f, kBed - 0.04f, -0.7f}, {90, 0, 0}));
     for (float z : {-1.05f, 1.05f})
       shapes::Add(*m, shapes::Sphere{.radii = {0.3f, 0.09f, 0.15f}, .sides = 7, .rings = 3},
@@ -373,9 +368,9 @@ std::shared_ptr<Mesh> BedMesh(int band) {
       for (float z : {-0.6f, 0.0f, 0.6f})
         Candle(*m, Place({-2.55f, kDeck, z}), fac::kGold, z == 0.0f ? 0.5f : 0.35f);
       // Rose petals strewn on the marble.
-      for (int i = 0; i < 9; ++i)
+      for (int i = 0; i < 6; ++i)
         shapes::Add(
-            *m, shapes::Sphere{.radii = {0.13f, 0.03f, 0.09f}, .sides = 5, .rings = 2}, kCarpet,
+            *m, shapes::Sphere{.radii = {0.13f, 0.03f, 0.09f}, .sides = 4, .rings = 2}, kCarpet,
             Place({2.0f - 0.45f * float(i % 5), kDeck + 0.06f, (i % 2 ? 1.35f : -1.4f) + 0.1f * float(i % 3)},
                   {0, 37.0f * float(i), 0}));
       break;
@@ -424,20 +419,20 @@ void House(Mesh& m) {
         Place({c.x + 0.4f, eaves + kRoof + 1.5f, 0}, {0, ParkCameraYaw, 0}, glm::vec3(1.3f));
     shapes::Add(p, shapes::RoundedBox{{0.3f, 1.0f, 0.3f}, 0.08f, 1}, fac::kWhite,
                 Place({c.x + 0.4f, eaves + kRoof - 0.2f, 0}));
-    shapes::Add(p, shapes::Cylinder{.radius = 1.3f, .height = 0.25f, .sides = 18, .rimRadius = 0.08f},
-                fac::kWhite, badge * Place({0, 0, 0.12f}, {-90, 0, 0}));
-    shapes::Add(p, shapes::Torus{.radius = 1.12f, .tubeRadius = 0.11f, .sides = 18, .tubeSides = 4}, kAccent,
+    shapes::Add(p, shapes::Cylinder{.radius = 1.3f, .height = 0.25f, .sides = 14}, fac::kWhite,
+                badge * Place({0, 0, 0.12f}, {-90, 0, 0}));
+    shapes::Add(p, shapes::Torus{.radius = 1.12f, .tubeRadius = 0.11f, .sides = 14, .tubeSides = 3}, kAccent,
                 badge * Place({0, 0, -0.14f}, {-90, 0, 0}));
     AddPawPrint(p, 1.3f, kAccent, badge * Place({0, -0.05f, -0.16f}));
     for (glm::vec4 b : {glm::vec4(1.35f, 0.95f, 0, 0.3f), glm::vec4(1.75f, 1.5f, 0, 0.2f),
                         glm::vec4(-1.45f, 1.1f, 0, 0.22f)})
-      shapes::Add(p, shapes::Sphere{.radii = glm::vec3(b.w), .sides = 8, .rings = 5},
+      shapes::Add(p, shapes::Sphere{.radii = glm::vec3(b.w), .sides = 6, .rings = 3},
                   shapes::Paint(engine::Rgb(0xA8E4F4), engine::Rgb(0xF2FCFF)), badge * Place(glm::vec3(b)));
     // A chimney that steams.
     shapes::Add(p, shapes::RoundedBox{{0.8f, 1.4f, 0.8f}, 0.1f, 1}, kWall,
                 Place({c.x - 1.0f, eaves + 0.8f, 8.0f}));
     for (int i = 0; i < 3; ++i)
-      shapes::Add(p, shapes::Sphere{.radii = glm::vec3(0.35f + 0.12f * float(i)), .sides = 7, .rings = 4},
+      shapes::Add(p, shapes::Sphere{.radii = glm::vec3(0.35f + 0.12f * float(i)), .sides = 6, .rings = 3},
                   engine::Rgb(0xFBF8FF),
                   Place({c.x - 1.0f - 0.3f * float(i), eaves + 2.5f + 0.55f * float(i), 8.0f}));
   });
@@ -446,11 +441,11 @@ void House(Mesh& m) {
     auto arch = [&](float z, glm::vec2 size, glm::u8vec4 pane, float y) {
       shapes::Add(p, shapes::RoundedBox{{0.14f, size.y, size.x + 0.3f}, 0.05f, 1}, fac::kWhite,
                   Place({front + 0.02f, y, z}));
-      shapes::Add(p, shapes::Cylinder{.radius = size.x / 2 + 0.15f, .height = 0.14f, .sides = 12},
-                  fac::kWhite, Place({front - 0.05f, y + size.y, z}, {0, 0, -90}));
+      shapes::Add(p, shapes::Cylinder{.radius = size.x / 2 + 0.15f, .height = 0.14f, .sides = 8}, fac::kWhite,
+                  Place({front - 0.05f, y + size.y, z}, {0, 0, -90}));
       shapes::Add(p, shapes::RoundedBox{{0.16f, size.y - 0.15f, size.x}, 0.04f, 1}, pane,
                   Place({front + 0.04f, y + 0.08f, z}));
-      shapes::Add(p, shapes::Cylinder{.radius = size.x / 2, .height = 0.16f, .sides = 12}, pane,
+      shapes::Add(p, shapes::Cylinder{.radius = size.x / 2, .height = 0.16f, .sides = 8}, pane,
                   Place({front - 0.04f, y + size.y - 0.08f, z}, {0, 0, -90}));
     };
     const glm::u8vec4 blooms[] = {fac::kFlowerPink, fac::kFlowerWhite, kLavender};
@@ -459,7 +454,7 @@ void House(Mesh& m) {
       shapes::Add(p, shapes::RoundedBox{{0.45f, 0.35f, 1.5f}, 0.06f, 1}, pal::kWood,
                   Place({front + 0.25f, 0.8f, z}));
       for (int i = 0; i < 4; ++i)
-        shapes::Add(p, shapes::Sphere{.radii = glm::vec3(0.17f), .sides = 5, .rings = 3},
+        shapes::Add(p, shapes::Sphere{.radii = glm::vec3(0.17f), .sides = 4, .rings = 2},
                     blooms[(i + static_cast<int>(z + 20)) % 3],
                     Place({front + 0.3f, 1.22f, z - 0.5f + 0.33f * float(i)}));
     }
@@ -572,7 +567,7 @@ std::shared_ptr<Mesh> GroundMesh() {
   kit::Bush(*m, Place({-8.3f, 0, 16.2f}), 0.8f, fac::kLeaf);
   kit::FlowerBed(*m, Place({12.0f, 0, -12.3f}), {6.5f, 3.6f}, blooms, 61);
   kit::FlowerBed(*m, Place({15.2f, 0, 12.9f}), {2.8f, 6.0f}, blooms, 62);
-  kit::FlowerBed(*m, Place({-8.2f, 0, 0}), {1.4f, 20.0f}, blooms, 63);
+  kit::FlowerBed(*m, Place({-8.2f, 0, 0}), {1.2f, 15.0f}, blooms, 63);
   kit::Bush(*m, Place({6.2f, 0, -15.8f}), 0.7f, fac::kLeafDark);
   kit::Bush(*m, Place({6.0f, 0, 15.8f}), 0.7f, fac::kLeaf);
   // Flower borders along the ways from the gates and beside the walk at the pool, clipped
@@ -851,10 +846,8 @@ std::shared_ptr<const engine::AnimatorController> EffectController(const EffectL
 
 std::shared_ptr<Mesh> BubbleMesh() {
   auto m = std::make_shared<Mesh>();
-  shapes::Add(*m, shapes::Sphere{.radii = glm::vec3(0.2f), .sides = 8, .rings = 5},
+  shapes::Add(*m, shapes::Sphere{.radii = glm::vec3(0.2f), .sides = 6, .rings = 4},
               shapes::Paint(engine::Rgb(0xA8E4F4), engine::Rgb(0xF2FCFF)));
-  shapes::Add(*m, shapes::Sphere{.radii = glm::vec3(0.06f), .sides = 4, .rings = 2}, fac::kWhite,
-              Place({0.06f, 0.1f, 0.1f}));
   return m;
 }
 
@@ -862,7 +855,7 @@ std::shared_ptr<Mesh> PuffMesh() {
   auto m = std::make_shared<Mesh>();
   for (glm::vec4 b : {glm::vec4(0, 0, 0, 0.32f), glm::vec4(0.22f, 0.08f, 0.1f, 0.24f),
                       glm::vec4(-0.2f, 0.1f, -0.08f, 0.22f)})
-    shapes::Add(*m, shapes::Sphere{.radii = glm::vec3(b.w), .sides = 7, .rings = 4},
+    shapes::Add(*m, shapes::Sphere{.radii = glm::vec3(b.w), .sides = 5, .rings = 3},
                 shapes::Paint(engine::Rgb(0xE9E4F2), engine::Rgb(0xFFFFFF)), Place(glm::vec3(b)));
   return m;
 }
@@ -875,7 +868,7 @@ std::shared_ptr<Mesh> StarMesh() {
     const float r = i % 2 ? 0.09f : 0.3f;
     outline.push_back({r * std::cos(a), r * std::sin(a)});
   }
-  shapes::Add(*m, shapes::Extrusion{.outline = outline, .depth = 0.06f, .bevel = 0.02f},
+  shapes::Add(*m, shapes::Extrusion{.outline = outline, .depth = 0.06f, .bevel = 0.01f},
               shapes::Paint(fac::kGold, engine::Rgb(0xFFF6C8)));
   return m;
 }
@@ -883,7 +876,7 @@ std::shared_ptr<Mesh> StarMesh() {
 std::shared_ptr<Mesh> HeartMesh() {
   auto m = std::make_shared<Mesh>();
   std::vector<glm::vec2> outline;
-  constexpr int kPoints = 24;
+  constexpr int kPoints = 14;
   for (int i = 0; i < kPoints; ++i) {
     // The classic heart curve, walked the other way round so the outline runs anticlockwise.
     const float t = -float(i) * kTau / kPoints;
@@ -891,14 +884,14 @@ std::shared_ptr<Mesh> HeartMesh() {
     const float y = 13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t);
     outline.push_back(glm::vec2(x, y) * 0.016f);
   }
-  shapes::Add(*m, shapes::Extrusion{.outline = outline, .depth = 0.12f, .bevel = 0.04f},
+  shapes::Add(*m, shapes::Extrusion{.outline = outline, .depth = 0.1f, .bevel = 0.02f},
               shapes::Paint(engine::Rgb(0xF0508C), engine::Rgb(0xFF8DB8)));
   return m;
 }
 
 std::shared_ptr<Mesh> PetalMesh() {
   auto m = std::make_shared<Mesh>();
-  shapes::Add(*m, shapes::Sphere{.radii = {0.2f, 0.05f, 0.13f}, .sides = 6, .rings = 3},
+  shapes::Add(*m, shapes::Sphere{.radii = {0.2f, 0.05f, 0.13f}, .sides = 5, .rings = 2},
               shapes::Paint(kAccent, engine::Rgb(0xFFD3E6)), Place({}, {20, 0, 0}));
   return m;
 }
