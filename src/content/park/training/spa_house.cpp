@@ -488,6 +488,13 @@ std::shared_ptr<Mesh> GroundMesh() {
       shapes::Add(p, shapes::Plane{{width - 0.2f, 0.06f}}, engine::Shade(kTeak, -0.14f),
                   Place({(kDeckFrom + kDeckTo) / 2, 0.062f, -kHalf + 1.3f + 1.25f * float(i)}));
   });
+  // Planters at the deck's front edge, between the units.
+  for (float z : {-16.0f, -11.0f, -5.5f, 0.0f, 5.5f, 11.0f, 16.0f}) {
+    Pot(*m, Place({kDeckTo - 0.5f, 0.06f, z}), fac::kWhite, kAccent, 0.8f);
+    kit::Bush(*m, Place({kDeckTo - 0.5f, 0.4f, z}), 0.42f, fac::kLeaf);
+    shapes::Add(*m, shapes::Sphere{.radii = glm::vec3(0.13f), .sides = 4, .rings = 2}, fac::kFlowerPink,
+                Place({kDeckTo - 0.3f, 1.05f, z + 0.2f}));
+  }
   // The tiled walk along the deck, the ways in and out from the gates.
   kit::InPiece(*m, [&](Mesh& p) {
     kit::PathStrip(p, {kWalkX, -kHalf + 1.4f}, {kWalkX, kHalf - 1.4f}, kWalkWidth, kTile, kTileKerb);
