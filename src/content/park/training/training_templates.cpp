@@ -11,6 +11,7 @@
 #include "content/park/training/flying_disk_field.h"
 #include "content/park/training/obedience_school.h"
 #include "content/park/training/obstacle_course.h"
+#include "content/park/training/spa_house.h"
 #include "content/park/training/talent_stage.h"
 #include "engine/assets/asset_store.h"
 #include "engine/graphics/color.h"
@@ -249,6 +250,11 @@ void RegisterTrainingTemplates(engine::AssetStore& store) {
   store.RegisterPrefab(TrainingTemplateAddress(kFlyingDiskAsset), [field](SceneObject& root) {
     if (!*field) *field = MakeFlyingDiskFieldKit();
     BuildFlyingDiskField(root, **field);
+  });
+  auto spa = std::make_shared<std::shared_ptr<const SpaHouseKit>>();
+  store.RegisterPrefab(TrainingTemplateAddress(kSpaAsset), [spa](SceneObject& root) {
+    if (!*spa) *spa = MakeSpaHouseKit();
+    BuildSpaHouse(root, **spa);
   });
   for (const FacilityTemplate& facility : FacilityTemplates())
     store.RegisterPrefab(LockTemplateAddress(facility.asset),
