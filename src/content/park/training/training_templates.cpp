@@ -10,6 +10,7 @@
 #include "content/park/training/facility_palette.h"
 #include "content/park/training/obedience_school.h"
 #include "content/park/training/obstacle_course.h"
+#include "content/park/training/swimming_pool.h"
 #include "engine/assets/asset_store.h"
 #include "engine/graphics/color.h"
 #include "engine/graphics/mesh_renderer.h"
@@ -222,6 +223,7 @@ void BuildLockPlot(SceneObject& root, const FacilityTemplate& facility) {
 
 DogCourses TrainingDogCourses() {
   DogCourses courses = ObstacleCourses();
+  courses.merge(SwimmingCourses());
   return courses;
 }
 
@@ -236,6 +238,11 @@ void RegisterTrainingTemplates(engine::AssetStore& store) {
   store.RegisterPrefab(TrainingTemplateAddress(kObstacleAsset), [course](SceneObject& root) {
     if (!*course) *course = MakeObstacleCourseKit();
     BuildObstacleCourse(root, **course);
+  });
+  auto pool = std::make_shared<std::shared_ptr<const SwimmingPoolKit>>();
+  store.RegisterPrefab(TrainingTemplateAddress(kSwimmingAsset), [pool](SceneObject& root) {
+    if (!*pool) *pool = MakeSwimmingPoolKit();
+    BuildSwimmingPool(root, **pool);
   });
   for (const FacilityTemplate& facility : FacilityTemplates())
     store.RegisterPrefab(LockTemplateAddress(facility.asset),
