@@ -105,13 +105,13 @@ TEST_F(SwimmingLivePicturesTest, DogsSpreadRoundThePoolInEveryBand) {
     auto& pool = dynamic_cast<TrainingObject_Swimming&>(run.At("T4"));
     for (int i = 0; i < 9; ++i) {
       run.Arrive("T4", breeds[i % 3]);
-      run.Frames(13);
+      run.Frames(20);
     }
     EXPECT_EQ(static_cast<int>(pool.Train.size()), 7);
     const std::string dir = ::test_support::ShotFolder();
     const ::test_support::Picture shot = run.Shoot();
     if (!dir.empty()) shot.Save(dir + "/swimming-live-band" + std::to_string(band) + ".png");
-    run.Camera({0, 0, 0}, 24);
+    run.Camera({-2, 0, 2}, 24);
     const ::test_support::Picture close = run.Shoot();
     if (!dir.empty()) close.Save(dir + "/swimming-close-band" + std::to_string(band) + ".png");
   }
@@ -119,7 +119,7 @@ TEST_F(SwimmingLivePicturesTest, DogsSpreadRoundThePoolInEveryBand) {
 
 TEST_F(SwimmingLivePicturesTest, AStripOfOneDogFromTheLeapToTheClimbOut) {
   DrawnPool run(1, 25);
-  run.Camera({4, 0, 0}, 22);
+  run.Camera({4, 0, 0}, 16);
   run.Arrive("T4", "D1");
   const std::string dir = ::test_support::ShotFolder();
   // A picture as the dog reaches the edge, then every two seconds of its swim, and one as

@@ -554,7 +554,12 @@ std::shared_ptr<Mesh> GroundMesh() {
   kit::Bush(*m, Place({-13.0f, 0, 15.8f}), 0.9f, fac::kLeafDark);
   kit::FlowerBed(*m, Place({-6.0f, 0, 14.6f}), {6.0f, 1.6f}, blooms, 41);
   kit::FlowerBed(*m, Place({6.0f, 0, 14.6f}), {6.0f, 1.6f}, blooms, 42);
-  kit::FlowerBed(*m, Place({15.6f, 0, 0.0f}), {1.4f, 5.5f}, blooms, 43);
+  kit::FlowerBed(*m, Place({15.6f, 0, -2.0f}), {1.4f, 2.4f}, blooms, 43);
+  kit::Bush(*m, Place({0.0f, 0, 15.9f}), 0.8f, fac::kLeafDark);
+  kit::Bush(*m, Place({11.5f, 0, 15.6f}), 0.9f, fac::kLeafDark);
+  kit::Bush(*m, Place({14.8f, 0, -15.8f}), 0.8f, fac::kLeaf);
+  for (float z : {-kDeckZ + 0.6f, kDeckZ - 0.6f})
+    kit::LampPost(*m, Place({kDeckX0 + 0.6f, kDeckTop, z}), 3.2f, fac::kWhite, pal::kLamp);
   kit::FlowerBed(*m, Place({-9.5f, 0, -14.8f}), {4.5f, 1.6f}, blooms, 44);
   return m;
 }
@@ -648,11 +653,11 @@ const std::array<PersonPlace, 10> kPeople = {{
     {0, Person::Lifeguard, false, {1.0f, 0.6f, -10.6f}, -90},
     {1, Person::Lifeguard, false, {1.0f, 0, -10.4f}, -90},
     {1, Person::Coach, true, {-15.0f, 0, -3.0f}, 0},
-    {2, Person::Lifeguard, false, {1.0f, 1.7f, -10.8f}, -90},
+    {2, Person::Lifeguard, false, {1.0f, 1.78f, -10.8f}, -90},
     {2, Person::Coach, true, {-15.0f, 0, -4.0f}, 0},
-    {3, Person::Lifeguard, false, {1.0f, 1.7f, -10.8f}, -90},
+    {3, Person::Lifeguard, false, {1.0f, 1.78f, -10.8f}, -90},
     {3, Person::Coach, true, {-15.0f, 0, -4.0f}, 0},
-    {4, Person::Lifeguard, false, {1.0f, 1.7f, -10.8f}, -90},
+    {4, Person::Lifeguard, false, {1.0f, 1.78f, -10.8f}, -90},
     {4, Person::GrandCoach, true, {-15.0f, 0, -4.0f}, 0},
     {4, Person::GrandCoach, true, {-15.0f, 0, 4.0f}, 0},
 }};
@@ -775,7 +780,8 @@ void BuildSwimmingPool(SceneObject& root, const SwimmingPoolKit& made) {
   for (int i = 0; i < kSwimmingSpots; ++i)
     pool.TrainingPos.push_back(&PropJoint(spots, "Spot" + std::to_string(i), kSpot).GetTransform());
 
-  pool.ObjectBuySpaceTip = &BuildSpaceHint(root, made.hint, {kDeckX1 + 1.6f, 0, 0});
+  // Between the gates, clear of both paths and of the view of the pool's near edge.
+  pool.ObjectBuySpaceTip = &BuildSpaceHint(root, made.hint, {kDeckX1 + 1.7f, 0, 1.5f});
 }
 
 }  // namespace dogpark::content
