@@ -358,35 +358,36 @@ void LifeguardTower(Mesh& m, glm::vec3 at, glm::u8vec4 frame, glm::u8vec4 roof) 
 }
 
 void Fountain(Mesh& m, glm::vec2 at, glm::u8vec4 trim) {
-  const glm::vec3 base{at.x, 0, at.y};
-  shapes::Add(m,
-              shapes::Cylinder{.radius = 1.7f, .height = kPoolWaterY + 0.45f, .sides = 16, .rimRadius = 0.1f},
-              shapes::Paint(kTile, kCoping), Place(base));
-  shapes::Add(m, shapes::Disc{.radius = 1.45f, .sides = 16}, kWaterLight,
-              Place(base + glm::vec3(0, 0.66f, 0)));
+  const glm::mat4 f = Place({at.x, 0, at.y}, {}, glm::vec3(1.3f));
+  auto in = [&](glm::vec3 p) { return f * Place(p); };
+  shapes::Add(m, shapes::Cylinder{.radius = 1.7f, .height = 0.6f, .sides = 16, .rimRadius = 0.1f},
+              shapes::Paint(kTile, kCoping), in({0, 0, 0}));
+  shapes::Add(m, shapes::Disc{.radius = 1.45f, .sides = 16}, kWaterLight, in({0, 0.61f, 0}));
   shapes::Add(m, shapes::Cylinder{.radius = 0.32f, .topRadius = 0.22f, .height = 1.7f, .sides = 8}, kCoping,
-              Place(base + glm::vec3(0, 0.6f, 0)));
+              in({0, 0.55f, 0}));
   shapes::Add(
       m,
       shapes::Cylinder{.radius = 0.55f, .topRadius = 1.0f, .height = 0.35f, .sides = 12, .rimRadius = 0.06f},
-      trim, Place(base + glm::vec3(0, 2.2f, 0)));
+      trim, in({0, 2.2f, 0}));
   shapes::Add(m, shapes::Sphere{.radii = {0.85f, 0.22f, 0.85f}, .sides = 12, .rings = 4}, kWaterLight,
-              Place(base + glm::vec3(0, 2.55f, 0)));
-  shapes::Add(m, shapes::Capsule{.radius = 0.14f, .height = 1.4f, .sides = 6, .segments = 2}, kWaterLight,
-              Place(base + glm::vec3(0, 2.5f, 0)));
-  shapes::Add(m, shapes::Sphere{.radii = glm::vec3(0.3f), .sides = 8, .rings = 4}, fac::kWhite,
-              Place(base + glm::vec3(0, 3.95f, 0)));
-  // Arcs of water from the bowl to the basin.
+              in({0, 2.55f, 0}));
+  shapes::Add(m, shapes::Capsule{.radius = 0.16f, .height = 1.4f, .sides = 6, .segments = 2}, kWaterLight,
+              in({0, 2.5f, 0}));
+  shapes::Add(m, shapes::Sphere{.radii = glm::vec3(0.34f), .sides = 8, .rings = 4}, fac::kWhite,
+              in({0, 3.95f, 0}));
+  // Arcs of water from the bowl to the basin, and foam where they land.
   for (int j = 0; j < 8; ++j) {
     const float a = kPi / 4 * float(j);
     const glm::vec2 dir{std::cos(a), std::sin(a)};
-    for (int i = 0; i < 5; ++i) {
-      const float u = float(i + 1) / 6;
-      const float r = 0.9f + 0.55f * u;
-      const float y = 2.6f + 0.4f * std::sin(kPi * u * 0.6f) - 1.8f * u * u;
-      shapes::Add(m, shapes::Sphere{.radii = glm::vec3(0.11f - 0.01f * float(i)), .sides = 5, .rings = 3},
-                  i % 2 ? fac::kWhite : kWaterLight, Place(base + glm::vec3(dir.x * r, y, dir.y * r)));
+    for (int i = 0; i < 7; ++i) {
+      const float u = float(i + 1) / 8;
+      const float r = 0.95f + 0.5f * u;
+      const float y = 2.6f + 0.35f * std::sin(kPi * u * 0.6f) - 1.95f * u * u;
+      shapes::Add(m, shapes::Sphere{.radii = glm::vec3(0.15f - 0.01f * float(i)), .sides = 5, .rings = 3},
+                  i % 2 ? fac::kWhite : kWaterLight, in({dir.x * r, y, dir.y * r}));
     }
+    shapes::Add(m, shapes::Sphere{.radii = {0.22f, 0.08f, 0.22f}, .sides = 6, .rings = 3}, fac::kWhite,
+                in({dir.x * 1.45f, 0.63f, dir.y * 1.45f}));
   }
 }
 
