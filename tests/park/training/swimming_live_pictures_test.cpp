@@ -119,14 +119,17 @@ TEST_F(SwimmingLivePicturesTest, DogsSpreadRoundThePoolInEveryBand) {
 
 TEST_F(SwimmingLivePicturesTest, AStripOfOneDogFromTheLeapToTheClimbOut) {
   DrawnPool run(1, 25);
-  run.Camera({4, 0, 0}, 16);
+  run.Camera({7, 0, -2}, 13);
   run.Arrive("T4", "D1");
   const std::string dir = ::test_support::ShotFolder();
-  // A picture as the dog reaches the edge, then every two seconds of its swim, and one as
-  // it walks out.
-  for (int i = 0; i < 11; ++i) {
+  // In frames of a tenth of a second: the walk in and the leap closely, the swim every two
+  // seconds, the climb out and the walk away closely again.
+  const int at[] = {0, 10, 12, 14, 16, 18, 40, 60, 80, 100, 120, 140, 160, 166, 170, 174, 178, 184};
+  int now = 0;
+  for (size_t i = 0; i < std::size(at); ++i) {
+    run.Frames(at[i] - now);
+    now = at[i];
     const ::test_support::Picture shot = run.Shoot();
     if (!dir.empty()) shot.Save(dir + "/swimming-strip-" + std::to_string(i) + ".png");
-    run.Frames(i == 0 ? 9 : i == 1 ? 3 : 20);
   }
 }

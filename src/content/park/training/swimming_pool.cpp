@@ -82,7 +82,7 @@ float ExitZ() { return Local(Plot().Exit).z; }
 // The leap in and the climb out, as fractions of the swim.
 constexpr float kLeapIn = 0.05f;
 constexpr float kClimbOut = 0.95f;
-constexpr float kLeapHeight = 1.0f;
+constexpr float kLeapHeight = 1.3f;
 
 // The swim's course in the water: down the south lane, round the far end, up the north lane.
 constexpr std::array<glm::vec2, 10> kLanePoints = {{{8.0f, -5.0f},
@@ -675,9 +675,11 @@ DogCourses SwimmingCourses() {
     courses["Pool" + std::to_string(band + 1)] = {
         kSwimmingLapSeconds, [](engine::AnimationClip& clip, eDogSize size) {
           // The model stands on the pool spot turned by the pool's rotation and the model's own:
-          // its local x and z run against the template's, at the dog's scale. On the deck the
-          // swim pose is lifted by what it sinks in the water, so the dog stands on the deck.
-          const float lift = 0.85f * MakeDogClassRig(size).lieHeight;
+          // its local x and z run against the template's, at the dog's scale. Out of the water
+          // the swim pose is lifted by what it sinks in the water and by the legs it folds, so
+          // the dog leaps from the deck and climbs onto it at its standing height.
+          const DogClassRig rig = MakeDogClassRig(size);
+          const float lift = 0.85f * rig.lieHeight + 0.6f * rig.hip;
           constexpr int kKeys = 320;
           std::vector<engine::Keyframe> x, y, z, yaw, ripple;
           float lastYaw = 0;
