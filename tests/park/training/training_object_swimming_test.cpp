@@ -163,11 +163,14 @@ TEST(SwimmingPool, EverySwimRunsFromTheEntryEdgeThroughTheWaterToTheExitEdge) {
         run.rt.Step(0);
         return PoolPark::BodyPos(dog);
       };
+      engine::SceneObject& ripple = *dog.ObjectModel->Find("Body/Ripple");
       EXPECT_LT(FlatDistance(bodyAt(0), TrainingPark::Pos(dog)), 0.05f);
+      EXPECT_FALSE(ripple.ActiveSelf()) << "no ring on the water while on the deck";
       for (float part : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f}) {
         const glm::vec3 body = bodyAt(part) - centre;
         EXPECT_NEAR(body.y, content::kPoolWaterY, 0.01f) << "at " << part;
         EXPECT_TRUE(body.x > -12.5f && body.x < 9.5f && std::abs(body.z) < 8.0f) << "at " << part;
+        EXPECT_TRUE(ripple.ActiveSelf()) << "at " << part;
       }
       EXPECT_LT(FlatDistance(bodyAt(0.999f), run.Point(pool.EndPath, 0)), 0.15f);
     }
