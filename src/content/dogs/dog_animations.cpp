@@ -81,8 +81,14 @@ std::shared_ptr<AnimationClip> Bake(std::string name, const DogClassRig& rig, Mo
   float period = seconds * rig.tempo;
   float length = course ? course->lengthSeconds : period;
   auto clip = std::make_shared<AnimationClip>(std::move(name), length, loop);
-  BakeDogMotion(
-      *clip, [&](float t) { return motion(rig, t, period); }, period);
+  if (course && course->shape) {
+    const DogMotion own = [&](float t) { return motion(rig, t, period); };
+    BakeDogMotion(
+        *clip, [&](float t) { return course->shape(rig, t, own, period); }, length);
+  } else {
+    BakeDogMotion(
+        *clip, [&](float t) { return motion(rig, t, period); }, period);
+  }
   if (course && course->carry) course->carry(*clip, rig.size);
   return clip;
 }

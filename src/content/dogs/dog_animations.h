@@ -29,6 +29,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/dogs/dog_pose.h"
 #include "data/tables/park_tables.h"
 
 namespace engine {
@@ -49,6 +50,10 @@ std::span<const std::string_view> DogStateNames();
 struct DogCourse {
   float lengthSeconds = 0;
   std::function<void(engine::AnimationClip& clip, eDogSize size)> carry;
+  // Optional: the dog's pose t seconds into the course, given the state's own motion (one
+  // period of it, t from 0 to period), for a course that mixes that motion with others,
+  // such as trotting between its marks. Without it the own motion simply repeats.
+  std::function<DogPose(const DogClassRig& rig, float t, const DogMotion& own, float period)> shape;
 };
 using DogCourses = std::map<std::string, DogCourse, std::less<>>;
 

@@ -49,6 +49,10 @@ engine::Routine Run(engine::Ref<TrainingObject> facility, engine::Ref<Dog> dog, 
         if (!facility) co_return;
       }
   }
+  for (int i = 0; i < walk.waitFrames; ++i) {
+    co_await engine::NextFrame();
+    if (!facility) co_return;
+  }
   if (!facility) co_return;
   walks->erase(key);
   if (!dog) co_return;

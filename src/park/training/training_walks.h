@@ -56,6 +56,9 @@ struct Walk {
   std::function<void()> first;
   // Read once after the last point: a further point to walk to.
   std::function<std::optional<glm::vec3>()> thenTo;
+  // Frames to stand at the end before `arrived`: a dog put on its last point by the caller
+  // still waits for its state to settle.
+  int waitFrames = 0;
   // Runs at the end, after the walk's handle is removed.
   std::function<void()> arrived;
 };

@@ -197,6 +197,26 @@ TEST(DogAnimationTest, ACourseRepeatsTheMotionAndCarriesTheBody) {
                   BuildDogClip(eDogSize::M, "Obstacle2")->Length());
 }
 
+TEST(DogAnimationTest, ACourseMayShapeTheMotionAlongIt) {
+  // The trick once, then standing at rest for the rest of the course.
+  DogCourses courses;
+  courses["Talent1"] = {10.0f, nullptr, [](const DogClassRig&, float t, const DogMotion& own, float period) {
+                          return t < period ? own(t) : DogPose{};
+                        }};
+  auto controller = BuildDogController(eDogSize::M, courses);
+  const auto& clip = *controller->GetLayer(0).states[controller->FindState("Talent1")].clip;
+  ASSERT_FLOAT_EQ(clip.Length(), 10.0f);
+  auto own = BuildDogClip(eDogSize::M, "Talent1");
+  const float period = own->Length();
+  for (float f : {0.3f, 0.6f}) {
+    const DogPose shaped = SampleDogClip(clip, f * period), trick = SampleDogClip(*own, f * period);
+    for (int j = 0; j < kDogJointCount; ++j) EXPECT_NEAR(shaped.v[j], trick.v[j], 0.5f) << "joint " << j;
+  }
+  const DogPose after = SampleDogClip(clip, period + 2);
+  for (int j = 0; j < kDogJointCount; ++j)
+    EXPECT_NEAR(after.v[j], 0, 0.05f) << "joint " << j << " not repeated";
+}
+
 // A model in a runtime, posed by its animator.
 class DogPoseTest : public ::testing::Test {
  protected:

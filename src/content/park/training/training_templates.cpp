@@ -11,6 +11,7 @@
 #include "content/park/training/obedience_school.h"
 #include "content/park/training/obstacle_course.h"
 #include "content/park/training/swimming_pool.h"
+#include "content/park/training/talent_stage.h"
 #include "engine/assets/asset_store.h"
 #include "engine/graphics/color.h"
 #include "engine/graphics/mesh_renderer.h"
@@ -192,7 +193,7 @@ const std::vector<FacilityTemplate>& FacilityTemplates() {
       {kObstacleAsset, "T2", fac::kObstacle, FacilityPicture::Obstacle},
       {"Training_FlyingDisk", "T3", fac::kFlyingDisk, FacilityPicture::FlyingDisk},
       {"Training_Swimming", "T4", fac::kSwimming, FacilityPicture::Swimming},
-      {"Training_Talent", "T5", fac::kTalent, FacilityPicture::Talent},
+      {kTalentAsset, "T5", fac::kTalent, FacilityPicture::Talent},
       {"Training_Spa", "T6", fac::kSpa, FacilityPicture::Spa},
   };
   return all;
@@ -224,6 +225,7 @@ void BuildLockPlot(SceneObject& root, const FacilityTemplate& facility) {
 DogCourses TrainingDogCourses() {
   DogCourses courses = ObstacleCourses();
   courses.merge(SwimmingCourses());
+  courses.merge(TalentCourses());
   return courses;
 }
 
@@ -243,6 +245,11 @@ void RegisterTrainingTemplates(engine::AssetStore& store) {
   store.RegisterPrefab(TrainingTemplateAddress(kSwimmingAsset), [pool](SceneObject& root) {
     if (!*pool) *pool = MakeSwimmingPoolKit();
     BuildSwimmingPool(root, **pool);
+  });
+  auto stage = std::make_shared<std::shared_ptr<const TalentStageKit>>();
+  store.RegisterPrefab(TrainingTemplateAddress(kTalentAsset), [stage](SceneObject& root) {
+    if (!*stage) *stage = MakeTalentStageKit();
+    BuildTalentStage(root, **stage);
   });
   for (const FacilityTemplate& facility : FacilityTemplates())
     store.RegisterPrefab(LockTemplateAddress(facility.asset),
