@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/dogs/dog_motions.h"
 #include "content/dogs/dog_pose.h"
 #include "content/dogs/dog_rig.h"
 #include "content/park/dog_template.h"
@@ -672,50 +673,54 @@ glm::vec3 SwimmingLap(float lap) { return SwimAt(lap); }
 DogCourses SwimmingCourses() {
   DogCourses courses;
   for (int band = 0; band < 5; ++band) {
-    courses["Pool" + std::to_string(band + 1)] = {
-        kSwimmingLapSeconds, [](engine::AnimationClip& clip, eDogSize size) {
-          // The model stands on the pool spot turned by the pool's rotation and the model's own:
-          // its local x and z run against the template's, at the dog's scale. Out of the water
-          // the swim pose is lifted by what it sinks in the water and by the legs it folds, so
-          // the dog leaps from the deck and climbs onto it at its standing height.
-          const DogClassRig rig = MakeDogClassRig(size);
-          const float lift = 0.85f * rig.lieHeight + 0.6f * rig.hip;
-          constexpr int kKeys = 320;
-          std::vector<engine::Keyframe> x, y, z, yaw, ripple;
-          float lastYaw = 0;
-          for (int i = 0; i <= kKeys; ++i) {
-            const float lap = float(i) / kKeys, t = lap * kSwimmingLapSeconds;
-            const glm::vec3 p = (SwimAt(lap) - kSpot) / kDogModelScale;
-            const glm::vec3 ahead =
-                SwimAt(std::min(lap + 0.004f, 1.0f)) - SwimAt(std::max(lap - 0.004f, 0.0f));
-            float a = glm::degrees(std::atan2(ahead.z, -ahead.x));
-            if (i > 0) a = lastYaw + std::remainder(a - lastYaw, 360.0f);
-            lastYaw = a;
-            x.push_back({t, -p.x});
-            y.push_back({t, p.y + lift * OutOfWater(lap)});
-            z.push_back({t, -p.z});
-            yaw.push_back({t, a});
-            ripple.push_back({t, OutOfWater(lap) < 0.5f ? 1.0f : 0.0f});
-          }
-          // Straight between keys: they are dense enough to follow the bends.
-          for (auto* keys : {&x, &y, &z, &yaw})
-            for (size_t i = 0; i < keys->size(); ++i) {
-              auto& k = (*keys)[i];
-              const auto& prev = (*keys)[i == 0 ? 0 : i - 1];
-              const auto& next = (*keys)[std::min(i + 1, keys->size() - 1)];
-              k.inTangent = i == 0 ? 0 : (k.value - prev.value) / (k.time - prev.time);
-              k.outTangent = i + 1 == keys->size() ? 0 : (next.value - k.value) / (next.time - k.time);
-            }
-          const std::string body(dog_path::Body);
-          clip.Curve(body, engine::AnimProperty::LocalPositionX, engine::AnimationCurve(std::move(x)));
-          clip.Curve(body, engine::AnimProperty::LocalPositionY, engine::AnimationCurve(std::move(y)));
-          clip.Curve(body, engine::AnimProperty::LocalPositionZ, engine::AnimationCurve(std::move(z)));
-          clip.Curve(body, engine::AnimProperty::LocalEulerY, engine::AnimationCurve(std::move(yaw)));
-          // No ring on the water while the dog is in the air or on the deck; this curve comes
-          // after the swim's own and wins.
-          clip.Curve(std::string(dog_path::Ripple), engine::AnimProperty::Active,
-                     engine::AnimationCurve(std::move(ripple)));
-        }};
+    DogCourse course;
+    course.lengthSeconds = kSwimmingLapSeconds;
+    // A trot on the deck, the band's swim in the water, and the one turning into the other
+    // over the leap in and the climb out.
+    course.shape = [](const DogClassRig& rig, float t, const DogMotion& own, float period) {
+      const DogPose swim = own(std::fmod(t, period));
+      const float out = OutOfWater(t / kSwimmingLapSeconds);
+      if (out <= 0) return swim;
+      static const std::array<float, 3> trot = {BuildDogClip(eDogSize::S, "Run")->Length(),
+                                                BuildDogClip(eDogSize::M, "Run")->Length(),
+                                                BuildDogClip(eDogSize::L, "Run")->Length()};
+      const float run = trot[static_cast<size_t>(rig.size)];
+      return Mix(swim, motions::Run(rig, std::fmod(t, run), run), out);
+    };
+    course.carry = [](engine::AnimationClip& clip, eDogSize) {
+      // The model stands on the pool spot turned by the pool's rotation and the model's own:
+      // its local x and z run against the template's, at the dog's scale.
+      constexpr int kKeys = 320;
+      std::vector<engine::Keyframe> x, y, z, yaw;
+      float lastYaw = 0;
+      for (int i = 0; i <= kKeys; ++i) {
+        const float lap = float(i) / kKeys, t = lap * kSwimmingLapSeconds;
+        const glm::vec3 p = (SwimAt(lap) - kSpot) / kDogModelScale;
+        const glm::vec3 ahead = SwimAt(std::min(lap + 0.004f, 1.0f)) - SwimAt(std::max(lap - 0.004f, 0.0f));
+        float a = glm::degrees(std::atan2(ahead.z, -ahead.x));
+        if (i > 0) a = lastYaw + std::remainder(a - lastYaw, 360.0f);
+        lastYaw = a;
+        x.push_back({t, -p.x});
+        y.push_back({t, p.y});
+        z.push_back({t, -p.z});
+        yaw.push_back({t, a});
+      }
+      // Straight between keys: they are dense enough to follow the bends.
+      for (auto* keys : {&x, &y, &z, &yaw})
+        for (size_t i = 0; i < keys->size(); ++i) {
+          auto& k = (*keys)[i];
+          const auto& prev = (*keys)[i == 0 ? 0 : i - 1];
+          const auto& next = (*keys)[std::min(i + 1, keys->size() - 1)];
+          k.inTangent = i == 0 ? 0 : (k.value - prev.value) / (k.time - prev.time);
+          k.outTangent = i + 1 == keys->size() ? 0 : (next.value - k.value) / (next.time - k.time);
+        }
+      const std::string body(dog_path::Body);
+      clip.Curve(body, engine::AnimProperty::LocalPositionX, engine::AnimationCurve(std::move(x)));
+      clip.Curve(body, engine::AnimProperty::LocalPositionY, engine::AnimationCurve(std::move(y)));
+      clip.Curve(body, engine::AnimProperty::LocalPositionZ, engine::AnimationCurve(std::move(z)));
+      clip.Curve(body, engine::AnimProperty::LocalEulerY, engine::AnimationCurve(std::move(yaw)));
+    };
+    courses["Pool" + std::to_string(band + 1)] = std::move(course);
   }
   return courses;
 }
