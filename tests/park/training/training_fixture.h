@@ -90,9 +90,10 @@ struct TrainingPark : GameStateFixture {
              "3_T1": {"NextCost": "1800", "NextRewardLevel": 10}, "4_T1": {"NextCost": "5400", "NextRewardLevel": 18},
              "5_T1": {"NextCost": "16000", "NextRewardLevel": 28}, "6_T1": {"NextCost": "49000", "NextRewardLevel": 40},
              "7_T1": {"NextCost": "150000", "NextRewardLevel": 55}})"},
+        // T4 trains for the game's own first time, which the pool's swim clips last.
         {"TrainingTimeTable",
          R"({"1_T1": {"Time": 10}, "2_T1": {"Time": 9}, "1_T2": {"Time": 10}, "1_T3": {"Time": 10},
-             "1_T4": {"Time": 10}, "1_T5": {"Time": 10}, "1_T6": {"Time": 10}})"},
+             "1_T4": {"Time": 16}, "1_T5": {"Time": 10}, "1_T6": {"Time": 10}})"},
         {"RenovateTable", R"({"R1": {"Times": 1, "Rate": 3}})"},
         {"PathNodeTable",
          R"({"Start1": {"Pos": {"x": 140, "y": 0, "z": -1}}, "G_Choose": {"Pos": {"x": 138, "y": 0, "z": 0}},

@@ -12,6 +12,7 @@
 #include "content/park/training/obedience_school.h"
 #include "content/park/training/obstacle_course.h"
 #include "content/park/training/spa_house.h"
+#include "content/park/training/swimming_pool.h"
 #include "content/park/training/talent_stage.h"
 #include "engine/assets/asset_store.h"
 #include "engine/graphics/color.h"
@@ -192,10 +193,10 @@ const std::vector<FacilityTemplate>& FacilityTemplates() {
   static const std::vector<FacilityTemplate> all = {
       {kObedienceAsset, "T1", fac::kObedience, FacilityPicture::Obedience},
       {kObstacleAsset, "T2", fac::kObstacle, FacilityPicture::Obstacle},
-      {"Training_FlyingDisk", "T3", fac::kFlyingDisk, FacilityPicture::FlyingDisk},
-      {"Training_Swimming", "T4", fac::kSwimming, FacilityPicture::Swimming},
+      {kFlyingDiskAsset, "T3", fac::kFlyingDisk, FacilityPicture::FlyingDisk},
+      {kSwimmingAsset, "T4", fac::kSwimming, FacilityPicture::Swimming},
       {kTalentAsset, "T5", fac::kTalent, FacilityPicture::Talent},
-      {"Training_Spa", "T6", fac::kSpa, FacilityPicture::Spa},
+      {kSpaAsset, "T6", fac::kSpa, FacilityPicture::Spa},
   };
   return all;
 }
@@ -225,6 +226,7 @@ void BuildLockPlot(SceneObject& root, const FacilityTemplate& facility) {
 
 DogCourses TrainingDogCourses() {
   DogCourses courses = ObstacleCourses();
+  courses.merge(SwimmingCourses());
   courses.merge(TalentCourses());
   return courses;
 }
@@ -241,15 +243,20 @@ void RegisterTrainingTemplates(engine::AssetStore& store) {
     if (!*course) *course = MakeObstacleCourseKit();
     BuildObstacleCourse(root, **course);
   });
-  auto stage = std::make_shared<std::shared_ptr<const TalentStageKit>>();
-  store.RegisterPrefab(TrainingTemplateAddress(kTalentAsset), [stage](SceneObject& root) {
-    if (!*stage) *stage = MakeTalentStageKit();
-    BuildTalentStage(root, **stage);
-  });
   auto field = std::make_shared<std::shared_ptr<const FlyingDiskFieldKit>>();
   store.RegisterPrefab(TrainingTemplateAddress(kFlyingDiskAsset), [field](SceneObject& root) {
     if (!*field) *field = MakeFlyingDiskFieldKit();
     BuildFlyingDiskField(root, **field);
+  });
+  auto pool = std::make_shared<std::shared_ptr<const SwimmingPoolKit>>();
+  store.RegisterPrefab(TrainingTemplateAddress(kSwimmingAsset), [pool](SceneObject& root) {
+    if (!*pool) *pool = MakeSwimmingPoolKit();
+    BuildSwimmingPool(root, **pool);
+  });
+  auto stage = std::make_shared<std::shared_ptr<const TalentStageKit>>();
+  store.RegisterPrefab(TrainingTemplateAddress(kTalentAsset), [stage](SceneObject& root) {
+    if (!*stage) *stage = MakeTalentStageKit();
+    BuildTalentStage(root, **stage);
   });
   auto spa = std::make_shared<std::shared_ptr<const SpaHouseKit>>();
   store.RegisterPrefab(TrainingTemplateAddress(kSpaAsset), [spa](SceneObject& root) {
