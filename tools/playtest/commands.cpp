@@ -11,6 +11,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/graphics/graphics.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "playtest/report.h"
 #include "playtest/session.h"
 #include "playtest/targets.h"
@@ -28,6 +31,7 @@ struct Refusal {
 constexpr int TapFrames = 1;    // a press lasts one frame before the release
 constexpr int DragFrames = 20;  // a third of a second
 constexpr int PinchFrames = 20;
+constexpr int FocusDrags = 12;  // the park is at most a few screens across
 constexpr int MousePointer = 0;
 constexpr int FirstFinger = 1, SecondFinger = 2;
 
@@ -158,17 +162,63 @@ void Back(Session& s, const Command& c, Json&) {
   s.Step();
 }
 
+// One drag of the pointer from `from` by `by`, through the real pointer path, then a pause
+// for the park's glide to settle.
+void DragBy(Session& s, glm::vec2 from, glm::vec2 by) {
+  s.Down(MousePointer, from);
+  s.Step();
+  for (int i = 1; i <= DragFrames; ++i) {
+    s.Move(MousePointer, from + by * (float(i) / DragFrames));
+    s.Step();
+  }
+  s.Up(MousePointer, from + by);
+  s.Step(Session::FramesOf(0.5));
+}
+
+// The first object of the target that is showing, and the scroll view it lies in, if any.
+engine::SceneObject* FirstShowing(Session& s, const Target& target, engine::ScrollRect*& list) {
+  list = nullptr;
+  for (engine::SceneObject* object : FindByNames(s.Runtime(), target.names)) {
+    if (!object->ActiveInHierarchy()) continue;
+    for (engine::SceneObject* up = object->Parent(); up && !list; up = up->Parent())
+      list = up->Get<engine::ScrollRect>();
+    return object;
+  }
+  return nullptr;
+}
+
 void Focus(Session& s, const Command& c, Json& out) {
   Expect(c, 1, "focus TARGET");
   std::string error;
   auto target = ParseTarget(c.args[0], error);
   if (!target) throw Refusal{error};
-  auto where = playtest::Locate(s.Runtime(), *target, error);
-  // Until the park can be dragged, a target out of view stays out of view.
-  if (!where && error.find("off screen") != std::string::npos)
-    throw Refusal{error + "; the park has no camera drag yet to bring it into view"};
-  if (!where) throw Refusal{error};
-  out["at"] = At(s, where->screen);
+  for (int drag = 0;; ++drag) {
+    auto where = playtest::Locate(s.Runtime(), *target, error);
+    if (where) {
+      out["at"] = At(s, where->screen);
+      out["drags"] = drag;
+      return;
+    }
+    // Only a target that lies off screen, or off its list's view, is brought in by dragging.
+    if (target->isPoint || error.find("off screen") == std::string::npos || drag == FocusDrags) break;
+    engine::ScrollRect* list = nullptr;
+    engine::SceneObject* object = FirstShowing(s, *target, list);
+    std::optional<glm::vec2> at = object ? ScreenPositionOf(*object) : std::nullopt;
+    if (!at) break;
+    // Drag from the middle of the park, or of the list, towards the middle, at most a third
+    // of the way across at a time, so that the pointer stays where it started.
+    glm::vec2 centre = Centre(s), reach = centre * (2.0f / 3.0f);
+    if (list) {
+      engine::UiRect view = list->Owner().Get<engine::RectTransform>()->ScreenRect();
+      centre = view.Center();
+      reach = view.size / 3.0f;
+    }
+    glm::vec2 by = glm::clamp(centre - *at, -reach, reach);
+    DragBy(s, centre - by * 0.5f, by);
+  }
+  throw Refusal{error + (error.find("off screen") == std::string::npos
+                             ? ""
+                             : "; dragging does not bring it into view")};
 }
 
 void Away(Session& s, const Command& c, Json&) {
