@@ -1,7 +1,7 @@
 // Pictures of the two offers' arrivals as the game scene builds them, from the park camera at
 // the game's lens; DOGPARK_SHOT_DIR keeps them:
-//   park-ship.png        the ferry sailing in, and moored at the pier's head, on the river
-//   park-helicopter.png  the helicopter coming in, and landed on the helipad with the sponsor waiting
+//   park-ship.png        a strip of the ferry sailing in to the pier's head, and sailing off
+//   park-helicopter.png  a strip of the helicopter coming in and landing, the sponsor stepping out
 #include <gtest/gtest.h>
 
 #include <string>
@@ -35,6 +35,10 @@ struct Arrivals {
   DogStudio studio{{540, 960}};
   GameSystem* game = nullptr;
   Arrivals() {
+    // The terrain brings its own ground and the river below it; the studio's lawn would
+    // cover the water.
+    for (SceneObject* root : studio.Runtime().AllRoots())
+      if (root->Name() == "Ground") root->SetActive(false);
     game = &SceneObject::Create("GameSystem").Add<GameSystem>();
     SceneObject& park = SceneObject::Create("Park");
     BuildTerrain(SceneObject::Create("Terrain", &park));
@@ -58,6 +62,17 @@ void Keep(const Picture& p, const std::string& name) {
   if (!dir.empty()) p.Save(dir + "/" + name);
 }
 
+// Frames side by side, each taken after advancing by the next step.
+struct Strip {
+  Picture sheet;
+  int at = 0;
+  explicit Strip(int frames) : sheet(540 * frames, 960, {250, 246, 236, 255}) {}
+  void Add(const Picture& frame) {
+    sheet.Paste(frame, 540 * at, 0);
+    ++at;
+  }
+};
+
 TEST_F(ArrivalsPicturesTest, Ship) {
   Arrivals a;
   ShipObject& ship = *a.game->ShipObject;
@@ -65,15 +80,19 @@ TEST_F(ArrivalsPicturesTest, Ship) {
   ship.AnimatorShip->Play("MoveIn", 0, 0);
   const ParkMap& map = TheParkMap();
   a.studio.Camera(map.Pier.Centre + glm::vec3(-10, 0, -14), 50);
-  a.studio.Advance(3.0f);
-  Picture sailing = a.studio.Shoot();
-  a.studio.Advance(3.0f);
+  Strip strip(5);
+  for (float step : {0.5f, 2.0f, 3.5f}) {
+    a.studio.Advance(step);
+    strip.Add(a.studio.Shoot());
+  }
   Picture moored = a.studio.Shoot();
   EXPECT_GT(Coloured(moored, {0x2F, 0x5D, 0x8C, 255}, 60), 300) << "the blue hull";
-  Picture both(1080, 960, {250, 246, 236, 255});
-  both.Paste(sailing, 0, 0);
-  both.Paste(moored, 540, 0);
-  Keep(both, "park-ship.png");
+  ship.AnimatorShip->Play("MoveOut", 0, 0);
+  a.studio.Advance(2.5f);
+  strip.Add(a.studio.Shoot());
+  a.studio.Advance(2.5f);
+  strip.Add(a.studio.Shoot());
+  Keep(strip.sheet, "park-ship.png");
 }
 
 TEST_F(ArrivalsPicturesTest, Helicopter) {
@@ -82,18 +101,18 @@ TEST_F(ArrivalsPicturesTest, Helicopter) {
   heli.ShowHelicopter(true);
   heli.AnimatorHelicopter->Play("Fly1", 0, 0);
   a.studio.Camera(TheParkMap().Helipad.Centre + glm::vec3(0, 3, 0), 30);
-  a.studio.Advance(4.0f);
-  Picture coming = a.studio.Shoot();
-  a.studio.Advance(5.0f);
+  Strip strip(5);
+  for (float step : {1.5f, 2.5f, 2.5f, 2.5f}) {
+    a.studio.Advance(step);
+    strip.Add(a.studio.Shoot());
+  }
   heli.ShowRole(true);
   heli.AnimatorRole->Play("GetOff", 0, 0);
   a.studio.Advance(7.5f);
   Picture landed = a.studio.Shoot();
   EXPECT_GT(Coloured(landed, {0xF7, 0xC9, 0x48, 255}, 60), 300) << "the yellow cabin";
-  Picture both(1080, 960, {250, 246, 236, 255});
-  both.Paste(coming, 0, 0);
-  both.Paste(landed, 540, 0);
-  Keep(both, "park-helicopter.png");
+  strip.Add(landed);
+  Keep(strip.sheet, "park-helicopter.png");
 }
 
 }  // namespace
