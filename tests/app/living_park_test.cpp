@@ -1,7 +1,7 @@
 // The living park left to itself, in the whole game as the play-test driver runs it: from a
-// saved game past the tutorial the dogs come, pay, train and leave; and a crowded park runs
-// for half an hour with no dog stuck, no line past its limit, a pool that stops growing and
-// nothing thrown, the same way for the same seed.
+// saved game past the tutorial the dogs come, pay, train and leave; a park with everything
+// open runs for half an hour with no dog stuck, no line past its limit, every facility at
+// work, a pool that stops growing and nothing thrown; and a seed gives the same park twice.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -84,6 +84,27 @@ std::string CrowdedPark() {
   return s.str();
 }
 
+// Everything open: the crowd of CrowdedPark, and all six facilities at their widest, each
+// in another reward look, with the food trucks that come with them.
+std::string EverythingOpen() {
+  struct Open {
+    const char* id;
+    int reward, space;
+  };
+  const Open open[] = {{"T1", 1, 8},  {"T2", 30, 8}, {"T3", 60, 6},
+                       {"T4", 80, 7}, {"T5", 12, 6}, {"T6", 55, 6}};
+  std::ostringstream s;
+  s << R"({"FeatureTip":31,"MarketingValueState":{"CountLevel":60},"GateValueStates":{)";
+  for (int g = 1; g <= 6; ++g)
+    s << (g > 1 ? "," : "") << "\"G" << g << R"(":{"IsUnlock":true,"TimeLevel":1})";
+  s << R"(},"TrainingValueStates":{)";
+  for (const Open& o : open)
+    s << (o.id[1] == '1' ? "" : ",") << "\"" << o.id << R"(":{"IsUnlock":true,"RewardLevel":)" << o.reward
+      << R"(,"SpaceLevel":)" << o.space << R"(,"TimeLevel":1})";
+  s << "}}";
+  return s.str();
+}
+
 // What a run leaves behind, to compare two runs.
 std::string Fingerprint() {
   std::ostringstream s;
@@ -141,13 +162,13 @@ TEST(LivingPark, DogsComePayTrainAndRideAwayInFifteens) {
   EXPECT_EQ(engine::Log::ExceptionCount(), 0);
 }
 
-TEST(LivingPark, ACrowdedParkRunsHalfAnHourWithoutAStuckDog) {
+TEST(LivingPark, AParkWithEverythingOpenRunsHalfAnHourWithoutAStuckDog) {
 #ifdef DOGPARK_TESTS_SANITIZED
   constexpr int Minutes = 2;
 #else
   constexpr int Minutes = 30;
 #endif
-  SavedGame data(CrowdedPark());
+  SavedGame data(EverythingOpen());
   auto s = Boot(data);
   ASSERT_TRUE(s);
   const int errorsAtStart = engine::Log::ErrorCount();
@@ -156,6 +177,10 @@ TEST(LivingPark, ACrowdedParkRunsHalfAnHourWithoutAStuckDog) {
   std::map<const dogpark::Dog*, int> bornAt;
   int oldest = 0, mostDogs = 0, refused = 0;
   size_t madeAtTwoThirds = 0;
+  std::set<std::string> busy;  // facilities and trucks seen at work
+  // How long each dog has been in its present state, and the longest such spell by state.
+  std::map<const dogpark::Dog*, std::pair<eDogState, int>> spell;
+  std::map<eDogState, int> longestSpell;
   for (int t = 0; t < Minutes * 60 * Second; ++t) {
     s->Step();
     if (t % 30) continue;
@@ -165,7 +190,13 @@ TEST(LivingPark, ACrowdedParkRunsHalfAnHourWithoutAStuckDog) {
       alive[dog] = it == bornAt.end() ? t : it->second;
       oldest = std::max(oldest, t - alive[dog]);
       refused += dog->StateNow == eDogState::Leave;
+      auto [state, since] = spell.count(dog) ? spell[dog] : std::pair{dog->StateNow, t};
+      if (state != dog->StateNow) since = t;
+      spell[dog] = {dog->StateNow, since};
+      longestSpell[dog->StateNow] = std::max(longestSpell[dog->StateNow], t - since);
     }
+    for (auto it = spell.begin(); it != spell.end();)
+      it = alive.count(it->first) ? std::next(it) : spell.erase(it);
     bornAt = std::move(alive);
     mostDogs = std::max(mostDogs, static_cast<int>(bornAt.size()));
     for (const auto& [gate, line] : game.GateObject->GateLines)
@@ -173,18 +204,27 @@ TEST(LivingPark, ACrowdedParkRunsHalfAnHourWithoutAStuckDog) {
     for (const auto& [id, facility] : dogpark::GameSystem::TrainingObjects()) {
       ASSERT_LE(facility->LineUp.size(), 6u) << id << " at frame " << t;
       ASSERT_LE(static_cast<int>(facility->Train.size()), facility->SpaceLevel()) << id << " at frame " << t;
+      if (!facility->Train.empty()) busy.insert(id);
     }
-    for (const auto& [id, truck] : dogpark::GameSystem::FoodTruckObject())
+    for (const auto& [id, truck] : dogpark::GameSystem::FoodTruckObject()) {
       ASSERT_LE(truck->LineUp.size(), 1u) << id << " at frame " << t;
+      if (truck->UsingDog) busy.insert(id);
+    }
     if (t == Minutes * 60 * Second * 2 / 3) madeAtTwoThirds = bornAt.size() + pool.IdleCount("Dog");
   }
   const size_t made = dogpark::DogManager::Instance().Dogs.size() + pool.IdleCount("Dog");
   std::cout << "most dogs " << mostDogs << ", oldest " << oldest / Second << " s, dogs made "
             << madeAtTwoThirds << " then " << made << "\n";
   EXPECT_GT(mostDogs, 60) << "the park was crowded";
+  // The trucks of FT3 and FT4 come only with renovations.
+  for (const char* id : {"T1", "T2", "T3", "T4", "T5", "T6", "FT1", "FT2"})
+    EXPECT_TRUE(busy.count(id)) << id << " never had a dog";
   EXPECT_GT(refused, 0) << "full lines turned dogs away";
-  // A truck stop adds a detour, a wait in its line and a meal to a visit.
-  EXPECT_LT(oldest, 5 * 60 * Second) << "no dog stays more than five minutes";
+  // Stuck is a dog that stops changing state: the longest spell is a walk across the park
+  // between two facilities. A whole visit to six facilities and a truck takes a while.
+  for (const auto& [state, frames] : longestSpell)
+    EXPECT_LT(frames, 2 * 60 * Second) << "a dog stayed in state " << static_cast<int>(state);
+  EXPECT_LT(oldest, 10 * 60 * Second) << "no dog stays more than ten minutes";
   // The park fills for the first minutes; only a long run shows the pool levelling off.
   if (Minutes >= 10) {
     EXPECT_LE(made, madeAtTwoThirds + madeAtTwoThirds / 10) << "the pool of dogs stops growing";
