@@ -241,7 +241,18 @@ void HedgeAlong(Dresser& d, const ClearGround& clear, glm::vec2 a, glm::vec2 b) 
   if (start >= 0) close(len);
 }
 
-void Planting(Dresser& d, const SceneryKit& kit) {
+void Planting(Dresser& d, const SceneryKit& kit, const ResortKit& extra, TerrainStyle style) {
+  // The meadow's trees as the terrain grows them: the garden town's are in blossom or
+  // clipped tall, the resort's are palms, its bushes kept.
+  auto tree = [&](TreeKind kind) -> const MeshPtr& {
+    if (kind == TreeKind::Bush) return kit.Tree(kind);
+    if (style == TerrainStyle::Seaside) return extra.palm;
+    if (style == TerrainStyle::GardenTown)
+      return kit.Tree(kind == TreeKind::Pine    ? TreeKind::Poplar
+                      : kind == TreeKind::Birch ? TreeKind::Blossom
+                                                : kind);
+    return kit.Tree(kind);
+  };
   const ParkMap& m = TheParkMap();
   const ClearGround clear;
   const float east = m.EastWalk[0].x;
@@ -253,7 +264,7 @@ void Planting(Dresser& d, const SceneryKit& kit) {
   // round a blossom tree.
   constexpr float kGardenRadius = 7;
   const glm::vec2 garden{world::kRoadWest - world::kSidewalk - kGardenRadius, 62};
-  d.Solid("Tree", kit.Tree(TreeKind::Blossom), garden);
+  d.Solid("Tree", tree(TreeKind::Blossom), garden);
   for (int i = 0; i < 5; ++i) {
     const float a = glm::radians(72.0f * float(i) + 15);
     const glm::vec2 p = garden + glm::vec2{std::cos(a), std::sin(a)} * 3.9f;
@@ -282,11 +293,11 @@ void Planting(Dresser& d, const SceneryKit& kit) {
   int k = 0;
   for (float x = kLawnMin.x + 5; x < kLawnMax.x - 2; x += 11, ++k) {
     const glm::vec2 p{x, -82.5f + 1.5f * Hash01({x, 0}, 7)};
-    if (clear.Free(p, 2.0f)) d.Solid("Tree", kit.Tree(shore[k % 4]), p, x * 7, 0.95f);
+    if (clear.Free(p, 2.0f)) d.Solid("Tree", tree(shore[k % 4]), p, x * 7, 0.95f);
   }
   for (float x = kLawnMin.x + 4; x < 64; x += 12, ++k) {
     const glm::vec2 p{x, 78};
-    if (clear.Free(p, 2.0f)) d.Solid("Tree", kit.Tree(shore[(k + 1) % 4]), p, x * 5, 0.9f);
+    if (clear.Free(p, 2.0f)) d.Solid("Tree", tree(shore[(k + 1) % 4]), p, x * 5, 0.9f);
   }
   // Hedges along the shore walk, and along the station road.
   HedgeAlong(d, clear, {-22, -90.2f}, {136, -90.2f});
@@ -301,16 +312,16 @@ void Planting(Dresser& d, const SceneryKit& kit) {
         d.Solid("PicnicTable", kit.picnicTable, p, pick * 400);
       else
         d.Solid("Tree",
-                kit.Tree(pick < 0.6f   ? TreeKind::Pine
-                         : pick < 0.8f ? TreeKind::Round
-                                       : TreeKind::Bush),
+                tree(pick < 0.6f   ? TreeKind::Pine
+                     : pick < 0.8f ? TreeKind::Round
+                                   : TreeKind::Bush),
                 p, pick * 900, 0.9f + 0.2f * pick);
     }
   // East of the fence, between the park and the road: a few trees clear of the quay walk.
   for (float z = -86; z < 76; z += 12) {
     const glm::vec2 p{130 + 3 * Hash01({z, 1}, 9), z};
     if (clear.Free(p, 2.4f))
-      d.Solid("Tree", kit.Tree(z < 0 ? TreeKind::Round : TreeKind::Birch), p, z * 3, 0.85f);
+      d.Solid("Tree", tree(z < 0 ? TreeKind::Round : TreeKind::Birch), p, z * 3, 0.85f);
   }
   // Grass tufts on the open lawns.
   for (float x = -22; x < 136; x += 9)
@@ -333,7 +344,29 @@ void BuildParkGrounds(Dresser& d, const SceneryKit& kit) {
   d.Flat("StationSquare", SquareMesh(m.Station.Size, 2.5f), Flat(m.Station.Centre));
   Helipad(d, kit);
   Pier(d, kit);
-  Planting(d, kit);
+}
+
+void BuildParkPlanting(Dresser& d, const SceneryKit& kit, const ResortKit& extra, TerrainStyle style) {
+  Planting(d, kit, extra, style);
+}
+
+void BuildGateArea(Dresser& d, const SceneryKit& kit, const ResortKit& extra, int level) {
+  // Level 2 dresses the south side of the gate square, level 3 the north: flag posts along
+  // its edge, planters and clipped box on the lawn beyond, where no line or walk runs.
+  const ClearGround clear;
+  const GateSquareAreas squares = GateSquareRects();
+  const float side = level == 2 ? -1.0f : 1.0f;
+  const float edge = side < 0 ? squares.outer.min.y - 1.6f : squares.outer.max.y + 1.6f;
+  for (float x = squares.outer.min.x + 2; x <= squares.outer.max.x - 2; x += 5.5f) {
+    const glm::vec2 p{x, edge};
+    if (clear.Free(p, 0.6f)) d.Solid("GateFlag", extra.flagPost, p, side < 0 ? 0.0f : 180.0f);
+  }
+  for (float x = squares.outer.min.x + 4.5f; x < squares.outer.max.x - 2; x += 11) {
+    const glm::vec2 p{x, edge + side * 3.4f};
+    if (clear.Free(p, 2.2f)) d.Solid("GatePlanter", kit.flowerPlanters[size_t(level + int(x)) % 3], p);
+    const glm::vec2 t{x + 5.5f, edge + side * 3.4f};
+    if (clear.Free(t, 1.0f)) d.Solid("GateTopiary", extra.topiary, t);
+  }
 }
 
 void BuildFenceAround(Dresser& d, const SceneryKit&, int index) {
