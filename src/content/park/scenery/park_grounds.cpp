@@ -103,7 +103,7 @@ void TruckPad(Dresser& d, const std::string& id) {
 }
 
 // Mown stripes across the lawn, the second grass tone.
-void Lawn(Dresser& d) {
+void Lawn(Dresser& d, glm::u8vec4 stripe) {
   constexpr float kStripe = 7, kColumn = 38.33f;
   // Not under the square behind the gates, which covers the lawn there.
   const ParkMap& m = TheParkMap();
@@ -114,8 +114,7 @@ void Lawn(Dresser& d) {
       float end = x + kColumn;
       if (z + kStripe > squareSouth && z < squareNorth) end = std::min(end, squareWest);
       if (end - x < 1) continue;
-      d.Flat("Stripe", GroundRect({end - x, kStripe}, 0.01f, pal::kGrassDark),
-             {(x + end) / 2, z + kStripe / 2});
+      d.Flat("Stripe", GroundRect({end - x, kStripe}, 0.01f, stripe), {(x + end) / 2, z + kStripe / 2});
     }
 }
 
@@ -336,7 +335,6 @@ void Planting(Dresser& d, const SceneryKit& kit, const ResortKit& extra, Terrain
 
 void BuildParkGrounds(Dresser& d, const SceneryKit& kit) {
   const ParkMap& m = TheParkMap();
-  Lawn(d);
   Paths(d, -1);
   GateSquares(d);
   // Every truck place is paved, before its truck comes.
@@ -347,14 +345,33 @@ void BuildParkGrounds(Dresser& d, const SceneryKit& kit) {
 }
 
 void BuildParkPlanting(Dresser& d, const SceneryKit& kit, const ResortKit& extra, TerrainStyle style) {
+  Lawn(d, Grass(style).stripe);
   Planting(d, kit, extra, style);
 }
 
 void BuildGateArea(Dresser& d, const SceneryKit& kit, const ResortKit& extra, int level) {
-  // Level 2 dresses the south side of the gate square, level 3 the north: flag posts along
-  // its edge, planters and clipped box on the lawn beyond, where no line or walk runs.
+  // Level 2 dresses the middle gates' lanes and the square's south side, level 3 the
+  // northern gates' lanes and its north side. The lanes get coloured tiles, laid over the
+  // square's paving under its paint; flag posts line the square's edge, planters and clipped
+  // box the lawn beyond, where no line or walk runs.
+  const ParkMap& m = TheParkMap();
   const ClearGround clear;
   const GateSquareAreas squares = GateSquareRects();
+  const float spot = m.Gates.front().Spot.x, front = m.Gates.front().Front.x;
+  const glm::u8vec4 tile = level == 2 ? engine::Rgb(0xF0B894) : engine::Rgb(0xA9D6EA);
+  auto lanes = std::make_shared<Mesh>();
+  constexpr float kTile = 2.4f, kLaneHalf = 4.6f;
+  for (size_t g : {size_t(level == 2 ? 2 : 4), size_t(level == 2 ? 3 : 5)}) {
+    if (g >= m.Gates.size()) continue;
+    const float z = m.Gates[g].Spot.z, x0 = spot + 0.4f, x1 = front - 1.4f;
+    const float y = ground_y::kSquarePaint + 0.0008f;
+    AddGroundRect(*lanes, {(x0 + x1) / 2, z}, {x1 - x0, 2 * kLaneHalf}, y, tile);
+    for (float x = x0 + kTile; x < x1 - 0.5f; x += kTile)
+      AddGroundRect(*lanes, {x, z}, {0.14f, 2 * kLaneHalf}, y + 0.0005f, Shade(tile, -0.12f));
+    for (float dz = -kLaneHalf + kTile; dz < kLaneHalf - 0.5f; dz += kTile)
+      AddGroundRect(*lanes, {(x0 + x1) / 2, z + dz}, {x1 - x0, 0.14f}, y + 0.0005f, Shade(tile, -0.12f));
+  }
+  d.Flat("GateLanes", lanes);
   const float side = level == 2 ? -1.0f : 1.0f;
   const float edge = side < 0 ? squares.outer.min.y - 1.6f : squares.outer.max.y + 1.6f;
   for (float x = squares.outer.min.x + 2; x <= squares.outer.max.x - 2; x += 5.5f) {

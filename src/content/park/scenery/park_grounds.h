@@ -10,9 +10,9 @@
 
 namespace dogpark::content::scenery {
 
-// The plan's ground, the same under every terrain: lawn, paths, squares, pads, helipad, pier.
+// The plan's ground, the same under every terrain: paths, squares, pads, helipad, pier.
 void BuildParkGrounds(Dresser& d, const SceneryKit& kit);
-// The planting between them, in the terrain's style: lamps, benches, beds, hedges, trees.
+// The lawn's stripes and the planting between the paths, in the terrain's style.
 void BuildParkPlanting(Dresser& d, const SceneryKit& kit, const ResortKit& extra, TerrainStyle style);
 // The dressing round the gates' lines that the later renovations add, level 2 or 3: it
 // stands off the square, so every gate looks right and works with or without it.

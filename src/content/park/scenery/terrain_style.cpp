@@ -133,6 +133,18 @@ MeshPtr FlagPost() {
 
 }  // namespace
 
+GrassTones Grass(TerrainStyle style) {
+  switch (style) {
+    case TerrainStyle::GardenTown:
+      return {engine::Rgb(0x7FCB62), engine::Rgb(0x6DBA55)};
+    case TerrainStyle::Seaside:
+      return {engine::Rgb(0xA4D873), engine::Rgb(0x93CB66)};
+    case TerrainStyle::Meadow:
+      break;
+  }
+  return {pal::kGrass, pal::kGrassDark};
+}
+
 ResortKit::ResortKit()
     : palm(Palm()),
       parasol{Parasol(kStripes[0]), Parasol(kStripes[1]), Parasol(kStripes[2])},

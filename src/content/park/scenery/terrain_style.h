@@ -11,6 +11,13 @@ namespace dogpark::content::scenery {
 
 enum class TerrainStyle { Meadow, GardenTown, Seaside };
 
+// The land's grass and the mown stripes over it: the garden town's is lusher, the resort's
+// sun-bleached; what grows in gardens and greens keeps the meadow's tones.
+struct GrassTones {
+  glm::u8vec4 grass, stripe;
+};
+GrassTones Grass(TerrainStyle style);
+
 struct ResortKit {
   ResortKit();
 

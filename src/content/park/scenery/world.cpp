@@ -836,9 +836,10 @@ void BuildLand(Dresser& d, TerrainStyle style) {
   auto plane = [&](const char* name, glm::vec2 min, glm::vec2 max, float y, glm::u8vec4 colour) {
     d.Flat(name, GroundRect(max - min, y, colour), (min + max) / 2.0f);
   };
-  plane("Land", {kMin.x, kNorthShore}, kMax, 0, pal::kGrass);
+  const GrassTones tones = Grass(style);
+  plane("Land", {kMin.x, kNorthShore}, kMax, 0, tones.grass);
   plane("FarLand", kMin, {kMax.x, kSouthShore - 1.5f}, 0,
-        style == TerrainStyle::Seaside ? pal::kSand : pal::kGrass);
+        style == TerrainStyle::Seaside ? pal::kSand : tones.grass);
   plane("Water", {kMin.x, kSouthShore - 3}, {kMax.x, kNorthShore + 1}, ground_y::kWater, pal::kWater);
 }
 

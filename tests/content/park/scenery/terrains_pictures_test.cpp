@@ -1,7 +1,7 @@
 // Each terrain as the renovation's map shows it, from the park camera at the game's lens in
 // the four corners of the camera's bounds: no edge of the world shows (the camera clears to
 // a colour no scenery has). DOGPARK_SHOT_DIR keeps terrain-1.png .. terrain-3.png, the four
-// corners side by side and then the opening view on the gates.
+// corners side by side and then the gates close up, where the gate areas lie.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -41,7 +41,7 @@ TEST(TerrainsPicturesTest, EachTerrainIsDressedToTheCornersOfTheCameraBounds) {
                                {Bounds::RangeX[1], 0, Bounds::RangeZ[0]},
                                {Bounds::RangeX[0], 0, Bounds::RangeZ[1]},
                                {Bounds::RangeX[1], 0, Bounds::RangeZ[1]},
-                               {100, 0, -6}};
+                               {124, 0, 2}};
   engine::Camera* camera = nullptr;
   for (int level = 0; level < 3; ++level) {
     t.ObjectTerrain_Level1->SetActive(map[level].level1);
@@ -53,7 +53,7 @@ TEST(TerrainsPicturesTest, EachTerrainIsDressedToTheCornersOfTheCameraBounds) {
     for (int c = 0; c < 5; ++c) {
       // A fresh camera per corner; the last one steps aside.
       if (camera) camera->Owner().SetActive(false);
-      camera = &studio.Camera(corners[c], 50);
+      camera = &studio.Camera(corners[c], c == 4 ? 30.0f : 50.0f);
       camera->clearColor = glm::vec4(1, 0, 1, 1);
       const Picture shot = studio.Shoot();
       int bare = 0;
