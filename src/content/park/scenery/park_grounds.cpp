@@ -322,12 +322,16 @@ void Planting(Dresser& d, const SceneryKit& kit, const ResortKit& extra, Terrain
     if (clear.Free(p, 2.4f))
       d.Solid("Tree", tree(z < 0 ? TreeKind::Round : TreeKind::Birch), p, z * 3, 0.85f);
   }
-  // Grass tufts on the open lawns.
+  // Grass tufts on the open lawns; the garden town sows flower beds among them.
   for (float x = -22; x < 136; x += 9)
     for (float z = -86; z < 86; z += 9) {
       const glm::vec2 p{x + 6 * Hash01({x, z}, 21), z + 6 * Hash01({x, z}, 22)};
-      if (Hash01(p, 23) < 0.7f || !clear.Free(p, 1.5f)) continue;
-      d.Flat("Tuft", kit.tuft, p, Hash01(p, 24) * 360, 0.013f);
+      const float pick = Hash01(p, 23);
+      if (pick < 0.7f || !clear.Free(p, 1.5f)) continue;
+      if (style == TerrainStyle::GardenTown && pick > 0.88f && clear.Free(p, 2.0f))
+        d.Solid("FlowerBed", kit.flowerBed, p, Hash01(p, 24) * 360);
+      else
+        d.Flat("Tuft", kit.tuft, p, Hash01(p, 24) * 360, 0.013f);
     }
 }
 
