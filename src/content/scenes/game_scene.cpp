@@ -84,8 +84,8 @@ void BuildGameScene(engine::Scene&) {
   // The park's own objects; it stays at the origin, unturned. The terrain's decorations are
   // shown and hidden by the training park.
   engine::SceneObject& park = engine::SceneObject::Create("Park");
-  const ParkDecorations decorations = BuildTerrain(engine::SceneObject::Create("Terrain", &park));
-  BuildTrainingPark(park, game, decorations);
+  const ParkTerrains terrains = BuildTerrains(engine::SceneObject::Create("Terrain", &park));
+  BuildTrainingPark(park, game, terrains.Decorations);
   game.FoodTruckManager = &engine::SceneObject::Create("FoodTruckManager", &park).Add<FoodTruckManager>();
   BuildGates(park, game);
   BuildStation(park, game);

@@ -41,7 +41,7 @@ struct Arrivals {
       if (root->Name() == "Ground") root->SetActive(false);
     game = &SceneObject::Create("GameSystem").Add<GameSystem>();
     SceneObject& park = SceneObject::Create("Park");
-    BuildTerrain(SceneObject::Create("Terrain", &park));
+    BuildTerrains(SceneObject::Create("Terrain", &park));
     BuildShip(park, *game);
     BuildHelicopter(park, *game);
   }

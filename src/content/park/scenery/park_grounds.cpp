@@ -103,7 +103,7 @@ void TruckPad(Dresser& d, const std::string& id) {
 }
 
 // Mown stripes across the lawn, the second grass tone.
-void Lawn(Dresser& d) {
+void Lawn(Dresser& d, glm::u8vec4 stripe) {
   constexpr float kStripe = 7, kColumn = 38.33f;
   // Not under the square behind the gates, which covers the lawn there.
   const ParkMap& m = TheParkMap();
@@ -114,8 +114,7 @@ void Lawn(Dresser& d) {
       float end = x + kColumn;
       if (z + kStripe > squareSouth && z < squareNorth) end = std::min(end, squareWest);
       if (end - x < 1) continue;
-      d.Flat("Stripe", GroundRect({end - x, kStripe}, 0.01f, pal::kGrassDark),
-             {(x + end) / 2, z + kStripe / 2});
+      d.Flat("Stripe", GroundRect({end - x, kStripe}, 0.01f, stripe), {(x + end) / 2, z + kStripe / 2});
     }
 }
 
@@ -241,7 +240,18 @@ void HedgeAlong(Dresser& d, const ClearGround& clear, glm::vec2 a, glm::vec2 b) 
   if (start >= 0) close(len);
 }
 
-void Planting(Dresser& d, const SceneryKit& kit) {
+void Planting(Dresser& d, const SceneryKit& kit, const ResortKit& extra, TerrainStyle style) {
+  // The meadow's trees as the terrain grows them: the garden town's are in blossom or
+  // clipped tall, the resort's are palms, its bushes kept.
+  auto tree = [&](TreeKind kind) -> const MeshPtr& {
+    if (kind == TreeKind::Bush) return kit.Tree(kind);
+    if (style == TerrainStyle::Seaside) return extra.palm;
+    if (style == TerrainStyle::GardenTown)
+      return kit.Tree(kind == TreeKind::Pine    ? TreeKind::Poplar
+                      : kind == TreeKind::Birch ? TreeKind::Blossom
+                                                : kind);
+    return kit.Tree(kind);
+  };
   const ParkMap& m = TheParkMap();
   const ClearGround clear;
   const float east = m.EastWalk[0].x;
@@ -253,7 +263,7 @@ void Planting(Dresser& d, const SceneryKit& kit) {
   // round a blossom tree.
   constexpr float kGardenRadius = 7;
   const glm::vec2 garden{world::kRoadWest - world::kSidewalk - kGardenRadius, 62};
-  d.Solid("Tree", kit.Tree(TreeKind::Blossom), garden);
+  d.Solid("Tree", tree(TreeKind::Blossom), garden);
   for (int i = 0; i < 5; ++i) {
     const float a = glm::radians(72.0f * float(i) + 15);
     const glm::vec2 p = garden + glm::vec2{std::cos(a), std::sin(a)} * 3.9f;
@@ -282,11 +292,11 @@ void Planting(Dresser& d, const SceneryKit& kit) {
   int k = 0;
   for (float x = kLawnMin.x + 5; x < kLawnMax.x - 2; x += 11, ++k) {
     const glm::vec2 p{x, -82.5f + 1.5f * Hash01({x, 0}, 7)};
-    if (clear.Free(p, 2.0f)) d.Solid("Tree", kit.Tree(shore[k % 4]), p, x * 7, 0.95f);
+    if (clear.Free(p, 2.0f)) d.Solid("Tree", tree(shore[k % 4]), p, x * 7, 0.95f);
   }
   for (float x = kLawnMin.x + 4; x < 64; x += 12, ++k) {
     const glm::vec2 p{x, 78};
-    if (clear.Free(p, 2.0f)) d.Solid("Tree", kit.Tree(shore[(k + 1) % 4]), p, x * 5, 0.9f);
+    if (clear.Free(p, 2.0f)) d.Solid("Tree", tree(shore[(k + 1) % 4]), p, x * 5, 0.9f);
   }
   // Hedges along the shore walk, and along the station road.
   HedgeAlong(d, clear, {-22, -90.2f}, {136, -90.2f});
@@ -301,23 +311,27 @@ void Planting(Dresser& d, const SceneryKit& kit) {
         d.Solid("PicnicTable", kit.picnicTable, p, pick * 400);
       else
         d.Solid("Tree",
-                kit.Tree(pick < 0.6f   ? TreeKind::Pine
-                         : pick < 0.8f ? TreeKind::Round
-                                       : TreeKind::Bush),
+                tree(pick < 0.6f   ? TreeKind::Pine
+                     : pick < 0.8f ? TreeKind::Round
+                                   : TreeKind::Bush),
                 p, pick * 900, 0.9f + 0.2f * pick);
     }
   // East of the fence, between the park and the road: a few trees clear of the quay walk.
   for (float z = -86; z < 76; z += 12) {
     const glm::vec2 p{130 + 3 * Hash01({z, 1}, 9), z};
     if (clear.Free(p, 2.4f))
-      d.Solid("Tree", kit.Tree(z < 0 ? TreeKind::Round : TreeKind::Birch), p, z * 3, 0.85f);
+      d.Solid("Tree", tree(z < 0 ? TreeKind::Round : TreeKind::Birch), p, z * 3, 0.85f);
   }
-  // Grass tufts on the open lawns.
+  // Grass tufts on the open lawns; the garden town sows flower beds among them.
   for (float x = -22; x < 136; x += 9)
     for (float z = -86; z < 86; z += 9) {
       const glm::vec2 p{x + 6 * Hash01({x, z}, 21), z + 6 * Hash01({x, z}, 22)};
-      if (Hash01(p, 23) < 0.7f || !clear.Free(p, 1.5f)) continue;
-      d.Flat("Tuft", kit.tuft, p, Hash01(p, 24) * 360, 0.013f);
+      const float pick = Hash01(p, 23);
+      if (pick < 0.7f || !clear.Free(p, 1.5f)) continue;
+      if (style == TerrainStyle::GardenTown && pick > 0.88f && clear.Free(p, 2.0f))
+        d.Solid("FlowerBed", kit.flowerBed, p, Hash01(p, 24) * 360);
+      else
+        d.Flat("Tuft", kit.tuft, p, Hash01(p, 24) * 360, 0.013f);
     }
 }
 
@@ -325,7 +339,6 @@ void Planting(Dresser& d, const SceneryKit& kit) {
 
 void BuildParkGrounds(Dresser& d, const SceneryKit& kit) {
   const ParkMap& m = TheParkMap();
-  Lawn(d);
   Paths(d, -1);
   GateSquares(d);
   // Every truck place is paved, before its truck comes.
@@ -333,7 +346,48 @@ void BuildParkGrounds(Dresser& d, const SceneryKit& kit) {
   d.Flat("StationSquare", SquareMesh(m.Station.Size, 2.5f), Flat(m.Station.Centre));
   Helipad(d, kit);
   Pier(d, kit);
-  Planting(d, kit);
+}
+
+void BuildParkPlanting(Dresser& d, const SceneryKit& kit, const ResortKit& extra, TerrainStyle style) {
+  Lawn(d, Grass(style).stripe);
+  Planting(d, kit, extra, style);
+}
+
+void BuildGateArea(Dresser& d, const SceneryKit& kit, const ResortKit& extra, int level) {
+  // Level 2 dresses the middle gates' lanes and the square's south side, level 3 the
+  // northern gates' lanes and its north side. The lanes get coloured tiles, laid over the
+  // square's paving under its paint; flag posts line the square's edge, planters and clipped
+  // box the lawn beyond, where no line or walk runs.
+  const ParkMap& m = TheParkMap();
+  const ClearGround clear;
+  const GateSquareAreas squares = GateSquareRects();
+  const float spot = m.Gates.front().Spot.x, front = m.Gates.front().Front.x;
+  const glm::u8vec4 tile = level == 2 ? engine::Rgb(0xF0B894) : engine::Rgb(0xA9D6EA);
+  auto lanes = std::make_shared<Mesh>();
+  constexpr float kTile = 2.4f, kLaneHalf = 4.6f;
+  for (size_t g : {size_t(level == 2 ? 2 : 4), size_t(level == 2 ? 3 : 5)}) {
+    if (g >= m.Gates.size()) continue;
+    const float z = m.Gates[g].Spot.z, x0 = spot + 0.4f, x1 = front - 1.4f;
+    const float y = ground_y::kSquarePaint + 0.0008f;
+    AddGroundRect(*lanes, {(x0 + x1) / 2, z}, {x1 - x0, 2 * kLaneHalf}, y, tile);
+    for (float x = x0 + kTile; x < x1 - 0.5f; x += kTile)
+      AddGroundRect(*lanes, {x, z}, {0.14f, 2 * kLaneHalf}, y + 0.0005f, Shade(tile, -0.12f));
+    for (float dz = -kLaneHalf + kTile; dz < kLaneHalf - 0.5f; dz += kTile)
+      AddGroundRect(*lanes, {(x0 + x1) / 2, z + dz}, {x1 - x0, 0.14f}, y + 0.0005f, Shade(tile, -0.12f));
+  }
+  d.Flat("GateLanes", lanes);
+  const float side = level == 2 ? -1.0f : 1.0f;
+  const float edge = side < 0 ? squares.outer.min.y - 1.6f : squares.outer.max.y + 1.6f;
+  for (float x = squares.outer.min.x + 2; x <= squares.outer.max.x - 2; x += 5.5f) {
+    const glm::vec2 p{x, edge};
+    if (clear.Free(p, 0.6f)) d.Solid("GateFlag", extra.flagPost, p, side < 0 ? 0.0f : 180.0f);
+  }
+  for (float x = squares.outer.min.x + 4.5f; x < squares.outer.max.x - 2; x += 11) {
+    const glm::vec2 p{x, edge + side * 3.4f};
+    if (clear.Free(p, 2.2f)) d.Solid("GatePlanter", kit.flowerPlanters[size_t(level + int(x)) % 3], p);
+    const glm::vec2 t{x + 5.5f, edge + side * 3.4f};
+    if (clear.Free(t, 1.0f)) d.Solid("GateTopiary", extra.topiary, t);
+  }
 }
 
 void BuildFenceAround(Dresser& d, const SceneryKit&, int index) {

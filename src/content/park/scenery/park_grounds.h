@@ -6,10 +6,17 @@
 #include "content/park/park_decorations.h"
 #include "content/park/scenery/scenery_dresser.h"
 #include "content/park/scenery/scenery_kit.h"
+#include "content/park/scenery/terrain_style.h"
 
 namespace dogpark::content::scenery {
 
+// The plan's ground, the same under every terrain: paths, squares, pads, helipad, pier.
 void BuildParkGrounds(Dresser& d, const SceneryKit& kit);
+// The lawn's stripes and the planting between the paths, in the terrain's style.
+void BuildParkPlanting(Dresser& d, const SceneryKit& kit, const ResortKit& extra, TerrainStyle style);
+// The dressing round the gates' lines that the later renovations add, level 2 or 3: it
+// stands off the square, so every gate looks right and works with or without it.
+void BuildGateArea(Dresser& d, const SceneryKit& kit, const ResortKit& extra, int level);
 
 // Fills the three decoration groups of one index: the fence line for facilities 0..index
 // built, the walk to facility index, and the tree group standing on its plot.

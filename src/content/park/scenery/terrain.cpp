@@ -7,6 +7,7 @@
 #include "content/park/scenery/park_layout.h"
 #include "content/park/scenery/scenery_dresser.h"
 #include "content/park/scenery/scenery_kit.h"
+#include "content/park/scenery/terrain_style.h"
 #include "content/park/scenery/world.h"
 #include "engine/core/runtime.h"
 #include "engine/graphics/graphics.h"
@@ -47,17 +48,52 @@ SceneObject& Decoration(SceneObject& parent, const std::string& name, const Scen
 
 }  // namespace
 
-ParkDecorations BuildTerrain(SceneObject& parent) {
-  const SceneryKit kit;
-  SceneObject& scenery = SceneObject::Create("Scenery", &parent);
-  Dresser d(scenery);
-  BuildWorld(d, kit);
-  BuildParkGrounds(d, kit);
+namespace {
+
+void MergeAll(Dresser& d) {
   const Facing f = SceneryFacing();
   d.Merge(kRegion, f.toCamera, f.toSun);
+}
+
+// One terrain: the town and the planting merged, then the land and the water, each a
+// single plane always in view: not merged, so that the region they would fall in does not
+// count as always in view; and made last, so they are drawn last and only where nothing
+// covers them.
+SceneObject& Terrain(SceneObject& parent, const char* name, const SceneryKit& kit, const ResortKit& extra,
+                     TerrainStyle style) {
+  SceneObject& terrain = SceneObject::Create(name, &parent);
+  Dresser d(SceneObject::Create("Scenery", &terrain));
+  BuildWorld(d, kit, extra, style);
+  BuildParkPlanting(d, kit, extra, style);
+  MergeAll(d);
+  Dresser land(SceneObject::Create("Land", &terrain));
+  BuildLand(land, style);
+  terrain.SetActive(style == TerrainStyle::Meadow);
+  return terrain;
+}
+
+SceneObject& GateArea(SceneObject& parent, const char* name, const SceneryKit& kit, const ResortKit& extra,
+                      int level) {
+  SceneObject& area = SceneObject::Create(name, &parent);
+  Dresser d(SceneObject::Create("Scenery", &area));
+  BuildGateArea(d, kit, extra, level);
+  MergeAll(d);
+  area.SetActive(false);
+  return area;
+}
+
+}  // namespace
+
+ParkTerrains BuildTerrains(SceneObject& parent) {
+  const SceneryKit kit;
+  const ResortKit extra;
+  Dresser d(SceneObject::Create("Scenery", &parent));
+  BuildParkGrounds(d, kit);
+  MergeAll(d);
 
   // As the training park shows them for a new park: only the first facility is built.
-  ParkDecorations decorations;
+  ParkTerrains out;
+  ParkDecorations& decorations = out.Decorations;
   for (int i = 0; i < kDecorationCount; ++i) {
     const std::string n = std::to_string(i);
     decorations.FenceArounds.push_back(
@@ -65,12 +101,12 @@ ParkDecorations BuildTerrain(SceneObject& parent) {
     decorations.Roads.push_back(&Decoration(parent, "Road" + n, kit, i, BuildRoadPiece, i == 0));
     decorations.Trees.push_back(&Decoration(parent, "Tree" + n, kit, i, BuildTreeGroup, i > 0));
   }
-  // The land and the water are single planes, always in view: not merged, so that the region
-  // they would fall in does not count as always in view; and made last, so they are drawn
-  // last and only where nothing covers them.
-  Dresser land(SceneObject::Create("Land", &parent));
-  BuildLand(land);
-  return decorations;
+  out.ObjectTerrain_Level1 = &Terrain(parent, "ObjectTerrain_Level1", kit, extra, TerrainStyle::Meadow);
+  out.ObjectTerrain_Level2 = &Terrain(parent, "ObjectTerrain_Level2", kit, extra, TerrainStyle::GardenTown);
+  out.ObjectGate_Level2 = &GateArea(parent, "ObjectGate_Level2", kit, extra, 2);
+  out.ObjectTerrain_Level3 = &Terrain(parent, "ObjectTerrain_Level3", kit, extra, TerrainStyle::Seaside);
+  out.ObjectGate_Level3 = &GateArea(parent, "ObjectGate_Level3", kit, extra, 3);
+  return out;
 }
 
 }  // namespace dogpark::content

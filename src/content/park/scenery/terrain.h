@@ -1,14 +1,15 @@
 #pragma once
-// The first terrain: a sunny meadow park by a river, with the town around it. Everything the
-// camera can reach is dressed: grass in two tones, the paths dogs walk with their kerbs, the
-// gate squares and the station square, the road with its bridge, the shore and the pier, the
-// helipad, fences, hedges, trees, flowers, benches and lamps, and streets of houses, fields
-// and greens out to beyond the camera's bounds.
+// The park's three terrains: a sunny meadow park by a river with its farming town, a garden
+// town of flower fields and hedged gardens, and a seaside resort of beaches, palms and
+// hotels; and the dressing round the gates that the later two add. Everything the camera
+// can reach is dressed in each, out to beyond the camera's bounds.
 //
-// What the machines and facilities are is built elsewhere; their places in the park plan are
-// left clear and paved or grassed as they need. The scenery never changes once built and is
-// merged into a few meshes per region of ground, except the decorations that the training
-// park shows and hides, which are merged per decoration.
+// The park's plan is the same under all three: the lawn, the paths dogs walk, the gate and
+// station squares, the truck pads, the helipad and the pier are built once and always show,
+// as do the decorations the training park shows and hides. Each terrain brings the rest:
+// the land, the town round the park and the planting inside it. The scenery never changes
+// once built and is merged into a few meshes per region of ground, except the decorations,
+// which are merged per decoration.
 #include "content/park/park_decorations.h"
 
 namespace engine {
@@ -17,8 +18,20 @@ class SceneObject;
 
 namespace dogpark::content {
 
-// Builds the terrain under parent. The decorations start as the training park shows them for
-// a new park: the first fence line, the first road piece, and every tree group but the first.
-ParkDecorations BuildTerrain(engine::SceneObject& parent);
+// The objects the renovation switches, named as the scene holds them; as built only the
+// first terrain shows.
+struct ParkTerrains {
+  engine::SceneObject* ObjectTerrain_Level1 = nullptr;
+  engine::SceneObject* ObjectTerrain_Level2 = nullptr;
+  engine::SceneObject* ObjectGate_Level2 = nullptr;
+  engine::SceneObject* ObjectTerrain_Level3 = nullptr;
+  engine::SceneObject* ObjectGate_Level3 = nullptr;
+  ParkDecorations Decorations;
+};
+
+// Builds the terrains under parent. The decorations start as the training park shows them
+// for a new park: the first fence line, the first road piece, and every tree group but the
+// first.
+ParkTerrains BuildTerrains(engine::SceneObject& parent);
 
 }  // namespace dogpark::content

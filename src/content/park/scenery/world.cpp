@@ -1,4 +1,4 @@
-#include "content//park/scenery/world.h"
+#include "content/park/scenery/world.h"
 #include "content/park/park_map.h"
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include "content/park/scenery/park_layout.h"
 #include "content/park/scenery/scenery_ground.h"
 #include "content/park/scenery/scenery_palette.h"
+#include "content/park/scenery/terrain_style.h"
 #include "engine/graphics/shapes.h"
 
 namespace dogpark::content::scenery {
@@ -21,6 +22,15 @@ using shapes::Place;
 using namespace world;
 
 namespace {
+
+// What the terrain being built dresses its blocks and its far bank with. Set for the length
+// of one BuildWorld; the builders below read it rather than take it through every call.
+struct Theme {
+  TerrainStyle style = TerrainStyle::Meadow;
+  const ResortKit* extra = nullptr;
+};
+Theme theTheme;
+bool Is(TerrainStyle s) { return theTheme.style == s; }
 
 // Pieces longer than this are cut, so that each lands in one region of the merged ground.
 constexpr float kChunk = 48;
@@ -156,6 +166,20 @@ void StreetLamps(Dresser& d, const SceneryKit& kit, const ClearGround& clear, co
       const glm::vec2 p = a + (b - a) * (float(i) - 0.5f) / float(n);
       if (clear.Free(p, 0.4f)) d.Solid("Lamp", kit.lamp, p);
     }
+    // The garden town lines its streets with blossom, the resort with palms, between the lamps.
+    if (Is(TerrainStyle::Meadow)) return;
+    const glm::vec2 in = glm::normalize(Centre(block) - (a + b) / 2.0f);
+    const glm::vec2 along = glm::normalize(b - a);
+    const glm::vec2 inward = in - along * glm::dot(in, along);
+    for (int i = 0; i < 3 * n; ++i) {
+      if (i % 3 == 1) continue;  // where the lamp stands
+      const glm::vec2 p = a + (b - a) * (float(i) + 0.5f) / float(3 * n) + glm::normalize(inward) * 0.9f;
+      if (!clear.Free(p, 2.8f)) continue;
+      if (Is(TerrainStyle::Seaside))
+        d.Solid("Palm", theTheme.extra->palm, p, Hash01(p, 61) * 360, 0.75f);
+      else
+        d.Solid("Tree", kit.Tree(TreeKind::Blossom), p, Hash01(p, 61) * 360, 0.65f);
+    }
   };
   row({r.min.x + 6, r.max.y}, {r.max.x - 6, r.max.y});
   // The shore walk has lamps of its own.
@@ -166,7 +190,19 @@ void StreetLamps(Dresser& d, const SceneryKit& kit, const ClearGround& clear, co
 
 // ------------------------------------------------------------------ blocks
 
-enum class BlockKind { Houses, Farm, Orchard, Woods, Pond, Sports, Green };
+enum class BlockKind {
+  Houses,
+  Farm,
+  Orchard,
+  Woods,
+  Pond,
+  Sports,
+  Green,
+  FlowerFields,
+  Garden,
+  PalmGrove,
+  Resort
+};
 
 // Sides of a block, for its sidewalks: +z, +x, -z, -x.
 enum Side : unsigned { kNorth = 1, kEast = 2, kSouth = 4, kWest = 8, kAllSides = 15 };
@@ -176,6 +212,35 @@ struct Block {
   BlockKind kind;
   unsigned sidewalks = kAllSides;
 };
+
+// The meadow town's block kinds as the other terrains dress them: the garden town grows
+// flowers where the farms were and keeps hedged gardens for woods and pitches; the resort
+// has pools and palm groves.
+BlockKind Restyled(BlockKind k) {
+  using K = BlockKind;
+  if (Is(TerrainStyle::GardenTown)) switch (k) {
+      case K::Farm:
+        return K::FlowerFields;
+      case K::Woods:
+      case K::Sports:
+      case K::Green:
+      case K::Pond:
+        return K::Garden;
+      default:
+        return k;
+    }
+  if (Is(TerrainStyle::Seaside)) switch (k) {
+      case K::Farm:
+      case K::Pond:
+        return K::Resort;
+      case K::Woods:
+      case K::Orchard:
+        return K::PalmGrove;
+      default:
+        return k;
+    }
+  return k;
+}
 
 std::vector<Block> Blocks() {
   // Columns and rows between the streets.
@@ -198,7 +263,7 @@ std::vector<Block> Blocks() {
   for (int c = 0; c < 8; ++c)
     for (int r = 0; r < 4; ++r) {
       if ((c == 2 || c == 3) && r < 2) continue;
-      out.push_back({{{cols[c][0], rows[r][0]}, {cols[c][1], rows[r][1]}, ""}, kinds[c][r]});
+      out.push_back({{{cols[c][0], rows[r][0]}, {cols[c][1], rows[r][1]}, ""}, Restyled(kinds[c][r])});
     }
   // North of the station: houses between the station road and the first street, a green
   // with a pond beside them, and a lawn east of the station square.
@@ -206,7 +271,8 @@ std::vector<Block> Blocks() {
   out.push_back({{{kWestRoadX + 4, stationRoadNorth}, {stationWest, kNorthStreetZ - 4.5f}, ""},
                  K::Houses,
                  kNorth | kSouth | kWest});
-  out.push_back({{{stationWest, squareNorth}, {kRoadWest, kNorthStreetZ - 4.5f}, ""}, K::Pond, kNorth});
+  out.push_back(
+      {{{stationWest, squareNorth}, {kRoadWest, kNorthStreetZ - 4.5f}, ""}, Restyled(K::Pond), kNorth});
   return out;
 }
 
@@ -226,8 +292,11 @@ void HouseLot(Dresser& d, const SceneryKit& kit, glm::vec2 front, glm::vec2 out,
   // The path from the door (a little left of middle) to the sidewalk, a hedge beside it.
   d.Flat("GardenPath", GroundRect({1.3f, 2.6f}, ground_y::kPath, pal::kPaving),
          front - out * 1.3f - side * 1.6f, yaw);
-  if (Hash01(front, salt + 8) > 0.4f)
+  if (Hash01(front, salt + 8) > (Is(TerrainStyle::GardenTown) ? 0.05f : 0.4f))
     d.Solid("Hedge", HedgeMesh(width * 0.4f), front - out * 0.9f + side * (width * 0.45f), yaw - 90, 0.7f);
+  if (Is(TerrainStyle::GardenTown))
+    d.Solid("Planter", kit.flowerPlanters[size_t(Hash01(front, salt + 11) * 3)],
+            front - out * 2.2f + side * 2.6f, yaw + 90, 0.6f);
   // The back garden.
   const float depth = 9.5f;
   const glm::vec2 garden = house - out * (4 + depth / 2);
@@ -237,9 +306,15 @@ void HouseLot(Dresser& d, const SceneryKit& kit, glm::vec2 front, glm::vec2 out,
   d.Flat("Patio", GroundRect({5, 2.5f}, 0.016f, pal::kPavingDark), house - out * 5.5f + side * 1.5f, yaw);
   const float pick = Hash01(front, salt + 2);
   const glm::vec2 spot = garden - out * 1.0f + side * (Hash01(front, salt + 4) * 4 - 2);
-  if (pick < 0.45f) {
-    const TreeKind trees[] = {TreeKind::Round, TreeKind::Blossom, TreeKind::Birch, TreeKind::Autumn,
-                              TreeKind::Pine};
+  if (pick < 0.45f && Is(TerrainStyle::Seaside)) {
+    d.Solid("Palm", theTheme.extra->palm, spot, Hash01(front, salt + 5) * 360,
+            0.8f + 0.3f * Hash01(front, salt + 6));
+  } else if (pick < 0.45f) {
+    const TreeKind meadow[] = {TreeKind::Round, TreeKind::Blossom, TreeKind::Birch, TreeKind::Autumn,
+                               TreeKind::Pine};
+    const TreeKind garden[] = {TreeKind::Blossom, TreeKind::Round, TreeKind::Blossom, TreeKind::Poplar,
+                               TreeKind::Birch};
+    const TreeKind* trees = Is(TerrainStyle::GardenTown) ? garden : meadow;
     d.Solid("Tree", kit.Tree(trees[int(Hash01(front, salt + 3) * 5)]), spot, Hash01(front, salt + 5) * 360,
             0.85f + 0.3f * Hash01(front, salt + 6));
   } else if (pick < 0.65f) {
@@ -411,7 +486,8 @@ void Orchard(Dresser& d, const SceneryKit& kit, const Rect& inner, uint32_t salt
       const glm::vec2 p{x + (int(z / 12) % 2) * 6.0f, z};
       if (!r.Contains(p)) continue;
       const float pick = Hash01(p, salt);
-      d.Solid("Tree", kit.Tree(pick < 0.5f ? TreeKind::Blossom : TreeKind::Round), p, pick * 720, 0.75f);
+      const bool blossom = pick < 0.5f || Is(TerrainStyle::GardenTown);
+      d.Solid("Tree", kit.Tree(blossom ? TreeKind::Blossom : TreeKind::Round), p, pick * 720, 0.75f);
       if (pick > 0.8f) d.Flat("Tuft", kit.tuft, p + glm::vec2{4, 3}, pick * 90, 0.012f);
     }
   // A mown path through the middle.
@@ -518,7 +594,123 @@ void Sports(Dresser& d, const SceneryKit& kit, const Rect& inner, uint32_t salt)
   }
 }
 
+// The garden town's flower fields: rows of tulips in bands of colour, and glasshouses in the
+// corner nearest the camera.
+void FlowerFields(Dresser& d, const SceneryKit& kit, const Rect& inner, uint32_t salt) {
+  const glm::vec2 yard{inner.max.x - 16, inner.max.y - 14};
+  d.Flat("Nursery", GroundRect({30, 26}, 0.015f, Shade(pal::kPaving, -0.04f)), yard);
+  d.Solid("Glasshouse", theTheme.extra->glasshouse, yard + glm::vec2{-3, 5});
+  d.Solid("Glasshouse", theTheme.extra->glasshouse, yard + glm::vec2{-3, -5});
+  d.Solid("Tree", kit.Tree(TreeKind::Poplar), yard + glm::vec2{10, 8});
+  const glm::u8vec4 flowers[] = {pal::kFlowerPink, pal::kFlowerViolet, pal::kFlowerWhite, pal::kRoofYellow,
+                                 pal::kRoofRed};
+  const float gap = 3;
+  const float w = Size(inner).x, h = Size(inner).y;
+  const int nx = std::max(1, int(std::ceil(w / 30))), nz = std::max(1, int(std::ceil(h / 40)));
+  const float fw = (w - gap * float(nx - 1)) / float(nx), fh = (h - gap * float(nz - 1)) / float(nz);
+  for (int i = 0; i < nx; ++i)
+    for (int j = 0; j < nz; ++j) {
+      const glm::vec2 c{inner.min.x + fw / 2 + (fw + gap) * float(i),
+                        inner.min.y + fh / 2 + (fh + gap) * float(j)};
+      if (std::abs(c.x - yard.x) < 15 + fw / 2 && std::abs(c.y - yard.y) < 13 + fh / 2) continue;
+      const glm::u8vec4 f = flowers[int(Hash01(c, salt) * 5)];
+      d.Flat("FlowerField", FieldMesh({fw, fh}, true, pal::kGrassDark, f, 0.5f), c);
+    }
+}
+
+// A hedged garden: square beds edged with box round a fountain, topiaries at the corners,
+// benches on the cross paths.
+void Garden(Dresser& d, const SceneryKit& kit, const Rect& inner, uint32_t salt) {
+  const glm::vec2 c = Centre(inner), size = Size(inner);
+  d.Flat("GardenLawn", GroundRect(size, 0.012f, Shade(pal::kGrass, 0.04f)), c);
+  d.Flat("CrossPath", PathMesh({inner.min.x + 2, c.y}, {inner.max.x - 2, c.y}, 3.2f));
+  d.Flat("CrossPath", PathMesh({c.x, inner.min.y + 2}, {c.x, inner.max.y - 2}, 3.2f));
+  auto fountain = std::make_shared<Mesh>();
+  shapes::Add(*fountain, shapes::Cylinder{.radius = 5, .height = 0.6f, .sides = 20}, pal::kStone);
+  shapes::Add(*fountain, shapes::Disc{.radius = 4.4f, .sides = 20}, pal::kWater, Place({0, 0.62f, 0}));
+  shapes::Add(*fountain, shapes::Cylinder{.radius = 0.6f, .topRadius = 1.2f, .height = 2.2f, .sides = 10},
+              pal::kPaper);
+  d.Solid("Fountain", fountain, c);
+  const float cell = 22;
+  for (float x = inner.min.x + 4; x + cell <= inner.max.x - 3; x += cell + 4)
+    for (float z = inner.min.y + 4; z + cell <= inner.max.y - 3; z += cell + 4) {
+      const Rect bed{{x, z}, {x + cell, z + cell}, ""};
+      const glm::vec2 bc = Centre(bed);
+      if (std::abs(bc.x - c.x) < cell / 2 + 2.5f || std::abs(bc.y - c.y) < cell / 2 + 2.5f) continue;
+      d.Solid("Hedge", HedgeMesh(cell - 2), {bed.min.x + 1, bed.min.y}, 90, 0.8f);
+      d.Solid("Hedge", HedgeMesh(cell - 2), {bed.min.x + 1, bed.max.y}, 90, 0.8f);
+      const glm::u8vec4 f = Hash01(bc, salt) < 0.5f ? pal::kFlowerPink : pal::kFlowerViolet;
+      d.Flat("Bed", FieldMesh({cell - 4, cell - 4}, Hash01(bc, salt + 1) < 0.5f, pal::kSoil, f, 0.45f), bc);
+      d.Solid("Topiary", theTheme.extra->topiary, bed.min + 1.0f);
+      d.Solid("Topiary", theTheme.extra->topiary, bed.max - 1.0f);
+      d.Solid("Tree", kit.Tree(TreeKind::Blossom), bc, Hash01(bc, salt + 2) * 360, 0.8f);
+    }
+  for (float s : {-1.0f, 1.0f}) {
+    d.Solid("Bench", kit.bench, c + glm::vec2{s * 9, 3}, 180);
+    d.Solid("Bench", kit.bench, c + glm::vec2{3, s * 9}, s > 0 ? -90.0f : 90.0f);
+  }
+}
+
+// Palms over warm sand with parasols between them.
+void PalmGrove(Dresser& d, const SceneryKit&, const Rect& inner, uint32_t salt) {
+  d.Flat("Sand", GroundRect(Size(inner), 0.012f, pal::kSand), Centre(inner));
+  const Rect r = Shrunk(inner, 4);
+  for (float x = r.min.x; x <= r.max.x; x += 11)
+    for (float z = r.min.y; z <= r.max.y; z += 11) {
+      const glm::vec2 p{x + Hash01({x, z}, salt) * 6 - 3, z + Hash01({x, z}, salt + 1) * 6 - 3};
+      const float pick = Hash01(p, salt + 2);
+      if (pick < 0.7f)
+        d.Solid("Palm", theTheme.extra->palm, p, pick * 900, 0.8f + 0.4f * Hash01(p, salt + 3));
+      else
+        d.Solid("Parasol", theTheme.extra->parasol[size_t(pick * 30) % 3], p);
+    }
+}
+
+// A hotel pool: a blue basin with a white rim on a sun deck, loungers and parasols along it,
+// palms round the deck.
+void Resort(Dresser& d, const SceneryKit& kit, const Rect& inner, uint32_t salt) {
+  const glm::vec2 c = Centre(inner), size = Size(inner);
+  d.Flat("Deck", GroundRect(size, 0.012f, Shade(pal::kSand, 0.04f)), c);
+  const glm::vec2 pool{std::min(size.x - 30, 60.0f), std::min(size.y - 34, 26.0f)};
+  auto basin = std::make_shared<Mesh>();
+  AddGroundRect(*basin, {0, 0}, pool + 3.0f, 0.02f, pal::kPaper);
+  AddGroundRect(*basin, {0, 0}, pool, 0.03f, pal::kWater);
+  AddGroundRect(*basin, {pool.x * 0.25f, 0}, pool * glm::vec2(0.4f, 0.6f), 0.035f, pal::kWaterDeep);
+  d.Flat("Pool", basin, c);
+  const ResortKit& x = *theTheme.extra;
+  for (float t = -pool.x / 2 + 2; t < pool.x / 2 - 1; t += 4.5f)
+    for (float s : {-1.0f, 1.0f}) {
+      const glm::vec2 at = c + glm::vec2{t, s * (pool.y / 2 + 4)};
+      d.Solid("Lounger", x.lounger, at, s > 0 ? 180.0f : 0.0f);
+      if (int((t + pool.x) / 4.5f) % 2)
+        d.Solid("Parasol", x.parasol[size_t(Hash01(at, salt) * 3)], at + glm::vec2{2.2f, 0});
+    }
+  for (float t = -size.x / 2 + 5; t < size.x / 2 - 3; t += 10)
+    for (float s : {-1.0f, 1.0f}) d.Solid("Palm", x.palm, c + glm::vec2{t, s * (size.y / 2 - 5)}, t * 13);
+  d.Solid("Bush", kit.Tree(TreeKind::Bush), c + glm::vec2{-size.x / 2 + 5, 0});
+}
+
 // ------------------------------------------------------------------ the river
+
+// The resort's far shore: a beach of parasols, loungers and beach huts under palms, with a
+// lighthouse on the point.
+void Beach(Dresser& d, const SceneryKit& kit) {
+  const ResortKit& x = *theTheme.extra;
+  const float mid = (kRoadWest + kRoadEast) / 2;
+  for (float px = kMin.x + 6; px < kMax.x; px += 8) {
+    if (std::abs(px - mid) < 14) continue;
+    const float pick = Hash01({px, 5}, 47);
+    const glm::vec2 p{px + pick * 2, kSouthShore - 12 - pick * 4};
+    d.Solid("Parasol", x.parasol[size_t(pick * 3)], p);
+    d.Solid("Lounger", x.lounger, p + glm::vec2{1.4f, 1.2f}, 180);
+    if (int(px) % 3 == 0) d.Solid("Lamp", kit.lamp, {px + 4, kSouthShore - 3});
+    const glm::vec2 hut{px, kSouthShore - 26};
+    d.Solid("BeachHut", x.beachHut[size_t(Hash01(hut, 48) * 3)], hut);
+    d.Solid("Palm", x.palm, hut + glm::vec2{4, -6}, pick * 700, 0.9f + 0.3f * pick);
+  }
+  d.Solid("Lighthouse", x.lighthouse, {-60, kSouthShore - 40});
+  d.Solid("Lighthouse", x.lighthouse, {420, kSouthShore - 40});
+}
 
 void BuildRiver(Dresser& d, const SceneryKit& kit, const ClearGround& clear) {
   // The far bank: a stone slope facing the park, with a strip of foam at the waterline.
@@ -551,6 +743,11 @@ void BuildRiver(Dresser& d, const SceneryKit& kit, const ClearGround& clear) {
   // Boats moored along the far bank.
   for (float x : {-120.0f, -40.0f, 70.0f, 230.0f, 330.0f})
     d.Solid("Boat", kit.boat, {x, kSouthShore + 4.5f}, 80 + Hash01({x, 1}, 43) * 20, 1, ground_y::kWater);
+  // The resort's bay has yachts out on the water, clear of the ferry's way to the pier.
+  if (Is(TerrainStyle::Seaside))
+    for (float x : {-200.0f, -90.0f, 10.0f, 250.0f, 380.0f, 520.0f})
+      d.Solid("Sailboat", theTheme.extra->sailboat, {x, kSouthShore + 14 + Hash01({x, 2}, 45) * 12},
+              70 + Hash01({x, 3}, 46) * 40, 1, ground_y::kWater);
 
   // The shore walk along the park's bank, either side of the road, with a coping stone at
   // the water's edge.
@@ -584,9 +781,19 @@ void BuildRiver(Dresser& d, const SceneryKit& kit, const ClearGround& clear) {
     d.Flat("FarWalk", SlabMesh({b - a, 6}, ground_y::kSidewalk, pal::kPaving),
            {(a + b) / 2, kSouthShore - 4.5f});
   });
+  if (Is(TerrainStyle::Seaside)) return Beach(d, kit);
   for (float x = kMin.x + 5; x < kMax.x; x += 9) {
     if (std::abs(x - (kRoadWest + kRoadEast) / 2) < 14) continue;
     const float pick = Hash01({x, 2}, 44);
+    if (Is(TerrainStyle::GardenTown)) {
+      // An avenue of poplars and blossom with clipped box between them.
+      const glm::vec2 p{x, kSouthShore - 12};
+      d.Solid("Tree", kit.Tree(int(x) % 2 ? TreeKind::Poplar : TreeKind::Blossom), p, pick * 500);
+      d.Solid("Topiary", theTheme.extra->topiary, {x + 4.5f, kSouthShore - 9});
+      d.Flat("FlowerStrip", FieldMesh({8, 3}, false, pal::kSoil, pal::kFlowerPink, 0.4f),
+             {x + 4.5f, kSouthShore - 16});
+      continue;
+    }
     const glm::vec2 p{x + pick * 3, kSouthShore - 12 - pick * 5};
     const TreeKind t = pick < 0.3f   ? TreeKind::Poplar
                        : pick < 0.6f ? TreeKind::Round
@@ -625,16 +832,19 @@ void BuildBridge(Dresser& d) {
 
 }  // namespace
 
-void BuildLand(Dresser& d) {
+void BuildLand(Dresser& d, TerrainStyle style) {
   auto plane = [&](const char* name, glm::vec2 min, glm::vec2 max, float y, glm::u8vec4 colour) {
     d.Flat(name, GroundRect(max - min, y, colour), (min + max) / 2.0f);
   };
-  plane("Land", {kMin.x, kNorthShore}, kMax, 0, pal::kGrass);
-  plane("FarLand", kMin, {kMax.x, kSouthShore - 1.5f}, 0, pal::kGrass);
+  const GrassTones tones = Grass(style);
+  plane("Land", {kMin.x, kNorthShore}, kMax, 0, tones.grass);
+  plane("FarLand", kMin, {kMax.x, kSouthShore - 1.5f}, 0,
+        style == TerrainStyle::Seaside ? pal::kSand : tones.grass);
   plane("Water", {kMin.x, kSouthShore - 3}, {kMax.x, kNorthShore + 1}, ground_y::kWater, pal::kWater);
 }
 
-void BuildWorld(Dresser& d, const SceneryKit& kit) {
+void BuildWorld(Dresser& d, const SceneryKit& kit, const ResortKit& extra, TerrainStyle style) {
+  theTheme = {style, &extra};
   const ClearGround clear;
   BuildStreets(d);
   BuildRiver(d, kit, clear);
@@ -672,7 +882,9 @@ void BuildWorld(Dresser& d, const SceneryKit& kit) {
     const Rect inner = Shrunk(b.r, kSidewalk + 0.5f);
     switch (b.kind) {
       case BlockKind::Houses:
-        Houses(d, kit, inner, b.r.min.x > 300 || b.r.min.y > 280 || b.r.max.x < -140, salt);
+        // The resort's hotels stand in every street.
+        Houses(d, kit, inner,
+               Is(TerrainStyle::Seaside) || b.r.min.x > 300 || b.r.min.y > 280 || b.r.max.x < -140, salt);
         break;
       case BlockKind::Farm:
         Farm(d, kit, inner, salt);
@@ -691,6 +903,18 @@ void BuildWorld(Dresser& d, const SceneryKit& kit) {
         break;
       case BlockKind::Green:
         Green(d, kit, inner, salt);
+        break;
+      case BlockKind::FlowerFields:
+        FlowerFields(d, kit, inner, salt);
+        break;
+      case BlockKind::Garden:
+        Garden(d, kit, inner, salt);
+        break;
+      case BlockKind::PalmGrove:
+        PalmGrove(d, kit, inner, salt);
+        break;
+      case BlockKind::Resort:
+        Resort(d, kit, inner, salt);
         break;
     }
   }

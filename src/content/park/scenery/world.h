@@ -7,6 +7,7 @@
 
 #include "content/park/scenery/scenery_dresser.h"
 #include "content/park/scenery/scenery_kit.h"
+#include "content/park/scenery/terrain_style.h"
 
 namespace dogpark::content::scenery {
 
@@ -24,9 +25,9 @@ inline constexpr float kNorthStreetZ = 160;  // the first street north of the st
 }  // namespace world
 
 // The ground that is never drawn merged: the land and the water, each one big plane.
-void BuildLand(Dresser& d);
+void BuildLand(Dresser& d, TerrainStyle style);
 
-// Everything else outside the park's own grounds.
-void BuildWorld(Dresser& d, const SceneryKit& kit);
+// Everything else outside the park's own grounds, dressed in the terrain's style.
+void BuildWorld(Dresser& d, const SceneryKit& kit, const ResortKit& extra, TerrainStyle style);
 
 }  // namespace dogpark::content::scenery

@@ -1,7 +1,8 @@
-// The first terrain, built as the game builds it: nothing standing is where dogs walk or
-// machines and facilities stand, every walk in use is paved, and the decorations the
-// training park switches are six of each, start as a new park shows them and fence in the
-// right plots.
+// The terrains, built as the game builds them: the five objects the renovation switches are
+// there by name and show the first terrain; under every terrain nothing standing is where
+// dogs walk or machines and facilities stand and every walk in use is paved; and the
+// decorations the training park switches are six of each, start as a new park shows them
+// and fence in the right plots.
 #include "content/park/scenery/terrain.h"
 
 #include <gtest/gtest.h>
@@ -33,16 +34,25 @@ class TerrainTest : public ::testing::Test {
     runtime = new engine::Runtime;
     engine::InstallEngine(*runtime);
     root = &SceneObject::Create("Terrain");
-    decorations = new ParkDecorations(BuildTerrain(*root));
+    terrains = new ParkTerrains(BuildTerrains(*root));
+    decorations = &terrains->Decorations;
   }
   static void TearDownTestSuite() {
-    delete decorations;
+    delete terrains;
     delete runtime;
   }
   static engine::Runtime* runtime;
   static SceneObject* root;
+  static ParkTerrains* terrains;
   static ParkDecorations* decorations;
+  // Each terrain with what shows beside it at its renovation count.
+  static std::vector<std::vector<SceneObject*>> Dressings() {
+    return {{terrains->ObjectTerrain_Level1},
+            {terrains->ObjectTerrain_Level2, terrains->ObjectGate_Level2},
+            {terrains->ObjectTerrain_Level3, terrains->ObjectGate_Level2, terrains->ObjectGate_Level3}};
+  }
 };
+ParkTerrains* TerrainTest::terrains = nullptr;
 engine::Runtime* TerrainTest::runtime = nullptr;
 SceneObject* TerrainTest::root = nullptr;
 ParkDecorations* TerrainTest::decorations = nullptr;
@@ -102,6 +112,11 @@ void ExpectClear(const SceneObject& group, int walksUpTo, const std::string& own
 TEST_F(TerrainTest, NothingStandingIsInADogsWayOrWhereMachinesAndFacilitiesStand) {
   // The scenery stays for good: it keeps clear of every walk that will ever open.
   ExpectClear(*root->Find("Scenery"), kDecorationCount, "");
+  for (const auto& dressing : Dressings())
+    for (SceneObject* o : dressing) {
+      SCOPED_TRACE(o->Name());
+      ExpectClear(*o->Find("Scenery"), kDecorationCount, "");
+    }
   for (int i = 0; i < kDecorationCount; ++i) {
     SCOPED_TRACE("decoration " + std::to_string(i));
     // A fence shows while facilities 0..i are built; later walks may still cross its line.
@@ -115,28 +130,56 @@ TEST_F(TerrainTest, EveryWalkInUseIsPavedByTheScenery) {
   // With facilities 0..k built, every point of each walk they use lies on paving of the
   // scenery or of a road piece up to k (within a piece's footprint, which is loose for a
   // slanting path but fails where nothing was laid).
-  const std::vector<Piece> lasting = Pieces(*root->Find("Scenery"), "Ground");
-  for (int k = 0; k < kDecorationCount; ++k) {
-    std::vector<Piece> paving = lasting;
-    for (int j = 0; j <= k; ++j) {
-      std::vector<Piece> more = Pieces(*decorations->Roads[size_t(j)], "Ground");
-      paving.insert(paving.end(), more.begin(), more.end());
+  for (const auto& dressing : Dressings()) {
+    SCOPED_TRACE(dressing.front()->Name());
+    std::vector<Piece> lasting = Pieces(*root->Find("Scenery"), "Ground");
+    for (SceneObject* o : dressing) {
+      const std::vector<Piece> own = Pieces(*o->Find("Scenery"), "Ground");
+      lasting.insert(lasting.end(), own.begin(), own.end());
     }
-    for (const Segment& s : scenery::RouteSegments()) {
-      if (s.piece > k) continue;
-      const float len = glm::distance(s.a, s.b);
-      for (float t = 0; t <= len; t += 1) {
-        const glm::vec2 p = s.a + (s.b - s.a) * (t / len);
-        const bool paved = std::any_of(paving.begin(), paving.end(), [&](const Piece& piece) {
-          return piece.footprint.Contains(p) && piece.path.find("Land") == std::string::npos;
-        });
-        if (!paved) {
-          ADD_FAILURE() << "with " << k + 1 << " facilities the walk " << s.from << "-" << s.to
-                        << " is bare at " << p.x << "," << p.y;
-          break;
+    for (int k = 0; k < kDecorationCount; ++k) {
+      std::vector<Piece> paving = lasting;
+      for (int j = 0; j <= k; ++j) {
+        std::vector<Piece> more = Pieces(*decorations->Roads[size_t(j)], "Ground");
+        paving.insert(paving.end(), more.begin(), more.end());
+      }
+      for (const Segment& s : scenery::RouteSegments()) {
+        if (s.piece > k) continue;
+        const float len = glm::distance(s.a, s.b);
+        for (float t = 0; t <= len; t += 1) {
+          const glm::vec2 p = s.a + (s.b - s.a) * (t / len);
+          const bool paved = std::any_of(paving.begin(), paving.end(), [&](const Piece& piece) {
+            return piece.footprint.Contains(p) && piece.path.find("Land") == std::string::npos;
+          });
+          if (!paved) {
+            ADD_FAILURE() << "with " << k + 1 << " facilities the walk " << s.from << "-" << s.to
+                          << " is bare at " << p.x << "," << p.y;
+            break;
+          }
         }
       }
     }
+  }
+}
+
+TEST_F(TerrainTest, TheFiveObjectsTheRenovationSwitchesAreNamedAndShowTheFirstTerrain) {
+  const struct {
+    SceneObject* object;
+    const char* name;
+    bool shown;
+  } rows[] = {{terrains->ObjectTerrain_Level1, "ObjectTerrain_Level1", true},
+              {terrains->ObjectTerrain_Level2, "ObjectTerrain_Level2", false},
+              {terrains->ObjectGate_Level2, "ObjectGate_Level2", false},
+              {terrains->ObjectTerrain_Level3, "ObjectTerrain_Level3", false},
+              {terrains->ObjectGate_Level3, "ObjectGate_Level3", false}};
+  for (const auto& row : rows) {
+    ASSERT_NE(row.object, nullptr) << row.name;
+    EXPECT_EQ(root->Find(row.name), row.object) << row.name;
+    EXPECT_EQ(row.object->ActiveSelf(), row.shown) << row.name;
+    // Each holds merged scenery of its own.
+    std::vector<engine::MeshRenderer*> drawn;
+    row.object->GetAllInChildren<engine::MeshRenderer>(drawn, true);
+    EXPECT_GT(drawn.size(), 0u) << row.name;
   }
 }
 
