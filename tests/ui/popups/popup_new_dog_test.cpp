@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -33,6 +33,15 @@ std::vector<std::string> ShownIcons(const dogpark::PopupNewDog& popup) {
   for (engine::UiImage* icon : popup.ImageDogIcons)
     if (icon->Owner().ActiveInHierarchy()) names.push_back(icon->sprite ? icon->sprite->name : "");
   return names;
+}
+
+// DOGPARK_SHOT_DIR keeps a picture of the screen.
+void Keep(GameSession& game, const std::string& file) {
+  const char* dir = std::getenv("DOGPARK_SHOT_DIR");
+  if (!dir) return;
+  std::string error;
+  int width = 0, height = 0;
+  EXPECT_TRUE(game->Shot(std::string(dir) + "/" + file, error, width, height)) << error;
 }
 
 bool HasDog(const std::string& id) { return dogpark::PlayerDataSystem::Instance().IsHaveDog(id); }
@@ -71,6 +80,8 @@ TEST(PopupNewDog, ThreeIdsFillTheCardsInOrderAndTheBackKeyCloses) {
   dogpark::PopupNewDog* popup = NewDog();
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(ShownIcons(*popup), (std::vector<std::string>{"Dog_Labrador", "Dog_Beagle", "Dog_Corgi"}));
+  game.Wait(0.5);
+  Keep(game, "popup-new-dog.png");
   game->Back();
   game.Wait(1);
   EXPECT_FALSE(popup->IsOpen());
@@ -107,6 +118,7 @@ TEST(PopupLoading, BlocksUntilHiddenAndIgnoresTheBackKey) {
   EXPECT_TRUE(loading->IsOpen());
   EXPECT_TRUE(loading->CanvasThis->Enabled());
   EXPECT_FLOAT_EQ(loading->RawImageBlock->color.a, 0.5f);
+  Keep(game, "popup-loading.png");
   EXPECT_TRUE(dogpark::UIStation::HaveAnyPopupOpen());
   game->Back();
   game.Wait(1);

@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
@@ -116,17 +117,24 @@ void BuildPopupNewDog(SceneObject& root) {
   TextLocalization& info =
       kit::LocalText(body, "TextInfo", {width, 110}, "NewDog_Info", kit::TextBody, col::InkSoft);
   At(info.Rect(), {0.5f, 1}, {0, -10});
+  // The cards sit in a centred row, so two new kinds stand as neatly as three.
   constexpr float Slot = 250;
   const float gap = (width - DogIconCount * Slot) / (DogIconCount + 1);
+  RectTransform& row = engine::MakeRect("DogRow", body, {width, Slot + 40});
+  At(row, {0.5f, 1}, {0, -150});
+  auto& group = row.Owner().Add<engine::HorizontalLayoutGroup>();
+  group.spacing = gap;
+  group.childAlignment = engine::Alignment::MiddleCenter;
+  group.childControlWidth = group.childControlHeight = false;
+  group.childForceExpandWidth = group.childForceExpandHeight = false;
   for (int i = 0; i < DogIconCount; ++i) {
-    engine::UiImage& card = kit::Card(body, "Dog" + std::to_string(i), {Slot, Slot + 40});
-    At(card.Rect(), {0, 1}, {gap + float(i) * (Slot + gap), -150});
+    engine::UiImage& card = kit::Card(row.Owner(), "Dog" + std::to_string(i), {Slot, Slot + 40});
     engine::UiImage& halo = engine::MakeRounded("ImageHalo", card.Owner(), {Slot - 40, Slot - 40},
                                                 col::PaperDeep, (Slot - 40) / 2);
     halo.raycastTarget = false;
-    At(halo.Rect(), {0.5f, 1}, {0, -20});
-    engine::UiImage& icon = kit::Icon(halo.Owner(), "ImageDogIcon", {Slot - 60, Slot - 60}, "Dog_Beagle",
-                                      eBundle::DogIconSpriteAtlas);
+    At(halo.Rect(), {0.5f, 0.5f}, {0, 0});
+    // The dog icons' atlas loads on first use: the popup puts the sprites on.
+    engine::UiImage& icon = kit::Icon(halo.Owner(), "ImageDogIcon", {Slot - 50, Slot - 50}, "");
     popup.ImageDogIcons.push_back(&icon);
     engine::UiImage& star = kit::Icon(card.Owner(), "ImageStar", {70, 70}, "Icon_Star");
     At(star.Rect(), {1, 1}, {-6, -6});

@@ -80,7 +80,10 @@ engine::Task<void> PopupNewDog::SetupDog(std::vector<std::string> idList) {
         AtlasStation::GetSprite(eBundle::DogIconSpriteAtlas, name);
     std::shared_ptr<engine::Sprite> sprite = co_await fetch;
     if (!self) co_return;
-    if (engine::UiImage* image = ImageDogIcons[i]) image->sprite = sprite;
+    if (engine::UiImage* image = ImageDogIcons[i]) {
+      image->sprite = sprite;
+      image->color = glm::vec4(1, 1, 1, sprite ? 1 : 0);
+    }
   }
 }
 
