@@ -35,12 +35,19 @@ RectTransform& At(RectTransform& r, glm::vec2 anchor, glm::vec2 at) {
   return r;
 }
 
-// A round gold mark with the factor the earnings were raised by.
-SceneObject& FactorMark(SceneObject& parent, const std::string& name, const std::string& factor) {
-  engine::UiImage& mark = engine::MakeRounded(name, parent, {150, 96}, col::Coral, 48);
+// Where the offers stood: a ribbon with a check and the factor the earnings were raised by.
+SceneObject& FactorMark(SceneObject& parent, const std::string& name, glm::vec2 size,
+                        const std::string& factor, const std::string& key, glm::vec4 color) {
+  engine::UiImage& mark = kit::Well(parent, name, size, color, kit::CardRadius);
   mark.raycastTarget = false;
-  engine::Text& text = kit::Label(mark.Owner(), "TextFactor", {130, 80}, kit::TextTitle, col::White);
-  text.text = factor;
+  engine::UiImage& check = kit::Icon(mark.Owner(), "ImageCheck", {96, 96}, "Icon_Check");
+  At(check.Rect(), {0, 0.5f}, {30, 0});
+  TextLocalization& text =
+      kit::LocalText(mark.Owner(), "TextDone", {size.x - 360, 120}, key, kit::TextBody + 4, col::White);
+  At(text.Rect(), {0.5f, 0.5f}, {0, 0});
+  engine::Text& times = kit::Label(mark.Owner(), "TextFactor", {150, 110}, 72, col::White);
+  At(times.Rect(), {1, 0.5f}, {-24, 0});
+  times.text = factor;
   mark.Owner().SetActive(false);
   return mark.Owner();
 }
@@ -68,12 +75,6 @@ void BuildPopupOffline(SceneObject& root) {
   At(profit.Rect(), {0.5f, 0.5f}, {0, 0});
   profit.text = "0";
   popup.TextProfit = &profit;
-  SceneObject& x2 = FactorMark(well.Owner(), "ObjectX2", "x2");
-  At(*x2.Get<RectTransform>(), {1, 0.5f}, {-24, 0});
-  popup.ObjectX2 = &x2;
-  SceneObject& x3 = FactorMark(well.Owner(), "ObjectX3", "x3");
-  At(*x3.Get<RectTransform>(), {1, 0.5f}, {-24, 0});
-  popup.ObjectX3 = &x3;
   // How long the park stood, against what it pays for at most.
   engine::UiImage& clock = kit::Icon(card.Owner(), "ImageTime", {70, 70}, "Icon_Time");
   At(clock.Rect(), {0, 0}, {40, 34});
@@ -99,6 +100,13 @@ void BuildPopupOffline(SceneObject& root) {
   At(*thrice.root->Get<RectTransform>(), {1, 1}, {0, -460});
   popup.Button3X = thrice.button;
   popup.Text3XGemCost = thrice.price;
+
+  SceneObject& x2 = FactorMark(body, "ObjectX2", {width, 180}, "x2", "Offline_Doubled", col::Sky);
+  At(*x2.Get<RectTransform>(), {0.5f, 1}, {0, -460});
+  popup.ObjectX2 = &x2;
+  SceneObject& x3 = FactorMark(body, "ObjectX3", {width, 180}, "x3", "Offline_Tripled", col::Gem);
+  At(*x3.Get<RectTransform>(), {0.5f, 1}, {0, -460});
+  popup.ObjectX3 = &x3;
 
   engine::ChunkyButton collect =
       kit::TextButton(body, "ButtonClose", {560, 150}, "Offline_Collect", col::Buy);
