@@ -20,6 +20,7 @@
 #include "meta/offers/bonus_dog_system.h"
 #include "meta/offers/skip_systems.h"
 #include "meta/offers/sponsor_system.h"
+#include "meta/offline/offline_system.h"
 #include "park/camera/camera_drag.h"
 #include "park/dog/dog_cloner.h"
 #include "park/food_truck/food_truck_manager.h"
@@ -40,9 +41,10 @@ namespace {
 constexpr int VibrateMilliseconds = 10;
 }
 
-// Created in this order; the offline calculator joins second when it is built.
+// Created in this order.
 GameSystem::GameSystem()
     : marketingAdsSystem(std::make_unique<dogpark::MarketingAdsSystem>()),
+      offlineSystem(std::make_unique<dogpark::OfflineSystem>()),
       trainingSkipSystem(std::make_unique<dogpark::TrainingSkipSystem>()),
       gateSkipSystem(std::make_unique<dogpark::GateSkipSystem>()),
       bonusDogSystem(std::make_unique<dogpark::BonusDogSystem>()),
@@ -53,6 +55,7 @@ GameSystem::GameSystem()
 GameSystem::~GameSystem() = default;
 
 dogpark::MarketingAdsSystem& GameSystem::MarketingAdsSystem() { return *Instance().marketingAdsSystem; }
+dogpark::OfflineSystem& GameSystem::OfflineSystem() { return *Instance().offlineSystem; }
 dogpark::TrainingSkipSystem& GameSystem::TrainingSkipSystem() { return *Instance().trainingSkipSystem; }
 dogpark::GateSkipSystem& GameSystem::GateSkipSystem() { return *Instance().gateSkipSystem; }
 dogpark::BonusDogSystem& GameSystem::BonusDogSystem() { return *Instance().bonusDogSystem; }
@@ -142,6 +145,7 @@ engine::Routine GameSystem::Startup(engine::Ref<GameSystem> self) {
 
   if (!self) co_return;
   self->offlineChecked_ = true;
+  self->offlineSystem->Init();
   co_await engine::NextFrame();
 
   co_await engine::NextFrame();
@@ -231,6 +235,7 @@ void GameSystem::OnApplicationPause(bool paused) {
 // The saved end times follow the clock; the campaign's too, so that the marketing page
 // never shows a campaign that ended while the game was away.
 void GameSystem::OnResume() {
+  offlineSystem->MathOffline();
   profit2XSystem->UpdateCD();
   profit2XGemSystem->UpdateCD();
   marketingAdsSystem->UpdateCD();

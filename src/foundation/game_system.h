@@ -30,6 +30,7 @@ class Transform;
 namespace dogpark {
 
 class MarketingAdsSystem;
+class OfflineSystem;
 class TrainingSkipSystem;
 class GateSkipSystem;
 class BonusDogSystem;
@@ -81,6 +82,7 @@ class GameSystem : public SingletonMono<GameSystem>,
 
   // The timed systems, owned for the run.
   static dogpark::MarketingAdsSystem& MarketingAdsSystem();
+  static dogpark::OfflineSystem& OfflineSystem();
   static dogpark::TrainingSkipSystem& TrainingSkipSystem();
   static dogpark::GateSkipSystem& GateSkipSystem();
   static dogpark::BonusDogSystem& BonusDogSystem();
@@ -138,6 +140,7 @@ class GameSystem : public SingletonMono<GameSystem>,
   void OnResume();
 
   std::unique_ptr<dogpark::MarketingAdsSystem> marketingAdsSystem;
+  std::unique_ptr<dogpark::OfflineSystem> offlineSystem;
   std::unique_ptr<dogpark::TrainingSkipSystem> trainingSkipSystem;
   std::unique_ptr<dogpark::GateSkipSystem> gateSkipSystem;
   std::unique_ptr<dogpark::BonusDogSystem> bonusDogSystem;

@@ -38,9 +38,13 @@ class GameSession {
     }
     Boot();
   }
-  // Quits as a player does (which saves) and starts again on the same data folder.
-  void Restart() {
-    if (session_) session_->Quit();
+  // Quits as a player does (which saves) and starts again on the same data folder, with
+  // the clock `awayMinutes` past the quit (negative: set back).
+  void Restart(double awayMinutes = 0) {
+    if (session_) {
+      options_.now = session_->Runtime().WallClock().Now() + engine::TimeSpan::FromMinutes(awayMinutes);
+      session_->Quit();
+    }
     session_.reset();
     Boot();
   }

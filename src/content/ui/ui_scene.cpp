@@ -7,6 +7,7 @@
 
 #include "content/ui/achievements/achievements_templates.h"
 #include "content/ui/manage/manage_templates.h"
+#include "content/ui/offline/offline_templates.h"
 #include "content/ui/training/training_templates.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/runtime.h"
@@ -57,6 +58,7 @@ void RegisterUiTemplates(engine::Runtime& runtime) {
   RegisterManageTemplates(store);
   RegisterTrainingTemplates(runtime);
   RegisterAchievementTemplates(runtime);
+  RegisterOfflineTemplates(runtime.Service<engine::AssetStore>());
 }
 
 }  // namespace dogpark::content

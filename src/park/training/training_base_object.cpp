@@ -15,6 +15,7 @@
 #include "park/food_truck/food_truck_manager.h"
 #include "park/training/training_object.h"
 #include "ui/popups/manage/popup_manage.h"
+#include "ui/popups/newdog/popup_new_dog.h"
 #include "ui/station/ui_station.h"
 
 namespace dogpark {
@@ -63,6 +64,8 @@ engine::Task<void> TrainingBaseObject::Init() {
     CheckFenceAround(id);
     CheckRoad(id);
     CheckTree(id);
+    // The kinds of facilities that already stand are met, not news.
+    engine::Task<std::vector<std::string>> met = CheckNewDog(id, true);
   }
   ValueSystem& wallet = ValueSystem::Instance();
   wallet.RegisterMoney(this);
@@ -112,6 +115,7 @@ engine::Task<void> TrainingBaseObject::UnlockTraining(std::string id) {
   // A truck may wait for this facility.
   if (dogpark::FoodTruckManager* trucks = GameSystem::Instance().FoodTruckManager)
     trucks->CheckFoodTruckUnlock();
+  engine::Task<std::vector<std::string>> news = CheckNewDog(id, false);
 }
 
 engine::Task<void> TrainingBaseObject::ClearTraining() {
@@ -170,7 +174,7 @@ void TrainingBaseObject::OnMoneyChange(const BigNumber& money) {
 
 // ---------------------------------------------------------------- new dog kinds
 
-engine::Task<std::vector<std::string>> TrainingBaseObject::CheckNewDog(std::string id, bool) {
+engine::Task<std::vector<std::string>> TrainingBaseObject::CheckNewDog(std::string id, bool skipShowNewDog) {
   engine::Task<std::shared_ptr<dogpark::DogTable>> load = ResourceStation::LoadJson<dogpark::DogTable>();
   std::shared_ptr<dogpark::DogTable> dogs = co_await load;
   PlayerDataSystem& game = PlayerDataSystem::Instance();
@@ -180,7 +184,12 @@ engine::Task<std::vector<std::string>> TrainingBaseObject::CheckNewDog(std::stri
     game.AddHaveDog(dog);
     collected.push_back(dog);
   }
+  if (!collected.empty() && !skipShowNewDog) CheckShowNewDog(collected);
   co_return collected;
+}
+
+void TrainingBaseObject::CheckShowNewDog(const std::vector<std::string>& newDogs) {
+  UIStation::AddToLine(eUI::NewDog, {PopupNewDog::PopShow, PopupArgs{newDogs}});
 }
 
 // ---------------------------------------------------------------- taps

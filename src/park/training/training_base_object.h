@@ -67,8 +67,10 @@ class TrainingBaseObject : public engine::Component,
   void CheckRoad(const std::string& id);
   void CheckTree(const std::string& id);
   void OnMoneyChange(const BigNumber& money) override;
-  // Records the dog kinds that facility id brings and that the player lacks; returns them.
+  // Records the dog kinds that facility id brings and that the player lacks, and shows them
+  // unless told to skip; returns them.
   engine::Task<std::vector<std::string>> CheckNewDog(std::string id, bool skipShowNewDog);
+  static void CheckShowNewDog(const std::vector<std::string>& newDogs);
   void OnPointerClick(engine::PointerEventData& eventData) override;
   void ShowPopupTrainingBase();
   void OnDestroy() override;

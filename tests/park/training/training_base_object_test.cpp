@@ -193,12 +193,15 @@ TEST(TrainingPark, ARenovationRebuildsWhatTheResetSaveStillHolds) {
 TEST(TrainingPark, NewDogKindsAreRecordedOnce) {
   Park run;
   run.InitPark();
-  engine::Task<std::vector<std::string>> first = run.park->CheckNewDog("T1", false);
-  ASSERT_TRUE(first.IsDone());
-  EXPECT_EQ(first.Result(), (std::vector<std::string>{"D1", "D2"}));
+  // The set-up meets the kinds of the facilities that stand, without a word.
   EXPECT_TRUE(PlayerDataSystem::Instance().IsHaveDog("D1"));
+  EXPECT_TRUE(PlayerDataSystem::Instance().IsHaveDog("D2"));
   EXPECT_FALSE(PlayerDataSystem::Instance().IsHaveDog("D3"));
-  engine::Task<std::vector<std::string>> again = run.park->CheckNewDog("T1", true);
+  engine::Task<std::vector<std::string>> first = run.park->CheckNewDog("T2", true);
+  ASSERT_TRUE(first.IsDone());
+  EXPECT_EQ(first.Result(), (std::vector<std::string>{"D3"}));
+  EXPECT_TRUE(PlayerDataSystem::Instance().IsHaveDog("D3"));
+  engine::Task<std::vector<std::string>> again = run.park->CheckNewDog("T2", true);
   EXPECT_TRUE(again.Result().empty());
 }
 
