@@ -22,8 +22,8 @@ using engine::RectTransform;
 using engine::SceneObject;
 namespace col = kit::col;
 
-constexpr glm::vec2 RewardPanel{900, 1260};
-constexpr glm::vec2 SponsorPanel{900, 1260};
+constexpr glm::vec2 RewardPanel{900, 1120};
+constexpr glm::vec2 SponsorPanel{900, 1240};
 constexpr float StageHeight = 500;
 
 RectTransform& Top(RectTransform& r, float y) {
@@ -41,19 +41,13 @@ RectTransform& At(RectTransform& r, glm::vec2 anchor, glm::vec2 at) {
   return r;
 }
 
-// The stage: a sky well with a sunny halo behind the picture, so the offer reads first.
-engine::UiImage& Stage(SceneObject& body, float width, glm::vec4 sky, const std::string& sprite) {
+// The stage: a sky well with the picture large in it, so the offer reads first.
+engine::UiImage& Stage(SceneObject& body, float width, glm::vec4 sky, const std::string& sprite,
+                       float shift) {
   engine::UiImage& stage = kit::Well(body, "Stage", {width, StageHeight}, sky, kit::CardRadius);
   Top(stage.Rect(), 0);
-  engine::UiImage& halo = engine::MakeRounded("Halo", stage.Owner(), {400, 400}, col::Paper, 200);
-  halo.raycastTarget = false;
-  halo.color.a = 0.55f;
-  At(halo.Rect(), {0.5f, 0.5f}, {0, 0});
-  engine::UiImage& ground = engine::MakeRounded("Ground", stage.Owner(), {width - 80, 70}, col::Grass, 35);
-  ground.raycastTarget = false;
-  At(ground.Rect(), {0.5f, 0}, {0, 26});
-  engine::UiImage& icon = kit::Icon(stage.Owner(), "ImageIcon", {400, 400}, sprite);
-  At(icon.Rect(), {0.5f, 0.5f}, {0, 6});
+  engine::UiImage& icon = kit::Icon(stage.Owner(), "ImageIcon", {420, 420}, sprite);
+  At(icon.Rect(), {0.5f, 0.5f}, {shift, 0});
   return icon;
 }
 
@@ -100,7 +94,7 @@ void BuildPopupADReward(SceneObject& root) {
   SceneObject& body = sheet.Body->Owner();
   const float width = RewardPanel.x - 2 * kit::Margin;
 
-  engine::UiImage& icon = Stage(body, width, col::Water, "Icon_BonusDog");
+  engine::UiImage& icon = Stage(body, width, col::Water, "Icon_BonusDog", -70);
   popup.ImageIcon = &icon;
   SceneObject& stage = *icon.Owner().Parent();
   popup.ObjectBonusDog =
@@ -110,9 +104,9 @@ void BuildPopupADReward(SceneObject& root) {
   popup.ObjectSkipGate =
       &Note(stage, "ObjectSkipGate", "Icon_Gate", col::Gold, nullptr, "AdNote_SkipGate").Owner();
 
-  TextLocalization& content = kit::LocalText(body, "TextContent", {width - 40, 300}, "AdContent_BonusDog",
+  TextLocalization& content = kit::LocalText(body, "TextContent", {width - 40, 180}, "AdContent_BonusDog",
                                              kit::TextBody + 4, col::Ink);
-  Top(content.Rect(), -StageHeight - 30);
+  Top(content.Rect(), -StageHeight - 20);
   popup.TextContent = &content;
   popup.ButtonAds = AcceptButton(body, "Ad_Accept");
 }
@@ -125,12 +119,12 @@ void BuildPopupADSponsor(SceneObject& root) {
   SceneObject& body = sheet.Body->Owner();
   const float width = SponsorPanel.x - 2 * kit::Margin;
 
-  engine::UiImage& icon = Stage(body, width, col::Water, "Icon_SponsorGift");
+  engine::UiImage& icon = Stage(body, width, col::Water, "Icon_SponsorGift", 0);
   (void)icon;
 
-  TextLocalization& content = kit::LocalText(body, "TextContent", {width - 40, 150}, "AdSponsor_Content",
+  TextLocalization& content = kit::LocalText(body, "TextContent", {width - 40, 120}, "AdSponsor_Content",
                                              kit::TextBody + 4, col::Ink);
-  Top(content.Rect(), -StageHeight - 24);
+  Top(content.Rect(), -StageHeight - 16);
 
   // The gift: one card, money or gems; both hold their figure as a direct child.
   struct Gift {
@@ -144,7 +138,7 @@ void BuildPopupADSponsor(SceneObject& root) {
                         {"CardGem", "Icon_Gem", "TextProfitGem", col::Gem, &popup.TextProfitGem}};
   for (const Gift& g : gifts) {
     engine::UiImage& card = kit::Well(body, g.card, {520, 140}, col::PaperDeep, 70);
-    Top(card.Rect(), -StageHeight - 190);
+    Top(card.Rect(), -StageHeight - 150);
     engine::UiImage& coin = kit::Icon(card.Owner(), "Image" + std::string(g.card), {110, 110}, g.sprite);
     At(coin.Rect(), {0, 0.5f}, {20, 0});
     engine::Text& figure = kit::Label(card.Owner(), g.text, {360, 110}, kit::TextTitle + 16, g.color);
