@@ -3,6 +3,7 @@
 // sponsor with its helicopter.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <set>
 #include <string>
@@ -396,6 +397,48 @@ TEST_F(SponsorInTheGame, TheBackKeyKeepsTheHelicopterAndRefusingSendsItOff) {
   game.Wait(40);
   EXPECT_EQ(Helicopter().StateNow(), dogpark::eHelicopterState::Idle);
   EXPECT_GE(GameSystem::SponsorSystem().CDStateContext().CDState()->CDSecond, 120 - 41);
+}
+
+// ---- pictures ----
+
+// Every variant of both popups, for looking at; kept only when DOGPARK_SHOT_DIR is set.
+TEST_F(SponsorInTheGame, PicturesOfEveryVariant) {
+  const char* dir = std::getenv("DOGPARK_SHOT_DIR");
+  if (!dir || !*dir) GTEST_SKIP() << "DOGPARK_SHOT_DIR keeps the pictures";
+  auto shot = [&](const std::string& name) {
+    std::string error;
+    int width = 0, height = 0;
+    EXPECT_TRUE(game->Shot(std::string(dir) + "/" + name, error, width, height)) << error;
+  };
+  struct Bar {
+    CoolDownSystem* offer;
+    engine::Button* button;
+    const char* file;
+  };
+  const Bar bars[] = {{&GameSystem::BonusDogSystem(), Right().ButtonShip, "offer_bonus_dog.png"},
+                      {&GameSystem::TrainingSkipSystem(), Right().ButtonSpeedUp, "offer_skip_training.png"},
+                      {&GameSystem::GateSkipSystem(), Right().ButtonGate, "offer_skip_gate.png"}};
+  for (const Bar& b : bars) {
+    Offer(*b.offer);
+    game.Tap(b.button->Owner());
+    game.Wait(1);
+    shot(b.file);
+    game->Back();
+    game.Wait(1);
+    b.offer->SetState(S::CoolDown);
+  }
+  Arrive();
+  struct Gift {
+    int money, gems;
+    const char* file;
+  };
+  for (const Gift& g : {Gift{1234567, 0, "offer_sponsor_money.png"}, Gift{0, 12, "offer_sponsor_gems.png"}}) {
+    Ask(g.money, g.gems);
+    game.Wait(1);
+    shot(g.file);
+    game->Back();
+    game.Wait(1);
+  }
 }
 
 }  // namespace

@@ -54,19 +54,19 @@ engine::UiImage& Stage(SceneObject& body, float width, glm::vec4 sky, const std:
 // A note on the stage's lower right: a round badge with an icon and a big figure.
 RectTransform& Note(SceneObject& stage, const std::string& name, const std::string& sprite, glm::vec4 color,
                     engine::Text** figure, const std::string& key) {
-  engine::UiImage& pill = engine::MakeRounded(name, stage, {300, 120}, color, 60);
+  engine::UiImage& pill = engine::MakeRounded(name, stage, {340, 120}, color, 60);
   pill.raycastTarget = false;
   At(pill.Rect(), {1, 0}, {-24, 24});
   engine::UiImage& icon = kit::Icon(pill.Owner(), "ImageNote", {88, 88}, sprite);
   At(icon.Rect(), {0, 0.5f}, {18, 0});
   if (figure) {
-    engine::Text& text = kit::Label(pill.Owner(), "TextBonusDog", {180, 100}, kit::TextTitle + 8, col::White);
+    engine::Text& text = kit::Label(pill.Owner(), "TextBonusDog", {220, 100}, kit::TextTitle + 8, col::White);
     At(text.Rect(), {1, 0.5f}, {-14, 0});
     text.text = "+0";
     *figure = &text;
   } else {
     TextLocalization& text =
-        kit::LocalText(pill.Owner(), "TextNote", {180, 100}, key, kit::TextBody, col::White);
+        kit::LocalText(pill.Owner(), "TextNote", {230, 100}, key, kit::TextBody, col::White);
     At(text.Rect(), {1, 0.5f}, {-14, 0});
   }
   return pill.Rect();
