@@ -7,6 +7,7 @@
 #include "content/ui/kit/ui_kit.h"
 #include "data/localization/text_localization.h"
 #include "engine/assets/asset_store.h"
+#include "engine/graphics/animation.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -48,6 +49,8 @@ engine::UiImage& Stage(SceneObject& body, float width, glm::vec4 sky, const std:
   Top(stage.Rect(), 0);
   engine::UiImage& icon = kit::Icon(stage.Owner(), "ImageIcon", {420, 420}, sprite);
   At(icon.Rect(), {0.5f, 0.5f}, {shift, 0});
+  // The gift breathes gently, so the eye goes to it first.
+  kit::AddOnOffHighlight(icon.Owner()).Play("On");
   return icon;
 }
 
