@@ -7,6 +7,7 @@
 
 #include "content/ui/achievements/achievements_templates.h"
 #include "content/ui/manage/manage_templates.h"
+#include "content/ui/offers/offer_popups.h"
 #include "content/ui/offline/offline_templates.h"
 #include "content/ui/training/training_templates.h"
 #include "engine/assets/asset_store.h"
@@ -55,6 +56,7 @@ void RegisterUiTemplates(engine::Runtime& runtime) {
   store.RegisterAsset("ScriptableObject/AnimationCurve.asset", PopupCurves());
   RegisterOptionPopups(store);
   RegisterHudTemplates(store);
+  RegisterOfferPopups(store);
   RegisterManageTemplates(store);
   RegisterTrainingTemplates(runtime);
   RegisterAchievementTemplates(runtime);

@@ -10,18 +10,21 @@
 // Two parts join with the park and the popups:
 //   CoolDownEnd    offers the offer only when the park metric it helps with is not at its
 //                  best grade and the other two bar offers are not both showing, and starts
-//                  a new cool-down otherwise. Until the park's metrics are wired in, a
-//                  finished cool-down leaves the offer in CoolDown, never offered.
+//                  a new cool-down otherwise.
 //   RequestPopup   Asking queues the offer popup (accept: DoActive; refuse: CoolDown).
-//                  Until the popup queue is wired in, Asking requests nothing.
 #include <memory>
 
 #include "data/tables/economy_tables.h"
 #include "engine/core/task.h"
 #include "meta/cooldown/cd_states.h"
 #include "meta/offers/bar_offer_states.h"
+#include "meta/offers/popup_ad_reward_type.h"
+#include "ui/station/ui_station.h"
 
 namespace dogpark {
+
+// An offer's button shows: it is Available or Asking.
+bool OfferShowing(const CoolDownSystem& offer);
 
 class BarOfferSystem : public CoolDownSystem {
  public:
@@ -34,9 +37,18 @@ class BarOfferSystem : public CoolDownSystem {
   engine::DateTime EndTime() override { return Now(); }
 
   // The end of a cool-down (see above).
-  void CoolDownEnd() {}
+  void CoolDownEnd();
   // The Asking state's popup request (see above).
-  void RequestPopup() {}
+  void RequestPopup();
+
+  // The popup's kind of this offer.
+  virtual ePopupADRewardType PopupType() const = 0;
+  // Whether the park needs the offer: its metric is not at its best grade.
+  virtual engine::Task<bool> Needed() = 0;
+  // Both other bar offers are Available or Asking.
+  virtual bool OthersShowing() const = 0;
+  // The request's list: type, accept, refuse, and what the offer adds to it.
+  virtual PopupArgs RequestArgs();
 
   // The global values; set by Init.
   std::shared_ptr<dogpark::ValueTable> ValueTable;
@@ -47,6 +59,7 @@ class BarOfferSystem : public CoolDownSystem {
 
  private:
   engine::Task<void> InitAsync();
+  engine::Task<void> CoolDownEndAsync();
 };
 
 }  // namespace dogpark

@@ -2,7 +2,9 @@
 
 #include "engine/core/runtime.h"
 #include "foundation/game_system.h"
+#include "meta/offers/skip_systems.h"
 #include "meta/tutorial/tutorial_system.h"
+#include "park/metrics/page_statistics.h"
 #include "park/ship/ship_object.h"
 
 namespace dogpark {
@@ -44,6 +46,26 @@ void BonusDogSystem::SetCloneCount() {
   cloneCount_ = engine::Runtime::Current().Rng().Range(values.BonusDog_Min(), values.BonusDog_Max() + 1);
 }
 
-void BonusDogSystem::RequestPopup() { SetCloneCount(); }
+void BonusDogSystem::RequestPopup() {
+  SetCloneCount();
+  BarOfferSystem::RequestPopup();
+}
+
+PopupArgs BonusDogSystem::RequestArgs() {
+  PopupArgs args = BarOfferSystem::RequestArgs();
+  args.emplace_back(cloneCount_);
+  return args;
+}
+
+engine::Task<bool> BonusDogSystem::Needed() {
+  engine::Task<float> arriving = PageStatistics::NowCount();
+  const float perMinute = co_await arriving;
+  co_return PageStatistics::EmojiNowCount(perMinute) != eEmoji::Smile;
+}
+
+bool BonusDogSystem::OthersShowing() const {
+  if (!GameSystem::InstanceOrNull()) return false;
+  return OfferShowing(GameSystem::TrainingSkipSystem()) && OfferShowing(GameSystem::GateSkipSystem());
+}
 
 }  // namespace dogpark

@@ -5,6 +5,7 @@
 // Active state, and its IsAct() is read by nobody.
 //
 // Without a ship in the scene accepting only starts the cool-down.
+// The request's list carries CloneCount as a fourth entry.
 #include "meta/offers/bar_offer_system.h"
 
 namespace dogpark {
@@ -18,6 +19,10 @@ using BonusDog_Asking = BarOffer_Asking<BonusDogSystem>;
 class BonusDogSystem : public BarOfferSystem {
  public:
   int AddActTime() override { return 0; }
+  ePopupADRewardType PopupType() const override { return ePopupADRewardType::BonusDog; }
+  engine::Task<bool> Needed() override;
+  bool OthersShowing() const override;
+  PopupArgs RequestArgs() override;
   void SetStateFirstTime() override;
   // CoolDown (not the first), Available and Asking; other values are ignored.
   void SetState(eCoolDownStateNow x) override;

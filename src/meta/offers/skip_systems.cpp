@@ -1,8 +1,10 @@
 #include "meta/offers/skip_systems.h"
 
 #include "foundation/game_system.h"
+#include "meta/offers/bonus_dog_system.h"
 #include "meta/tutorial/tutorial_system.h"
 #include "park/gate/gate_object.h"
+#include "park/metrics/page_statistics.h"
 
 namespace dogpark {
 
@@ -31,6 +33,17 @@ void SetSkipState(System& system, eCoolDownStateNow x) {
 
 }  // namespace
 
+engine::Task<bool> GateSkipSystem::Needed() {
+  engine::Task<int> queued = PageStatistics::NowGateCount();
+  const int count = co_await queued;
+  co_return PageStatistics::EmojiNowGateCount(count) != eEmoji::Smile;
+}
+
+bool GateSkipSystem::OthersShowing() const {
+  if (!GameSystem::InstanceOrNull()) return false;
+  return OfferShowing(GameSystem::BonusDogSystem()) && OfferShowing(GameSystem::TrainingSkipSystem());
+}
+
 int GateSkipSystem::AddActTime() { return Values().GateSkip_Sec(); }
 
 void GateSkipSystem::SetStateFirstTime() {
@@ -50,6 +63,17 @@ void GateSkipSystem::AdsActCallBack() {
   // Every dog being served at a gate recomputes its wait, which is now none.
   GameSystem* game = GameSystem::InstanceOrNull();
   if (game && game->GateObject) game->GateObject->NotifyGateValue();
+}
+
+engine::Task<bool> TrainingSkipSystem::Needed() {
+  engine::Task<int> places = PageStatistics::NowSpaceCount();
+  const int count = co_await places;
+  co_return PageStatistics::EmojiNowSpaceCount(count) != eEmoji::Smile;
+}
+
+bool TrainingSkipSystem::OthersShowing() const {
+  if (!GameSystem::InstanceOrNull()) return false;
+  return OfferShowing(GameSystem::BonusDogSystem()) && OfferShowing(GameSystem::GateSkipSystem());
 }
 
 int TrainingSkipSystem::AddActTime() { return Values().TrainingSkip_Sec(); }

@@ -27,6 +27,9 @@ using TrainingSkip_Active = BarOffer_Active<TrainingSkipSystem>;
 
 class GateSkipSystem : public BarOfferSystem {
  public:
+  ePopupADRewardType PopupType() const override { return ePopupADRewardType::SkipGate; }
+  engine::Task<bool> Needed() override;
+  bool OthersShowing() const override;
   // GateSkip_Sec.
   int AddActTime() override;
   bool IsAct() override { return StateNow() == eCoolDownStateNow::Active; }
@@ -40,6 +43,9 @@ class GateSkipSystem : public BarOfferSystem {
 
 class TrainingSkipSystem : public BarOfferSystem {
  public:
+  ePopupADRewardType PopupType() const override { return ePopupADRewardType::SkipTraining; }
+  engine::Task<bool> Needed() override;
+  bool OthersShowing() const override;
   // TrainingSkip_Sec.
   int AddActTime() override;
   bool IsAct() override { return StateNow() == eCoolDownStateNow::Active; }

@@ -12,11 +12,12 @@
 // The parts that join with the park and the popups:
 //   - the end of the cool-down sends the helicopter in, waits until it has landed, rolls
 //     the reward (70 % money: the park's training and gate income per minute, times 5 to
-//     20; 30 % gems: 4 to 15) and turns Available. Until the helicopter and the gate
-//     income are wired in, a finished cool-down leaves the sponsor in CoolDown;
-//   - Asking queues the sponsor popup; until the popup queue is wired in it requests nothing;
+//     20; 30 % gems: 4 to 15) and turns Available. A scene without a helicopter turns
+//     Available at once;
+//   - Asking queues the sponsor popup (accept: DoActive; refuse: CoolDown and away);
 //   - paid gems fly from the popup to the gem counter, which counts up as they land;
 //   - after paying or refusing the helicopter flies off.
+#include "engine/core/task.h"
 #include "foundation/big_number.h"
 #include "meta/cooldown/cd_states.h"
 
@@ -37,12 +38,22 @@ class SponsorSystem : public CoolDownSystem {
   // then CoolDown.
   void AdsActCallBack() override;
 
-  // The end of a cool-down (see above).
-  void CoolDownEnd() {}
+  // Rolls the reward; the amounts are set once the income sums have arrived.
+  void SetReward();
+  // The roll for a value drawn in [0, 1] and an income per minute: money up to 0.7.
+  void SetReward(float draw, const BigNumber& incomePerMinute);
+  // Queues the sponsor popup with the amounts of this visit.
+  void RequestPopup(const BigNumber& rewardMoney, int rewardGem);
+  // The refuse action: CoolDown, and the helicopter leaves.
+  void Refuse();
 
   // The rolled reward: at most one of the two is not zero.
   BigNumber RewardMoney;
   int RewardGem = 0;
+
+ private:
+  engine::Task<void> SetRewardAsync();
+  engine::Task<void> PayAsync();
 };
 
 class Sponsor_CoolDown : public CDStateCoolDown {
@@ -50,7 +61,8 @@ class Sponsor_CoolDown : public CDStateCoolDown {
   Sponsor_CoolDown(dogpark::CoolDownSystem& coolDownSystem, bool firstTime)
       : CDStateCoolDown(coolDownSystem), FirstTime(firstTime) {}
   double CDSecondMath() override;
-  void SetState() override { static_cast<SponsorSystem*>(CoolDownSystem)->CoolDownEnd(); }
+  // Counts down, calls the helicopter in and turns Available once it has landed.
+  engine::Routine RunCoolDown() override;
 
   bool FirstTime;
 };
@@ -67,6 +79,7 @@ class Sponsor_Asking : public CDStateAsking {
  public:
   Sponsor_Asking(dogpark::CoolDownSystem& coolDownSystem, BigNumber rewardMoney, int rewardGem)
       : CDStateAsking(coolDownSystem), RewardMoney(std::move(rewardMoney)), RewardGem(rewardGem) {}
+  void StateStart() override;
 
   BigNumber RewardMoney;
   int RewardGem;

@@ -164,3 +164,36 @@ TEST(Offers, TheSponsorPaysTheAmountsOfItsVisitThenCoolsDown) {
     run.Frames(2);  // the sound's load answers before the run ends
   }
 }
+
+// The roll: money up to a draw of 0.7 (a multiple of 5 to 20 of the income per minute),
+// gems (4 to 15) above it.
+TEST(Offers, TheSponsorRollsMoneyUpToSevenTenthsAndGemsAbove) {
+  MetaRun run;
+  SponsorSystem sponsor;
+  struct Case {
+    const char* what;
+    float draw;
+    bool money;
+  };
+  const Case cases[] = {{"lowest", 0.0f, true},
+                        {"exactly 0.7", 0.7f, true},
+                        {"just above", 0.7001f, false},
+                        {"highest", 1.0f, false}};
+  for (const Case& c : cases) {
+    std::set<int> seen;
+    for (int i = 0; i < 300; ++i) {
+      sponsor.SetReward(c.draw, BigNumber(1250));
+      if (c.money) {
+        ASSERT_EQ(sponsor.RewardGem, 0) << c.what;
+        const double amount = sponsor.RewardMoney.ToDouble();
+        ASSERT_EQ(std::fmod(amount, 1250.0), 0.0) << c.what;
+        seen.insert(int(amount / 1250));
+      } else {
+        ASSERT_TRUE(sponsor.RewardMoney.IsZero()) << c.what;
+        seen.insert(sponsor.RewardGem);
+      }
+    }
+    EXPECT_EQ(*seen.begin(), c.money ? 5 : 4) << c.what;
+    EXPECT_EQ(*seen.rbegin(), c.money ? 20 : 15) << c.what;
+  }
+}
