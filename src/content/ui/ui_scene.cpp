@@ -8,6 +8,7 @@
 #include "content/ui/achievements/achievements_templates.h"
 #include "content/ui/manage/manage_templates.h"
 #include "content/ui/training/training_templates.h"
+#include "content/ui/vip/vip_popups.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/runtime.h"
 #include "engine/scene/scene_object.h"
@@ -53,6 +54,7 @@ void RegisterUiTemplates(engine::Runtime& runtime) {
   engine::AssetStore& store = runtime.Service<engine::AssetStore>();
   store.RegisterAsset("ScriptableObject/AnimationCurve.asset", PopupCurves());
   RegisterOptionPopups(store);
+  RegisterVipPopups(store);
   RegisterHudTemplates(store);
   RegisterManageTemplates(store);
   RegisterTrainingTemplates(runtime);
