@@ -80,8 +80,10 @@ std::shared_ptr<engine::Mesh> HatMesh(VipHat hat, const DogRig& rig) {
               sh::Place(top));
       for (int i = 0; i < 5; ++i) {
         const float a = glm::radians(72.0f * float(i));
-        const glm::vec3 at = top + glm::vec3(std::cos(a), 0, std::sin(a)) * (0.34f * r) + glm::vec3(0, 0.28f * r, 0);
-        sh::Add(*mesh, sh::Cone{.radius = 0.12f * r, .height = 0.32f * r, .sides = 5}, kGoldDeep, sh::Place(at));
+        const glm::vec3 at =
+            top + glm::vec3(std::cos(a), 0, std::sin(a)) * (0.34f * r) + glm::vec3(0, 0.28f * r, 0);
+        sh::Add(*mesh, sh::Cone{.radius = 0.12f * r, .height = 0.32f * r, .sides = 5}, kGoldDeep,
+                sh::Place(at));
       }
       sh::Add(*mesh, sh::Sphere{.radii = glm::vec3(0.09f * r), .sides = 6, .rings = 4}, kRuby,
               sh::Place(top + glm::vec3(0.42f * r, 0.15f * r, 0)));
@@ -107,9 +109,11 @@ std::shared_ptr<engine::Mesh> HatMesh(VipHat hat, const DogRig& rig) {
       break;
     }
     case VipHat::TopHat: {
-      sh::Add(*mesh, sh::Cylinder{.radius = 0.6f * r, .height = 0.08f * r, .sides = 12, .rimRadius = 0.03f * r},
+      sh::Add(*mesh,
+              sh::Cylinder{.radius = 0.6f * r, .height = 0.08f * r, .sides = 12, .rimRadius = 0.03f * r},
               kNight, sh::Place(top));
-      sh::Add(*mesh, sh::Cylinder{.radius = 0.38f * r, .height = 0.7f * r, .sides = 12, .rimRadius = 0.04f * r},
+      sh::Add(*mesh,
+              sh::Cylinder{.radius = 0.38f * r, .height = 0.7f * r, .sides = 12, .rimRadius = 0.04f * r},
               kNight, sh::Place(top + glm::vec3(0, 0.06f * r, 0)));
       sh::Add(*mesh, sh::Cylinder{.radius = 0.4f * r, .height = 0.14f * r, .sides = 12}, Rgb(0x9B6CF0),
               sh::Place(top + glm::vec3(0, 0.12f * r, 0)));
@@ -128,9 +132,11 @@ std::shared_ptr<engine::Mesh> CapeMesh(const DogLook& look, glm::u8vec4 colour) 
   const float width = 0.62f * look.bodyWidth * s;
   const float thick = 0.05f * s;
   const glm::vec3 centre{-0.05f * look.bodyLength * s, back - 0.02f * s, 0};
-  sh::Add(*mesh, sh::RoundedBox{.size = {length, thick, width}, .radius = 0.02f * s}, colour, sh::Place(centre));
+  sh::Add(*mesh, sh::RoundedBox{.size = {length, thick, width}, .radius = 0.02f * s}, colour,
+          sh::Place(centre));
   for (float z : {1.0f, -1.0f}) {
-    const glm::vec3 flank = centre + glm::vec3(0, -0.2f * look.bodyHeight * s, z * (width * 0.5f + 0.06f * s));
+    const glm::vec3 flank =
+        centre + glm::vec3(0, -0.2f * look.bodyHeight * s, z * (width * 0.5f + 0.06f * s));
     sh::Add(*mesh, sh::RoundedBox{.size = {length, 0.4f * look.bodyHeight * s, thick}, .radius = 0.02f * s},
             colour, sh::Place(flank, {z * -12.0f, 0, 0}));
   }
@@ -152,13 +158,15 @@ void RegisterVipDogTemplates(engine::AssetStore& store) {
     auto controller = BuildDogController(vip.look.size);
     std::shared_ptr<const engine::Mesh> hat = HatMesh(vip.hat, parts->rig);
     std::shared_ptr<const engine::Mesh> cape = vip.cape.a ? CapeMesh(vip.look, vip.cape) : nullptr;
-    store.RegisterPrefab(DogTemplateAddress(vip.asset), [parts, controller, hat, cape](engine::SceneObject& root) {
-      BuildDogModel(root, parts);
-      if (engine::SceneObject* head = root.Find(dog_path::Head)) PropPart(*head, "Hat", glm::vec3(0), hat);
-      if (engine::SceneObject* torso = root.Find(dog_path::Torso); torso && cape)
-        PropPart(*torso, "Cape", glm::vec3(0), cape);
-      root.Add<engine::Animator>().SetController(controller);
-    });
+    store.RegisterPrefab(DogTemplateAddress(vip.asset),
+                         [parts, controller, hat, cape](engine::SceneObject& root) {
+                           BuildDogModel(root, parts);
+                           if (engine::SceneObject* head = root.Find(dog_path::Head))
+                             PropPart(*head, "Hat", glm::vec3(0), hat);
+                           if (engine::SceneObject* torso = root.Find(dog_path::Torso); torso && cape)
+                             PropPart(*torso, "Cape", glm::vec3(0), cape);
+                           root.Add<engine::Animator>().SetController(controller);
+                         });
   }
 }
 

@@ -33,7 +33,7 @@ constexpr glm::u8vec4 kPole = Rgb(0xFFFFFF);
 constexpr glm::u8vec4 kFlags[4] = {Rgb(0xF2705E), Rgb(0xF7C948), Rgb(0x5B9BE6), Rgb(0xC45CF0)};
 
 // A VIP dog stands larger than a visitor: the star of its podium.
-constexpr float kVipModelScale = 1.8f;
+constexpr float kVipModelScale = 2.2f;
 constexpr float kPodiumRadius = 2.7f;
 constexpr float kPodiumHeight = 0.9f;
 // Dogs face +x unturned; this yaw turns them towards the park camera in three-quarter view.
@@ -59,7 +59,8 @@ std::shared_ptr<engine::Mesh> LawnMesh(glm::vec2 size) {
 
 std::shared_ptr<engine::Mesh> PodiumMesh(int place) {
   auto mesh = std::make_shared<engine::Mesh>();
-  sh::Add(*mesh, sh::Cylinder{.radius = kPodiumRadius, .height = kPodiumHeight, .sides = 16, .rimRadius = 0.2f},
+  sh::Add(*mesh,
+          sh::Cylinder{.radius = kPodiumRadius, .height = kPodiumHeight, .sides = 16, .rimRadius = 0.2f},
           sh::Paint(Rgb(0xEDE0C4), kPodium));
   sh::Add(*mesh, sh::Torus{.radius = kPodiumRadius - 0.05f, .tubeRadius = 0.22f, .sides = 16, .tubeSides = 6},
           kGold, sh::Place({0, kPodiumHeight - 0.05f, 0}));
@@ -74,9 +75,11 @@ std::shared_ptr<engine::Mesh> PodiumMesh(int place) {
 std::shared_ptr<engine::Mesh> PoleMesh(glm::u8vec4 flag) {
   auto mesh = std::make_shared<engine::Mesh>();
   sh::Add(*mesh, sh::Cylinder{.radius = 0.18f, .height = 6.5f, .sides = 8}, kPole);
-  sh::Add(*mesh, sh::Sphere{.radii = glm::vec3(0.35f), .sides = 8, .rings = 4}, kGold, sh::Place({0, 6.6f, 0}));
+  sh::Add(*mesh, sh::Sphere{.radii = glm::vec3(0.35f), .sides = 8, .rings = 4}, kGold,
+          sh::Place({0, 6.6f, 0}));
   const glm::vec2 pennant[] = {{0, 0}, {2.4f, -0.7f}, {0, -1.4f}};
-  sh::Add(*mesh, sh::Extrusion{.outline = pennant, .depth = 0.1f, .bevel = 0.02f}, flag, sh::Place({0.15f, 6.2f, 0}));
+  sh::Add(*mesh, sh::Extrusion{.outline = pennant, .depth = 0.1f, .bevel = 0.02f}, flag,
+          sh::Place({0.15f, 6.2f, 0}));
   return mesh;
 }
 

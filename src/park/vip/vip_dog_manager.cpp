@@ -23,7 +23,8 @@ VipDogManager::~VipDogManager() = default;
 engine::Task<void> VipDogManager::CloneVipDog(std::string id) {
   if (VipDogs.count(id) || VipDogTraingSystems.count(id)) co_return;
   engine::Ref<VipDogManager> self(this);
-  engine::Task<engine::SceneObject*> load = ResourceStation::LoadInstance(eBundle::Game, VipDogTemplate, nullptr);
+  engine::Task<engine::SceneObject*> load =
+      ResourceStation::LoadInstance(eBundle::Game, VipDogTemplate, nullptr);
   engine::SceneObject* object = co_await load;
   if (!self || !object) co_return;
   VipDog* dog = object->Get<VipDog>();
@@ -38,7 +39,8 @@ engine::Task<void> VipDogManager::CloneVipDog(std::string id) {
   self->VipDogTraingSystems.emplace(id, std::move(timer));
   system.Init();
 
-  engine::Task<std::shared_ptr<dogpark::VipDogTable>> table = ResourceStation::LoadJson<dogpark::VipDogTable>();
+  engine::Task<std::shared_ptr<dogpark::VipDogTable>> table =
+      ResourceStation::LoadJson<dogpark::VipDogTable>();
   std::shared_ptr<dogpark::VipDogTable> vips = co_await table;
   engine::Ref<VipDog> alive(dog);
   if (!self || !alive || !vips) co_return;
@@ -56,7 +58,8 @@ engine::Task<void> VipDogManager::CloneVipDog(std::string id) {
 
 engine::Task<void> VipDogManager::Init() {
   engine::Ref<VipDogManager> self(this);
-  engine::Task<std::shared_ptr<dogpark::VipDogTable>> load = ResourceStation::LoadJson<dogpark::VipDogTable>();
+  engine::Task<std::shared_ptr<dogpark::VipDogTable>> load =
+      ResourceStation::LoadJson<dogpark::VipDogTable>();
   std::shared_ptr<dogpark::VipDogTable> table = co_await load;
   if (!self) co_return;
   self->VipDogTable = table;
@@ -98,7 +101,9 @@ bool VipDogManager::IsTrainingAct(const std::string& id) {
   return system && system->StateNow() == eCoolDownStateNow::Active && system->IsAct();
 }
 
-void VipDogManager::OnPointerClick(engine::PointerEventData& eventData) { (void)Common::IsClickMoveOver(eventData); }
+void VipDogManager::OnPointerClick(engine::PointerEventData& eventData) {
+  (void)Common::IsClickMoveOver(eventData);
+}
 
 void VipDogManager::OnApplicationPause(bool paused) {
   if (paused) return;

@@ -260,7 +260,9 @@ void CanvasBottom::OnActTime(eCoolDownStateNow, double second, std::type_index t
 
 void CanvasBottomRight::Start() {
   Bind(ButtonOption, this, [this] { ShowOption(); });
-  Bind(ButtonVipDog, this, [] { if (VipDogManager* vips = GameSystem::Instance().VipDogManager) vips->OpenVipDog(); });
+  Bind(ButtonVipDog, this, [] {
+    if (VipDogManager* vips = GameSystem::Instance().VipDogManager) vips->OpenVipDog();
+  });
 }
 
 void CanvasBottomRight::ShowOption() {

@@ -70,7 +70,8 @@ TEST(VipDogPurchase, TheListSellsADogForItsPriceOnlyToAPlayerWhoCanPay) {
     const char* left;
   };
   // Champ costs 50,000.
-  const Case cases[] = {{"exactly the price", "50000", true, "0"}, {"one coin short", "49999", false, "49999"}};
+  const Case cases[] = {{"exactly the price", "50000", true, "0"},
+                        {"one coin short", "49999", false, "49999"}};
   for (const Case& c : cases) {
     GameSession game(Save(c.money));
     ASSERT_TRUE(game);
@@ -129,8 +130,9 @@ class VipDogTrainingTest : public ::testing::Test {
  protected:
   // Champ and Comet bought; Comet with levels 2, 0, 1, 3 on its table values 3, 7, 4, 6.
   VipDogTrainingTest()
-      : game(Save("1000", R"("V1":{"IsUnlock":true},)"
-                          R"("V2":{"IsUnlock":true,"Level_STR":2,"Level_SPD":0,"Level_VIT":1,"Level_AGI":3})")) {}
+      : game(Save("1000",
+                  R"("V1":{"IsUnlock":true},)"
+                  R"("V2":{"IsUnlock":true,"Level_STR":2,"Level_SPD":0,"Level_VIT":1,"Level_AGI":3})")) {}
   void SetUp() override {
     ASSERT_TRUE(game);
     game.Wait(1);

@@ -80,13 +80,14 @@ void BuildElementVipDog(SceneObject& root) {
                      {left + textW * 0.5f, -32});
 
   const float buttonX = half - 24 - ButtonW * 0.5f;
-  kit::PriceButton buy =
-      kit::MakePriceButton(c, "ButtonUnlock", {ButtonW, 160}, kit::Currency::Coin, col::Buy, "PopupVipDog_Buy");
+  kit::PriceButton buy = kit::MakePriceButton(c, "ButtonUnlock", {ButtonW, 160}, kit::Currency::Coin,
+                                              col::Buy, "PopupVipDog_Buy");
   At(*buy.button, {buttonX, 0});
   row.ButtonUnlock = buy.button;
   row.TextUnlcokCost = buy.price;
 
-  engine::ChunkyButton train = kit::TextButton(c, "ButtonTraining", {ButtonW - 110, 140}, "PopupVipDog_Train", col::Sky);
+  engine::ChunkyButton train =
+      kit::TextButton(c, "ButtonTraining", {ButtonW - 110, 140}, "PopupVipDog_Train", col::Sky);
   At(*train.button, {half - 24 - (ButtonW - 110) * 0.5f, 0});
   row.ButtonTraining = train.button;
   kit::IconButton info = kit::MakeIconButton(c, "ButtonQuestionMark", 100, "Icon_Info", col::Paper);
@@ -124,15 +125,18 @@ VipDogAttributeUIGroup_Tools AttributeCard(SceneObject& body, const AttributeLoo
 
   constexpr glm::vec2 ButtonSize{290, 140};
   const glm::vec2 at{half - 24 - ButtonSize.x * 0.5f, 0};
-  engine::ChunkyButton train = kit::TextButton(c, "ButtonTraining", ButtonSize, "PopupVipDogTraining_Train", col::Buy);
+  engine::ChunkyButton train =
+      kit::TextButton(c, "ButtonTraining", ButtonSize, "PopupVipDogTraining_Train", col::Buy);
   At(*train.button, at);
   tools.ButtonTraining = train.button;
 
-  engine::ChunkyButton mark = engine::MakeChunkyButton("ButtonGemSkip", c, ButtonSize, col::Sun, kit::CardRadius, 10);
+  engine::ChunkyButton mark =
+      engine::MakeChunkyButton("ButtonGemSkip", c, ButtonSize, col::Sun, kit::CardRadius, 10);
   At(*mark.button, at);
   SceneObject& face = mark.face->Owner();
   At(kit::Icon(face, "ImageTime", {56, 56}, "Icon_Time"), {-ButtonSize.x * 0.5f + 48, 0});
-  At(kit::LocalText(face, "TextTraining", {190, 44}, "PopupVipDogTraining_Training", kit::TextSmall, col::Ink),
+  At(kit::LocalText(face, "TextTraining", {190, 44}, "PopupVipDogTraining_Training", kit::TextSmall,
+                    col::Ink),
      {28, 26});
   tools.TextGemSkipCount = &At(kit::Label(face, "TextGemSkipCount", {190, 56}, 46, col::Ink), {28, -22});
   tools.ButtonGemSkip = mark.button;
@@ -170,9 +174,9 @@ void BuildPopupVipDogTraining(SceneObject& root) {
   At(kit::LocalText(time.Owner(), "TextTrainingCaption", {textW - 260, 60}, "PopupVipDogTraining_Length",
                     kit::TextSmall, col::InkSoft, kit::Align::Left),
      {-textW * 0.5f + 84 + (textW - 260) * 0.5f, 0});
-  popup.TextTrainingTimes =
-      &At(kit::Label(time.Owner(), "TextTrainingTimes", {150, 60}, kit::TextBody, col::Ink, kit::Align::Right),
-          {textW * 0.5f - 24 - 75, 0});
+  popup.TextTrainingTimes = &At(
+      kit::Label(time.Owner(), "TextTrainingTimes", {150, 60}, kit::TextBody, col::Ink, kit::Align::Right),
+      {textW * 0.5f - 24 - 75, 0});
 
   float y = h * 0.5f - TopH - 24 - AttributeH * 0.5f;
   for (size_t i = 0; i < Attributes.size(); ++i, y -= AttributeH + 20)

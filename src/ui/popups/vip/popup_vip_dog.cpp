@@ -236,13 +236,15 @@ void VipDogAttributeUIGroup::DoTraining() {
 void VipDogAttributeUIGroup::ShowTrainingState() {
   VipDogManager* manager = Manager();
   const bool running = manager && manager->IsTrainingAct(ID);
-  const bool mine = running && PlayerDataSystem::Instance().GetVipDogValueState(ID).TrainingAdd == Attribute();
+  const bool mine =
+      running && PlayerDataSystem::Instance().GetVipDogValueState(ID).TrainingAdd == Attribute();
   SetActive(Tools.ButtonTraining, !mine);
   SetActive(Tools.ButtonGemSkip, mine);
   if (Tools.ButtonTraining) Tools.ButtonTraining->SetInteractable(manager && !running);
   if (mine) {
     VipDogTraingSystem* system = manager->TrainingSystem(ID);
-    const double left = system ? (system->EffectTime() - engine::Runtime::Current().WallClock().Now()).TotalSeconds() : 0;
+    const double left =
+        system ? (system->EffectTime() - engine::Runtime::Current().WallClock().Now()).TotalSeconds() : 0;
     ShowTimeLeft(left);
   }
 }
@@ -307,8 +309,7 @@ engine::Task<void> PopupVipDogTraining::ShowTexts(engine::Ref<PopupVipDogTrainin
   if (!self || !self->VipDogTable || self->ID != id) co_return;
   SetText(self->TextName, texts->LocalizationText(self->VipDogTable->LocalName(id)));
   SetText(self->TextInfo, texts->LocalizationText(self->VipDogTable->LocalInfo(id)));
-  SetText(self->TextTrainingTimes,
-          Common::TimeString(values->VipTrainingTime_Min() * 60));
+  SetText(self->TextTrainingTimes, Common::TimeString(values->VipTrainingTime_Min() * 60));
   SetPortrait(self->ImageIcon, self->VipDogTable->Asset(id));
 }
 
