@@ -32,7 +32,8 @@ TEST(VipLawn, NoWalkNoFenceAndNoOtherPlaceOfThePlanCrossesIt) {
       for (size_t k = 1; k < line.size(); ++k)
         EXPECT_FALSE(Crosses(line[k - 1], line[k], lawn, scenery::kFenceClearance)) << "fence " << i;
   for (const scenery::Rect& r : scenery::ReservedAreas()) {
-    if (r.name != "VipLawn") EXPECT_FALSE(r.Overlaps(lawn)) << r.name;
+    if (r.name == "VipLawn") continue;
+    EXPECT_FALSE(r.Overlaps(lawn)) << r.name;
   }
 }
 
