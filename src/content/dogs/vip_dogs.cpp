@@ -100,11 +100,11 @@ std::shared_ptr<engine::Mesh> HatMesh(VipHat hat, const DogRig& rig) {
       break;
     }
     case VipHat::Bow: {
-      const glm::vec3 at = top + glm::vec3(-0.1f * r, -0.05f * r, 0.45f * r);
-      for (float z : {0.26f * r, -0.26f * r})
-        sh::Add(*mesh, sh::Cone{.radius = 0.2f * r, .height = 0.3f * r, .sides = 6}, kPink,
+      const glm::vec3 at = top + glm::vec3(-0.1f * r, 0.02f * r, 0.4f * r);
+      for (float z : {0.36f * r, -0.36f * r})
+        sh::Add(*mesh, sh::Cone{.radius = 0.3f * r, .height = 0.42f * r, .sides = 6}, kPink,
                 sh::Place(at + glm::vec3(0, 0, z), {z > 0 ? -90.0f : 90.0f, 0, 0}));
-      sh::Add(*mesh, sh::Sphere{.radii = glm::vec3(0.12f * r), .sides = 8, .rings = 4}, Rgb(0xFF9CC2),
+      sh::Add(*mesh, sh::Sphere{.radii = glm::vec3(0.16f * r), .sides = 8, .rings = 4}, Rgb(0xFF9CC2),
               sh::Place(at));
       break;
     }
@@ -127,7 +127,8 @@ std::shared_ptr<engine::Mesh> HatMesh(VipHat hat, const DogRig& rig) {
 std::shared_ptr<engine::Mesh> CapeMesh(const DogLook& look, glm::u8vec4 colour) {
   auto mesh = std::make_shared<engine::Mesh>();
   const float s = look.scale;
-  const float back = (TorsoCentreHeight(look) + kTorsoFullness * look.bodyHeight) * s;
+  // Just on the coat: the torso's top is a little below its widest ring's reach.
+  const float back = (TorsoCentreHeight(look) + 0.42f * look.bodyHeight) * s;
   const float length = 0.8f * look.bodyLength * s;
   const float width = 0.62f * look.bodyWidth * s;
   const float thick = 0.05f * s;
