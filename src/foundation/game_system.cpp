@@ -29,6 +29,7 @@
 #include "park/ship/ship_object.h"
 #include "park/station/station_object.h"
 #include "park/training/training_base_object.h"
+#include "park/vip/vip_dog_manager.h"
 #include "services/ads_system.h"
 #include "services/notification_system.h"
 #include "ui/hud/canvas_main.h"
@@ -172,6 +173,9 @@ void GameSystem::Init() {
     engine::Task<void> ship = ShipObject->Init();
   }
   if (HelicopterObject) HelicopterObject->SetState(eHelicopterState::Idle);
+  if (VipDogManager) {
+    engine::Task<void> vips = VipDogManager->Init();
+  }
   marketingAdsSystem->Init();
   trainingSkipSystem->Init();
   gateSkipSystem->Init();

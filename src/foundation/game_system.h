@@ -48,6 +48,7 @@ class StationObject;
 class ShipObject;
 class HelicopterObject;
 class CanvasMain;
+class VipDogManager;
 
 class GameSystem : public SingletonMono<GameSystem>,
                    public IInitialSubject,
@@ -71,6 +72,7 @@ class GameSystem : public SingletonMono<GameSystem>,
   dogpark::ShipObject* ShipObject = nullptr;
   dogpark::HelicopterObject* HelicopterObject = nullptr;
   dogpark::CanvasMain* CanvasMain = nullptr;
+  dogpark::VipDogManager* VipDogManager = nullptr;
 
   // The parent of every visitor dog: the delivery car's own transform.
   static engine::Transform& DogParent();

@@ -54,6 +54,7 @@ ParkMap Build() {
   m.Pier = {{124, 0, -104}, {8, 24}};
   m.ShipDrop = {124, 0, -90};
   m.Helipad = {{-5, 0, 40}, {20, 20}};
+  m.VipLawn = {{-14, 0, -30}, {26, 40}};
 
   for (float z : {-55.0f, -32.0f, -10.0f, 10.0f, 35.0f}) m.EastWalk.push_back({kEastWalkX, 0, z});
   for (float z : {-55.0f, -32.0f, -10.0f, 10.0f, 35.0f}) m.WestWalk.push_back({kWestWalkX, 0, z});

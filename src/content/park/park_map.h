@@ -66,6 +66,7 @@ struct ParkMap {
   Area Pier;
   glm::vec3 ShipDrop{0.0f};  // where the ship's dogs are set down
   Area Helipad;
+  Area VipLawn;  // the VIP dogs' lawn, west of the park: nothing walks there
 
   // Walk junctions, west to east and south to north; the route network names them.
   std::vector<glm::vec3> EastWalk;

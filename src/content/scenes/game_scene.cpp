@@ -1,5 +1,6 @@
 // The game scene: the park's camera with its controller, the park, and the game root.
 #include "content/dogs/dog_templates.h"
+#include "content/dogs/vip_dogs.h"
 #include "content/park/arrivals_scene.h"
 #include "content/park/delivery_car.h"
 #include "content/park/dog_template.h"
@@ -13,6 +14,7 @@
 #include "content/park/training/obstacle_course.h"
 #include "content/park/training/training_park.h"
 #include "content/park/training/training_templates.h"
+#include "content/park/vip_lawn.h"
 #include "content/scenes/scenes.h"
 #include "content/ui/hud/hud_scene.h"
 #include "content/ui/ui_scene.h"
@@ -91,6 +93,7 @@ void BuildGameScene(engine::Scene&) {
   BuildStation(park, game);
   BuildShip(park, game);
   BuildHelicopter(park, game);
+  BuildVipLawn(park, game);
   BuildHud(game);
   BuildPopupCanvas(game);
 }
@@ -104,6 +107,8 @@ void RegisterScenes(engine::Runtime& runtime) {
   // The course clips carry the dogs round the facilities that have one.
   RegisterDogTemplates(store, TrainingDogCourses());
   RegisterDogTemplate(store);
+  RegisterVipDogTemplates(store);
+  RegisterVipDogTemplate(store);
   RegisterTrainingTemplates(store);
   RegisterFoodTruckTemplate(store);
   RegisterEffectTemplates(runtime);

@@ -10,6 +10,7 @@
 #include "content/ui/offers/offer_popups.h"
 #include "content/ui/offline/offline_templates.h"
 #include "content/ui/training/training_templates.h"
+#include "content/ui/vip/vip_popups.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/runtime.h"
 #include "engine/scene/scene_object.h"
@@ -55,6 +56,7 @@ void RegisterUiTemplates(engine::Runtime& runtime) {
   engine::AssetStore& store = runtime.Service<engine::AssetStore>();
   store.RegisterAsset("ScriptableObject/AnimationCurve.asset", PopupCurves());
   RegisterOptionPopups(store);
+  RegisterVipPopups(store);
   RegisterHudTemplates(store);
   RegisterOfferPopups(store);
   RegisterManageTemplates(store);

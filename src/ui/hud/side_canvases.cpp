@@ -19,6 +19,7 @@
 #include "meta/offers/skip_systems.h"
 #include "meta/offers/sponsor_system.h"
 #include "meta/tutorial/tutorial_system.h"
+#include "park/vip/vip_dog_manager.h"
 #include "ui/hud/custom_grid_layout.h"
 #include "ui/hud/hud_openers.h"
 #include "ui/popups/adx2/popup_adx2.h"
@@ -259,6 +260,9 @@ void CanvasBottom::OnActTime(eCoolDownStateNow, double second, std::type_index t
 
 void CanvasBottomRight::Start() {
   Bind(ButtonOption, this, [this] { ShowOption(); });
+  Bind(ButtonVipDog, this, [] {
+    if (VipDogManager* vips = GameSystem::Instance().VipDogManager) vips->OpenVipDog();
+  });
 }
 
 void CanvasBottomRight::ShowOption() {

@@ -130,6 +130,7 @@ class CanvasBottom : public engine::Component, public ICoolDownObserver, public 
 class CanvasBottomRight : public engine::Component {
  public:
   engine::Button* ButtonOption = nullptr;
+  engine::Button* ButtonVipDog = nullptr;
   void ShowOption();
   void Start() override;
 };

@@ -112,6 +112,7 @@ std::vector<Rect> ReservedAreas() {
   road.min.x = m.CarStop.x - 3.5f;
   out.push_back(road);
   out.push_back(AreaRect(m.Helipad, "Helipad", 2));
+  out.push_back(AreaRect(m.VipLawn, "VipLawn", 2));
   return out;
 }
 

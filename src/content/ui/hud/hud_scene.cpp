@@ -342,6 +342,9 @@ void BuildBottom(SceneObject& main, CanvasMain& hub) {
       HudRoundButton(right.Owner(), "ButtonOption", RoundButton, "Icon_Option", col::Paper);
   Corner(*option.root->Get<RectTransform>(), {1, 0}, {-M, M});
   options.ButtonOption = option.button;
+  kit::IconButton vip = HudRoundButton(right.Owner(), "ButtonVipDog", RoundButton, "Icon_VipDog", col::Gold);
+  Corner(*vip.root->Get<RectTransform>(), {1, 0}, {-M - RoundButton - 24, M});
+  options.ButtonVipDog = vip.button;
 }
 
 }  // namespace
