@@ -216,9 +216,12 @@ TEST(LivingPark, AParkWithEverythingOpenRunsHalfAnHourWithoutAStuckDog) {
   std::cout << "most dogs " << mostDogs << ", oldest " << oldest / Second << " s, dogs made "
             << madeAtTwoThirds << " then " << made << "\n";
   EXPECT_GT(mostDogs, 60) << "the park was crowded";
-  // The trucks of FT3 and FT4 come only with renovations.
-  for (const char* id : {"T1", "T2", "T3", "T4", "T5", "T6", "FT1", "FT2"})
-    EXPECT_TRUE(busy.count(id)) << id << " never had a dog";
+  // Every facility and truck gets its dogs over a long run; the trucks of FT3 and FT4 come
+  // only with renovations.
+  if (Minutes >= 10) {
+    for (const char* id : {"T1", "T2", "T3", "T4", "T5", "T6", "FT1", "FT2"})
+      EXPECT_TRUE(busy.count(id)) << id << " never had a dog";
+  }
   EXPECT_GT(refused, 0) << "full lines turned dogs away";
   // Stuck is a dog that stops changing state: the longest spell is a walk across the park
   // between two facilities. A whole visit to six facilities and a truck takes a while.
