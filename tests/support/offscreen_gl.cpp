@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <cstdlib>
 #include <cstring>
 
 namespace test_support {
@@ -21,9 +22,17 @@ bool MakeOffscreenGl(std::string& error) {
       SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
       // The window is only a host for the context; the renderer draws into its own targets.
       SDL_Window* window = SDL_CreateWindow("tests", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-      SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
+      static SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
+      static SDL_Window* host = window;
       if (!context) reason = SDL_GetError();
       ok = context != nullptr;
+      // The driver's worker threads must be gone before the leak checker stops the
+      // world at exit; with dozens of them alive its tracer crashed under load.
+      std::atexit([] {
+        if (context) SDL_GL_DeleteContext(context);
+        if (host) SDL_DestroyWindow(host);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      });
     }
   }
   error = reason;
