@@ -49,6 +49,7 @@ class ShipObject;
 class HelicopterObject;
 class CanvasMain;
 class VipDogManager;
+class RenovateSystem;
 
 class GameSystem : public SingletonMono<GameSystem>,
                    public IInitialSubject,
@@ -73,6 +74,7 @@ class GameSystem : public SingletonMono<GameSystem>,
   dogpark::HelicopterObject* HelicopterObject = nullptr;
   dogpark::CanvasMain* CanvasMain = nullptr;
   dogpark::VipDogManager* VipDogManager = nullptr;
+  dogpark::RenovateSystem* RenovateSystem = nullptr;
 
   // The parent of every visitor dog: the delivery car's own transform.
   static engine::Transform& DogParent();
