@@ -9,6 +9,7 @@
 #include "content/ui/manage/manage_templates.h"
 #include "content/ui/offers/offer_popups.h"
 #include "content/ui/offline/offline_templates.h"
+#include "content/ui/renovate/renovate_templates.h"
 #include "content/ui/training/training_templates.h"
 #include "content/ui/vip/vip_popups.h"
 #include "engine/assets/asset_store.h"
@@ -63,6 +64,7 @@ void RegisterUiTemplates(engine::Runtime& runtime) {
   RegisterTrainingTemplates(runtime);
   RegisterAchievementTemplates(runtime);
   RegisterOfflineTemplates(runtime.Service<engine::AssetStore>());
+  RegisterRenovateTemplates(store);
 }
 
 }  // namespace dogpark::content

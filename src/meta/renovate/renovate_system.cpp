@@ -21,6 +21,8 @@
 #include "park/training/training_base_object.h"
 #include "ui/popups/gate/popup_gate.h"
 #include "ui/popups/manage/popup_manage.h"
+#include "ui/popups/renovate/popup_renovate.h"
+#include "ui/popups/renovate/popup_renovate_do.h"
 #include "ui/station/ui_station.h"
 
 namespace dogpark {
@@ -154,9 +156,22 @@ void RenovateSystem::ClearCDSystem() {
 
 void RenovateSystem::RefreshPopup() {
   if (auto* manage = dynamic_cast<PopupManage*>(UIStation::Popup(eUI::Manage))) manage->RefreshAllPage();
+  if (auto* renovate = dynamic_cast<PopupRenovate*>(UIStation::Popup(eUI::Renovate)))
+    renovate->RefreshElement();
   if (auto* gate = dynamic_cast<PopupGate*>(UIStation::Popup(eUI::Gate))) gate->RefreshElement();
 }
 
-void RenovateSystem::ShowPopupRenovateDo(bool) {}
+void RenovateSystem::ShowPopupRenovateDo(bool show) {
+  // The overlay's template is preloaded, so it is there within the call.
+  engine::Task<PopupRenovateDo*> overlay = UIStation::Canvas<PopupRenovateDo>();
+  if (!overlay.IsDone()) return;
+  if (overlay.IsFaulted()) return overlay.MarkObserved();
+  if (PopupRenovateDo* card = overlay.Result()) {
+    if (show)
+      card->Show(ID);
+    else
+      card->Hide();
+  }
+}
 
 }  // namespace dogpark

@@ -24,14 +24,11 @@
 #include "ui/hud/hud_openers.h"
 #include "ui/popups/adx2/popup_adx2.h"
 #include "ui/popups/exchange/popup_exchange.h"
+#include "ui/popups/renovate/popup_renovate.h"
 #include "ui/station/ui_station.h"
 
 namespace dogpark {
 namespace {
-
-// The renovation popup comes with the renovation screens; until then its request is
-// withdrawn at once, so the queue goes on.
-void OpenRenovateWhenItExists(PopupArgList) { UIStation::RemoveAction(eUI::Renovate); }
 
 template <typename F>
 void Bind(engine::Button* button, engine::Component* owner, F action) {
@@ -98,7 +95,7 @@ void CanvasTopRight::DoOpenManage_Marketing() {
 
 void CanvasTopRight::DoOpenRenovate() {
   HudButtonFeedback();
-  UIStation::AddToLine(eUI::Renovate, {OpenRenovateWhenItExists, std::nullopt});
+  UIStation::AddToLine(eUI::Renovate, {PopupRenovate::PopShow, std::nullopt});
 }
 
 void CanvasTopRight::ObserverUpdate(int count) { PlayHighlight(AnimatorAchievements, count > 0); }
