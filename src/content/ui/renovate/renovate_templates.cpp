@@ -307,11 +307,20 @@ void OverlayArt(SceneObject& root, PopupRenovateDo& popup) {
   engine::UiImage& pill = engine::MakeRounded("Rate", c, {560, 160}, col::Coral, 80);
   pill.raycastTarget = false;
   AtTop(pill.Rect(), kit::BandHeight + kit::Margin + 300 + 150);
-  TextLocalization& income = kit::LocalText(pill.Owner(), "TextIncome", {280, 120}, "RenovateDo_Rate",
-                                            kit::TextBody + 4, col::White, kit::Align::Right);
-  At(income.Rect(), {0, 0.5f}, {30, 0});
-  engine::Text& rate = kit::Label(pill.Owner(), "TextRate", {210, 130}, 104, col::White, kit::Align::Left);
-  At(rate.Rect(), {1, 0.5f}, {-30, 0});
+  // The word and the figure centre together as one line, whatever the language.
+  auto& line = pill.Owner().Add<engine::HorizontalLayoutGroup>();
+  line.spacing = 18;
+  line.childAlignment = engine::Alignment::MiddleCenter;
+  line.childControlWidth = line.childControlHeight = false;
+  line.childForceExpandWidth = line.childForceExpandHeight = false;
+  TextLocalization& income = kit::LocalText(pill.Owner(), "TextIncome", {300, 120}, "RenovateDo_Rate",
+                                            kit::TextBody + 4, col::White);
+  income.shrinkToFit = false;
+  income.Owner().Add<engine::ContentSizeFitter>().horizontalFit =
+      engine::ContentSizeFitter::Fit::PreferredSize;
+  engine::Text& rate = kit::Label(pill.Owner(), "TextRate", {200, 130}, 104, col::White);
+  rate.shrinkToFit = false;
+  rate.Owner().Add<engine::ContentSizeFitter>().horizontalFit = engine::ContentSizeFitter::Fit::PreferredSize;
   rate.text = "x2";
   popup.TextRate = &rate;
 
@@ -327,6 +336,7 @@ void OverlayArt(SceneObject& root, PopupRenovateDo& popup) {
         kit::Icon(sparkles.Owner(), "Star" + std::to_string(n++), {s.size, s.size}, "Icon_Star");
     At(star.Rect(), {0.5f, 0.5f}, s.at);
     star.GetTransform().SetLocalScale(glm::vec3(0));
+    star.Owner().SetActive(false);
   }
 
   // Confetti rests invisible at the centre; the burst throws it out.
@@ -400,19 +410,20 @@ std::shared_ptr<engine::AnimatorController> OverlayController() {
           true));
   for (size_t i = 0; i < std::size(Sparkles); ++i) {
     const std::string path = "Sparkles/Star" + std::to_string(i);
-    // Each star flashes once a loop, at its own moment.
+    // Each star flashes once a loop, at its own moment, and is switched off in between:
+    // an outlined icon shrunk to nothing still leaves a speck.
     const float t = Sparkles[i].phase * IdleSeconds;
     const float a = std::max(0.0f, t - 0.3f), b = std::min(IdleSeconds, t + 0.45f);
     const AnimationCurve flash =
-        AnimationCurve::Smooth({{0, 0}, {a, 0}, {t, 1.15f}, {b, 0}, {IdleSeconds, 0}});
+        AnimationCurve::Polyline({{0, 0}, {a, 0}, {t, 1.15f}, {b, 0}, {IdleSeconds, 0}});
     idle->Curve(path, AnimProperty::LocalScaleX, flash).Curve(path, AnimProperty::LocalScaleY, flash);
+    idle->Curve(path, AnimProperty::Active, AnimationCurve::Steps({{0, 0}, {a, 1}, {b, 0}}));
     idle->Curve(path, AnimProperty::LocalEulerZ, AnimationCurve::Linear(0, 0, IdleSeconds, 90));
-    const AnimationCurve early = AnimationCurve::Smooth({{0, 0},
-                                                         {0.5f + 0.15f * float(i), 0},
-                                                         {0.75f + 0.15f * float(i), 1.2f},
-                                                         {1.05f + 0.15f * float(i), 0},
-                                                         {InSeconds, 0}});
+    const float from = 0.5f + 0.15f * float(i), peak = from + 0.25f, to = from + 0.55f;
+    const AnimationCurve early =
+        AnimationCurve::Polyline({{0, 0}, {from, 0}, {peak, 1.2f}, {to, 0}, {InSeconds, 0}});
     in->Curve(path, AnimProperty::LocalScaleX, early).Curve(path, AnimProperty::LocalScaleY, early);
+    in->Curve(path, AnimProperty::Active, AnimationCurve::Steps({{0, 0}, {from, 1}, {to, 0}}));
   }
 
   auto controller = std::make_shared<engine::AnimatorController>();
