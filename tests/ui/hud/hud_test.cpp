@@ -104,19 +104,12 @@ TEST_F(HudTest, AchievementBadgeShowsWhileARewardWaitsAndAHiddenCanvasKeepsItsSt
   EXPECT_TRUE(hud->CanvasTop()->Owner().ActiveSelf()) << "the top bar is not the tutorial's to hide here";
 }
 
-// The popups of these buttons come with their own screens; until then a press must not
-// leave a request that holds the queue.
-TEST_F(HudTest, TopRightButtonsWhosePopupsAreMissingLeaveTheQueueFree) {
-  struct Case {
-    engine::Button* button;
-    eUI kind;
-  };
-  for (const Case& c : {Case{TopRight().ButtonRenovate, eUI::Renovate}}) {
-    game.Tap(c.button->Owner());
-    game.Wait(0.2);
-    EXPECT_FALSE(UIStation::IsLiningUp(c.kind)) << c.button->Owner().Name();
-    EXPECT_FALSE(UIStation::HaveAnyPopupOpen()) << c.button->Owner().Name();
-  }
+TEST_F(HudTest, TheRenovationButtonOpensTheRenovation) {
+  game.Tap(TopRight().ButtonRenovate->Owner());
+  game.Wait(1);
+  dogpark::GUIBase* popup = UIStation::Popup(eUI::Renovate);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->IsOpen());
 }
 
 TEST_F(HudTest, TheAchievementsButtonOpensTheAchievements) {
