@@ -51,15 +51,22 @@ constexpr const char* FixtureTable = R"({
          "Times": 4, "CanUse": false, "Cost": "4000", "Rate": 5}
 })";
 
-// The shipped assets with the fixture table, made once per run.
+// The shipped assets with the fixture table, made once per run and removed at its end.
 const std::string& FixtureAssets() {
-  static const std::string root = [] {
+  struct Copy {
     fs::path dir = fs::temp_directory_path() / ("dogpark-renovate-assets-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::copy(DOGPARK_ASSET_DIR, dir, fs::copy_options::recursive);
-    std::ofstream(dir / "Table" / "RenovateTable.json", std::ios::trunc) << FixtureTable;
-    return dir.string();
-  }();
+    Copy() {
+      fs::remove_all(dir);
+      fs::copy(DOGPARK_ASSET_DIR, dir, fs::copy_options::recursive);
+      std::ofstream(dir / "Table" / "RenovateTable.json", std::ios::trunc) << FixtureTable;
+    }
+    ~Copy() {
+      std::error_code ignored;
+      fs::remove_all(dir, ignored);
+    }
+  };
+  static const Copy copy;
+  static const std::string root = copy.dir.string();
   return root;
 }
 
