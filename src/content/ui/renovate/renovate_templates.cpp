@@ -374,7 +374,8 @@ std::shared_ptr<engine::AnimatorController> OverlayController() {
   const AnimationCurve rateIn =
       AnimationCurve::Smooth({{0, 0}, {0.45f, 0}, {0.65f, 1.25f}, {0.8f, 1}, {InSeconds, 1}});
   in->Curve("Card/Rate", AnimProperty::LocalScaleX, rateIn)
-      .Curve("Card/Rate", AnimProperty::LocalScaleY, rateIn);
+      .Curve("Card/Rate", AnimProperty::LocalScaleY, rateIn)
+      .Curve("Card/Rate", AnimProperty::Active, AnimationCurve::Steps({{0, 0}, {0.45f, 1}}));
 
   for (int i = 0; i < ConfettiCount; ++i) {
     const std::string path = "Confetti/Piece" + std::to_string(i);
