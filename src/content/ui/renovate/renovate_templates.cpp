@@ -204,6 +204,7 @@ void BuildPopupRenovate(SceneObject& root) {
   snap.content = &content;
   snap.horizontal = true;
   snap.vertical = false;
+  snap.scrollSensitivity = 0;  // a wheel would leave the strip between pages: the arrows turn them
   popup.ScrollSnapRenovate = &snap;
 
   SceneObject& panel = sheet.Panel->Owner();

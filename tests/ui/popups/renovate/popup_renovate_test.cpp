@@ -80,8 +80,6 @@ struct Look {
 // A player past the tutorial with `times` renovations done and `money`.
 class RenovateGame {
  public:
-  static constexpr int Second = playtest::Session::StepsPerSecond;
-
   RenovateGame(int times, const std::string& money, const Look& look = Look()) {
     folder_ = fs::temp_directory_path() /
               ("dogpark-renovate-" + std::to_string(::getpid()) + "-" + std::to_string(++made_));
