@@ -21,6 +21,7 @@
 #include "meta/offers/skip_systems.h"
 #include "meta/offers/sponsor_system.h"
 #include "meta/offline/offline_system.h"
+#include "meta/renovate/renovate_system.h"
 #include "park/camera/camera_drag.h"
 #include "park/dog/dog_cloner.h"
 #include "park/food_truck/food_truck_manager.h"
@@ -161,7 +162,7 @@ void GameSystem::Init() {
   UIStation::Instance().RegisterUIOpen(this);
   AchievementManager::Instance().Initialize();
   // The park in its order: camera, training park, food trucks, gates, delivery car, station,
-  // ship, helicopter.
+  // ship, helicopter, the terrain of the renovations done.
   if (CameraDrag) CameraDrag->Init();
   if (TrainingBaseObject) TrainingBaseObject->Init();
   // After the training park: a truck stands by its facility's unlock.
@@ -173,6 +174,7 @@ void GameSystem::Init() {
     engine::Task<void> ship = ShipObject->Init();
   }
   if (HelicopterObject) HelicopterObject->SetState(eHelicopterState::Idle);
+  if (RenovateSystem) RenovateSystem->Init();
   if (VipDogManager) {
     engine::Task<void> vips = VipDogManager->Init();
   }

@@ -27,6 +27,7 @@
 #include "foundation/boot/scene_loader_async.h"
 #include "foundation/common.h"
 #include "foundation/game_system.h"
+#include "meta/renovate/renovate_system.h"
 #include "park/camera/camera_drag.h"
 #include "park/food_truck/food_truck_manager.h"
 
@@ -88,6 +89,13 @@ void BuildGameScene(engine::Scene&) {
   engine::SceneObject& park = engine::SceneObject::Create("Park");
   const ParkTerrains terrains = BuildTerrains(engine::SceneObject::Create("Terrain", &park));
   BuildTrainingPark(park, game, terrains.Decorations);
+  auto& renovate = engine::SceneObject::Create("RenovateSystem", &root).Add<RenovateSystem>();
+  renovate.ObjectTerrain_Level1 = terrains.ObjectTerrain_Level1;
+  renovate.ObjectTerrain_Level2 = terrains.ObjectTerrain_Level2;
+  renovate.ObjectGate_Level2 = terrains.ObjectGate_Level2;
+  renovate.ObjectTerrain_Level3 = terrains.ObjectTerrain_Level3;
+  renovate.ObjectGate_Level3 = terrains.ObjectGate_Level3;
+  game.RenovateSystem = &renovate;
   game.FoodTruckManager = &engine::SceneObject::Create("FoodTruckManager", &park).Add<FoodTruckManager>();
   BuildGates(park, game);
   BuildStation(park, game);
