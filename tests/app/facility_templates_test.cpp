@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content/dogs/dog_templates.h"
+#include "data/tables/economy_tables.h"
 #include "data/tables/park_tables.h"
 #include "data/tables/training_tables.h"
 #include "engine/assets/asset_store.h"
@@ -99,7 +100,19 @@ void CheckObedience(Check& c) {
   }
   for (engine::SceneObject* band : school.Levels)
     EXPECT_GE(static_cast<int>(band->ChildCount()), c.spaceMax) << "a decoration child per place";
-  EXPECT_FALSE(school.MainLevels.empty());
+  // A schoolhouse for every count a player can reach: none, and each offered renovation
+  // in turn up to the first hidden one.
+  auto renovations = Table<RenovateTable>();
+  int reachable = 0;
+  for (std::string id = renovations->Times2ID(1); !id.empty() && renovations->CanUse(id);
+       id = renovations->Times2ID(reachable + 1))
+    ++reachable;
+  ASSERT_GE(static_cast<int>(school.MainLevels.size()), reachable + 1)
+      << "no schoolhouse after " << school.MainLevels.size() << " renovations";
+  for (size_t j = 0; j < school.MainLevels.size(); ++j) {
+    const ObedienceMainLevel& main = school.MainLevels[j];
+    EXPECT_TRUE(main.Level1 && main.Level2 && main.Level3) << "the schoolhouse after " << j << " renovations";
+  }
   EXPECT_EQ(school.ObjectsText.size(), 2u);
 }
 

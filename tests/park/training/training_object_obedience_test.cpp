@@ -192,8 +192,8 @@ TEST(ObedienceSchool, TheSchoolhouseFollowsTheRenovationsAndTheRewardsOfTheFifth
     int entry, look;  // entry -1: no look shown
     int text;
   } cases[] = {
-      {0, 1, 0, 1, 0},  {0, 17, 0, 1, 0}, {0, 18, 0, 2, 0}, {0, 39, 0, 2, 0},
-      {0, 40, 0, 3, 1}, {1, 1, 1, 1, 0},  {2, 60, 2, 3, 1}, {3, 1, -1, 0, 0},
+      {0, 1, 0, 1, 0}, {0, 17, 0, 1, 0}, {0, 18, 0, 2, 0}, {0, 39, 0, 2, 0}, {0, 40, 0, 3, 1},
+      {1, 1, 1, 1, 0}, {2, 60, 2, 3, 1}, {3, 1, 3, 1, 0},  {5, 60, 5, 3, 1}, {6, 1, -1, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "renovations " << c.renovations << " reward " << c.reward);
@@ -201,7 +201,7 @@ TEST(ObedienceSchool, TheSchoolhouseFollowsTheRenovationsAndTheRewardsOfTheFifth
     for (int i = 0; i < c.renovations; ++i) PlayerDataSystem::Instance().AddRenovateTimes();
     run.SetReward(c.reward);
     TrainingObject_Obedience& school = run.School();
-    ASSERT_EQ(school.MainLevels.size(), 3u);
+    ASSERT_EQ(school.MainLevels.size(), 6u);
     for (size_t j = 0; j < school.MainLevels.size(); ++j) {
       const ObedienceMainLevel& m = school.MainLevels[j];
       const bool here = static_cast<int>(j) == c.entry;

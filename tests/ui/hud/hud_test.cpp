@@ -76,18 +76,20 @@ TEST_F(HudTest, MarketingHighlightFollowsTheCostOfTheCurrentLevel) {
 TEST_F(HudTest, RenovationHighlightNeedsAUsableNextRowAndItsPrice) {
   struct Case {
     int renovations;
-    int64_t money;
+    const char* money;
     const char* expect;
   };
-  // R1 costs 1.5e9; R4 is not offered; there is no fifth row.
-  const Case cases[] = {{0, 1'499'999'999, "Off"},
-                        {0, 1'500'000'000, "On"},
-                        {3, 9'000'000'000'000'000'000, "Off"},
-                        {4, 9'000'000'000'000'000'000, "Off"}};
+  // R1 costs 1.5e9, R4 2e15; R6 is not offered, whatever the money; there is no seventh row.
+  const Case cases[] = {{0, "1499999999", "Off"},
+                        {0, "1500000000", "On"},
+                        {3, "1999999999999999", "Off"},
+                        {3, "2000000000000000", "On"},
+                        {5, "1000000000000000000000000", "Off"},
+                        {6, "1000000000000000000000000", "Off"}};
   dogpark::PlayerDataSystem& save = dogpark::PlayerDataSystem::Instance();
   for (const Case& c : cases) {
     while (save.GetRenovateTimes() < c.renovations) save.AddRenovateTimes();
-    dogpark::ValueSystem::Instance().SetMoney(BigNumber(c.money));
+    dogpark::ValueSystem::Instance().SetMoney(BigNumber::Parse(c.money));
     EXPECT_EQ(State(TopRight().AnimatorRenovate), c.expect) << c.renovations << " " << c.money;
   }
 }

@@ -240,6 +240,17 @@ void HedgeAlong(Dresser& d, const ClearGround& clear, glm::vec2 a, glm::vec2 b) 
   if (start >= 0) close(len);
 }
 
+// Where every terrain stands planters, and trees between the fence and the road; the gate
+// areas keep clear of them.
+std::vector<glm::vec2> PlanterSpots() {
+  return {{113, -62}, {113, 40}, {100.5f, 68}, {128, 50}, {132, 80}, {112, 80}, {126, -70}, {132, -40}};
+}
+std::vector<glm::vec2> EastTreeSpots() {
+  std::vector<glm::vec2> out;
+  for (float z = -86; z < 76; z += 12) out.push_back({130 + 3 * Hash01({z, 1}, 9), z});
+  return out;
+}
+
 void Planting(Dresser& d, const SceneryKit& kit, const ResortKit& extra, TerrainStyle style) {
   // The meadow's trees as the terrain grows them: the garden town's are in blossom or
   // clipped tall, the resort's are palms, its bushes kept.
@@ -282,8 +293,7 @@ void Planting(Dresser& d, const SceneryKit& kit, const ResortKit& extra, Terrain
       }(),
       garden);
   // Flower planters and beds in the lawns beside the walk and the gates.
-  for (glm::vec2 p : {glm::vec2{113, -62}, glm::vec2{113, 40}, glm::vec2{100.5f, 68}, glm::vec2{128, 50},
-                      glm::vec2{132, 80}, glm::vec2{112, 80}, glm::vec2{126, -70}, glm::vec2{132, -40}})
+  for (glm::vec2 p : PlanterSpots())
     if (clear.Free(p, 2.2f))
       d.Solid("Planter", kit.flowerPlanters[size_t(Hash01(p) * 3)], p, p.x > 120 ? 0 : 90);
   // A row of trees along the shore inside the park and along the station road, where they
@@ -317,11 +327,9 @@ void Planting(Dresser& d, const SceneryKit& kit, const ResortKit& extra, Terrain
                 p, pick * 900, 0.9f + 0.2f * pick);
     }
   // East of the fence, between the park and the road: a few trees clear of the quay walk.
-  for (float z = -86; z < 76; z += 12) {
-    const glm::vec2 p{130 + 3 * Hash01({z, 1}, 9), z};
+  for (glm::vec2 p : EastTreeSpots())
     if (clear.Free(p, 2.4f))
-      d.Solid("Tree", tree(z < 0 ? TreeKind::Round : TreeKind::Birch), p, z * 3, 0.85f);
-  }
+      d.Solid("Tree", tree(p.y < 0 ? TreeKind::Round : TreeKind::Birch), p, p.y * 3, 0.85f);
   // Grass tufts on the open lawns; the garden town sows flower beds among them.
   for (float x = -22; x < 136; x += 9)
     for (float z = -86; z < 86; z += 9) {
@@ -359,7 +367,16 @@ void BuildGateArea(Dresser& d, const SceneryKit& kit, const ResortKit& extra, in
   // square's paving under its paint; flag posts line the square's edge, planters and clipped
   // box the lawn beyond, where no line or walk runs.
   const ParkMap& m = TheParkMap();
-  const ClearGround clear;
+  const ClearGround ground;
+  // Clear of the paths and the terrains' own planters and trees, which show with it.
+  auto free = [&ground](glm::vec2 p, float radius) {
+    if (!ground.Free(p, radius)) return false;
+    for (glm::vec2 planter : PlanterSpots())
+      if (glm::distance(p, planter) < radius + 2.2f) return false;
+    for (glm::vec2 tree : EastTreeSpots())
+      if (glm::distance(p, tree) < radius + 4.0f) return false;
+    return true;
+  };
   const GateSquareAreas squares = GateSquareRects();
   const float spot = m.Gates.front().Spot.x, front = m.Gates.front().Front.x;
   const glm::u8vec4 tile = level == 2 ? engine::Rgb(0xF0B894) : engine::Rgb(0xA9D6EA);
@@ -380,13 +397,13 @@ void BuildGateArea(Dresser& d, const SceneryKit& kit, const ResortKit& extra, in
   const float edge = side < 0 ? squares.outer.min.y - 1.6f : squares.outer.max.y + 1.6f;
   for (float x = squares.outer.min.x + 2; x <= squares.outer.max.x - 2; x += 5.5f) {
     const glm::vec2 p{x, edge};
-    if (clear.Free(p, 0.6f)) d.Solid("GateFlag", extra.flagPost, p, side < 0 ? 0.0f : 180.0f);
+    if (free(p, 0.6f)) d.Solid("GateFlag", extra.flagPost, p, side < 0 ? 0.0f : 180.0f);
   }
   for (float x = squares.outer.min.x + 4.5f; x < squares.outer.max.x - 2; x += 11) {
     const glm::vec2 p{x, edge + side * 3.4f};
-    if (clear.Free(p, 2.2f)) d.Solid("GatePlanter", kit.flowerPlanters[size_t(level + int(x)) % 3], p);
+    if (free(p, 2.2f)) d.Solid("GatePlanter", kit.flowerPlanters[size_t(level + int(x)) % 3], p);
     const glm::vec2 t{x + 5.5f, edge + side * 3.4f};
-    if (clear.Free(t, 1.0f)) d.Solid("GateTopiary", extra.topiary, t);
+    if (free(t, 1.0f)) d.Solid("GateTopiary", extra.topiary, t);
   }
 }
 

@@ -15,7 +15,8 @@ void BuildParkGrounds(Dresser& d, const SceneryKit& kit);
 // The lawn's stripes and the planting between the paths, in the terrain's style.
 void BuildParkPlanting(Dresser& d, const SceneryKit& kit, const ResortKit& extra, TerrainStyle style);
 // The dressing round the gates' lines that the later renovations add, level 2 or 3: it
-// stands off the square, so every gate looks right and works with or without it.
+// stands off the square, so every gate looks right and works with or without it, and keeps
+// clear of the terrains' own planters and trees.
 void BuildGateArea(Dresser& d, const SceneryKit& kit, const ResortKit& extra, int level);
 
 // Fills the three decoration groups of one index: the fence line for facilities 0..index

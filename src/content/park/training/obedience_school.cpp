@@ -211,12 +211,19 @@ std::shared_ptr<Mesh> LaneMesh(int band) {
 
 struct HouseStyle {
   glm::u8vec4 walls, trim, base, door;
+  glm::u8vec4 roof = kAccent;
 };
-// After 0, 1 and 2 renovations: a meadow schoolhouse, a town one in brick, a seaside one.
-constexpr HouseStyle kStyles[3] = {
+// After 0 to 5 renovations: a meadow schoolhouse, a town one in brick, a seaside one; then
+// the resort's grand hall, its festival hall under red roofs, and its royal palace.
+constexpr int kSchoolStyles = 6;
+constexpr HouseStyle kStyles[kSchoolStyles] = {
     {engine::Rgb(0xFFF1D6), engine::Rgb(0xFFFFFF), engine::Rgb(0xD9CFC0), engine::Rgb(0xC98F56)},
     {engine::Rgb(0xD9825B), engine::Rgb(0xFFF8EA), engine::Rgb(0xB9AFA3), engine::Rgb(0x7C5A43)},
     {engine::Rgb(0xF4FAFF), engine::Rgb(0x9ED8F0), engine::Rgb(0xE8DDC4), engine::Rgb(0x5CC8E8)},
+    {engine::Rgb(0xFBFDFF), fac::kGold, engine::Rgb(0xE8DDC4), engine::Rgb(0x3F78C4)},
+    {engine::Rgb(0xFFE3C2), engine::Rgb(0xFFFFFF), engine::Rgb(0xE0CDB0), engine::Rgb(0xF2705E),
+     engine::Rgb(0xF2705E)},
+    {engine::Rgb(0xFFF8EA), fac::kGold, engine::Rgb(0xD9CFC0), engine::Rgb(0xC45CF0), engine::Rgb(0x8E5BD6)},
 };
 
 // A block of wall with a gable roof whose ridge runs along z; the front faces +x.
@@ -233,7 +240,8 @@ void House(Mesh& m, glm::vec3 at, glm::vec3 size, float roof, const HouseStyle& 
     const float half = size.x / 2 + 0.7f;
     const glm::vec2 profile[] = {{-half, 0}, {half, 0}, {0, roof}};
     shapes::Add(p, shapes::Extrusion{.outline = profile, .depth = size.z + 0.8f, .bevel = 0.12f},
-                shapes::Paint(kAccentDeep, kAccent), Place(at + glm::vec3(0, size.y + 0.25f, 0)));
+                shapes::Paint(engine::Shade(s.roof, -0.25f), s.roof),
+                Place(at + glm::vec3(0, size.y + 0.25f, 0)));
     shapes::Add(p, shapes::RoundedBox{{0.35f, 0.3f, size.z + 1.0f}, 0.12f, 1}, fac::kWhite,
                 Place(at + glm::vec3(0, size.y + roof + 0.05f, 0)));
   });
@@ -275,7 +283,7 @@ void BellTower(Mesh& m, glm::vec3 at, float width, float height, const HouseStyl
     shapes::Add(p, shapes::RoundedBox{{width, height, width}, 0.12f, 1}, s.walls, Place(at));
     shapes::Add(p, shapes::RoundedBox{{width + 0.2f, 0.2f, width + 0.2f}, 0.06f, 1}, s.trim,
                 Place(at + glm::vec3(0, height, 0)));
-    shapes::Add(p, shapes::Cone{.radius = width * 0.85f, .height = width * 1.4f, .sides = 4}, kAccent,
+    shapes::Add(p, shapes::Cone{.radius = width * 0.85f, .height = width * 1.4f, .sides = 4}, s.roof,
                 Place(at + glm::vec3(0, height + 0.15f, 0), {0, 45, 0}));
     static constexpr glm::vec2 kBell[] = {{0, 0},         {0.42f, 0},    {0.36f, 0.15f},
                                           {0.26f, 0.55f}, {0.12f, 0.7f}, {0, 0.72f}};
@@ -299,8 +307,240 @@ void ClockFace(Mesh& m, glm::vec3 at, float radius) {
   });
 }
 
+// The resort's later halls, built from a plan: each renovation and each look adds parts,
+// upwards and in trim rather than outwards, so the hall stays off the aisles in front and
+// low enough not to hide the walk behind.
+struct HallPlan {
+  float middle = 10;        // the middle block's length along z
+  float wings = 0;          // each wing's length; 0: no wings
+  bool porch = false;       // columns and a little roof over the door
+  int towers = 0;           // round towers: 0, 2 at the ends, 4 also beside the middle
+  bool bellTowers = false;  // square bell towers on the ridge's ends
+  bool clock = false;       // the clock tower on the middle
+  bool gold = false;        // gold bands along each storey
+  bool lanterns = false;    // lanterns under the eaves and bunting along the front
+  bool flags = false;       // flags on the towers and the wings
+  bool trophies = false;    // trophies by the door
+  enum class Top { Mortarboard, Star, Crown } top = Top::Mortarboard;
+};
+
+constexpr float kHallFront = 3.0f;  // the middle block's face; the aisle runs from 3.65
+constexpr float kHallWalls = 5.6f;  // two storeys
+
+void Crown(Mesh& m, glm::vec3 at, float radius) {
+  kit::InPiece(m, [&](Mesh& p) {
+    shapes::Add(p, shapes::Cylinder{.radius = radius, .height = radius * 0.55f, .sides = 14}, fac::kGold,
+                Place(at));
+    shapes::Add(p, shapes::Cylinder{.radius = radius * 1.06f, .height = radius * 0.16f, .sides = 14},
+                fac::kGoldDeep, Place(at));
+    for (int i = 0; i < 5; ++i) {
+      const float a = glm::radians(72.0f * float(i));
+      const glm::vec3 tip =
+          at + glm::vec3(std::cos(a) * radius * 0.85f, radius * 0.5f, std::sin(a) * radius * 0.85f);
+      shapes::Add(p, shapes::Cone{.radius = radius * 0.3f, .height = radius * 0.7f, .sides = 6}, fac::kGold,
+                  Place(tip));
+      shapes::Add(p, shapes::Sphere{.radii = glm::vec3(radius * 0.14f), .sides = 6, .rings = 3}, fac::kWhite,
+                  Place(tip + glm::vec3(0, radius * 0.72f, 0)));
+    }
+    shapes::Add(p, shapes::Sphere{.radii = glm::vec3(radius * 0.2f), .sides = 6, .rings = 3}, kCarpet,
+                Place(at + glm::vec3(radius * 0.98f, radius * 0.25f, 0)));
+  });
+}
+
+// A round tower with a pointed roof, a window to the field and, with flags, a pennant.
+void RoundTower(Mesh& m, glm::vec3 at, float radius, float height, const HouseStyle& s, bool flag) {
+  kit::InPiece(m, [&](Mesh& p) {
+    shapes::Add(p, shapes::Cylinder{.radius = radius + 0.25f, .height = 0.35f, .sides = 16}, s.base,
+                Place(at));
+    shapes::Add(p, shapes::Cylinder{.radius = radius, .height = height, .sides = 16},
+                shapes::Paint(engine::Shade(s.walls, -0.08f), s.walls), Place(at + glm::vec3(0, 0.3f, 0)));
+    shapes::Add(p, shapes::Cylinder{.radius = radius + 0.15f, .height = 0.3f, .sides = 16}, s.trim,
+                Place(at + glm::vec3(0, height + 0.2f, 0)));
+    shapes::Add(p, shapes::Cone{.radius = radius + 0.35f, .height = radius * 2.1f, .sides = 16},
+                shapes::Paint(engine::Shade(s.roof, -0.25f), s.roof),
+                Place(at + glm::vec3(0, height + 0.45f, 0)));
+    const float top = height + 0.45f + radius * 2.1f;
+    shapes::Add(p, shapes::Sphere{.radii = glm::vec3(0.18f), .sides = 6, .rings = 3}, fac::kGold,
+                Place(at + glm::vec3(0, top, 0)));
+    if (flag) kit::Pennant(p, Place(at + glm::vec3(0, top - 0.1f, 0)), 1.8f, fac::kWhite, kAccent);
+  });
+  Window(m, at + glm::vec3(radius + 0.02f, height - 0.9f, 0), {0.8f, 1.1f}, s);
+}
+
+// Lanterns hanging under the front eaves from z0 to z1, red and gold in turn.
+void Lanterns(Mesh& m, float x, float y, float z0, float z1) {
+  kit::InPiece(m, [&](Mesh& p) {
+    int i = 0;
+    for (float z = z0; z <= z1 + 0.01f; z += 1.7f, ++i) {
+      shapes::Add(p, shapes::Cylinder{.radius = 0.03f, .height = 0.45f, .sides = 4}, pal::kInk,
+                  Place({x, y - 0.45f, z}));
+      shapes::Add(p, shapes::Sphere{.radii = {0.32f, 0.4f, 0.32f}, .sides = 8, .rings = 4},
+                  i % 2 ? fac::kGold : kCarpet, Place({x, y - 0.85f, z}));
+      shapes::Add(p, shapes::Cylinder{.radius = 0.16f, .height = 0.1f, .sides = 6}, pal::kInk,
+                  Place({x, y - 0.55f, z}));
+    }
+  });
+}
+
+std::shared_ptr<Mesh> HallMesh(const HallPlan& plan, const HouseStyle& s) {
+  auto m = std::make_shared<Mesh>();
+  const float h = kHallWalls, half = plan.middle / 2;
+  const glm::u8vec4 blooms[] = {fac::kFlowerPink, fac::kFlowerYellow, fac::kFlowerWhite};
+  House(*m, {0.4f, 0, 0}, {5.2f, h, plan.middle}, 2.4f, s);
+  Door(*m, {kHallFront + 0.05f, 0.3f, 0}, {1.8f, 2.6f}, s);
+  // Two rows of windows, the door's neighbours with flower boxes.
+  for (float z = 2.4f; z < half - 0.6f; z += 2.3f)
+    for (float side : {-1.0f, 1.0f}) {
+      Window(*m, {kHallFront + 0.05f, 2.3f, side * z}, {1.3f, 1.4f}, s);
+      FlowerBox(*m, {kHallFront + 0.3f, 0.3f, side * z}, 1.4f);
+    }
+  for (float z = 0; z < half - 0.6f; z += 2.3f)
+    for (float side : {-1.0f, 1.0f}) {
+      if (z == 0 && side > 0) continue;
+      Window(*m, {kHallFront + 0.05f, 4.7f, side * z}, {1.2f, 1.2f}, s);
+    }
+  float reach = half;  // how far the hall spans along z, each way
+  if (plan.wings > 0) {
+    for (float side : {-1.0f, 1.0f}) {
+      const float c = side * (half + plan.wings / 2);
+      // Two storeys, a little lower than the middle.
+      House(*m, {-0.1f, 0, c}, {4.4f, 4.8f, plan.wings}, 2.2f, s);
+      for (float dz : {-1.4f, 1.4f}) {
+        Window(*m, {2.15f, 2.2f, c + dz}, {1.2f, 1.3f}, s);
+        Window(*m, {2.15f, 4.2f, c + dz}, {1.1f, 1.1f}, s);
+      }
+      FlowerBox(*m, {2.4f, 0.3f, c}, plan.wings - 1.6f);
+      if (plan.flags)
+        kit::Pennant(*m, Place({-0.1f, 7.2f, c}), 2.4f, fac::kWhite, side < 0 ? kAccent : fac::kGold);
+    }
+    reach = half + plan.wings;
+  }
+  if (plan.gold) {
+    // Gold bands at each storey and under the eaves, along the front.
+    for (float y : {2.9f - 0.1f, h + 0.12f})
+      shapes::Add(*m, shapes::RoundedBox{{0.22f, 0.24f, plan.middle + 0.2f}, 0.08f, 1}, fac::kGold,
+                  Place({kHallFront + 0.06f, y, 0}));
+  }
+  if (plan.porch) {
+    for (float z : {-1.5f, 1.5f})
+      shapes::Add(*m, shapes::Cylinder{.radius = 0.2f, .height = 3.1f, .sides = 8}, s.trim,
+                  Place({3.4f, 0.3f, z}));
+    const glm::vec2 porch[] = {{-0.6f, 0}, {0.5f, 0}, {-0.6f, 0.9f}};
+    shapes::Add(*m, shapes::Extrusion{.outline = porch, .depth = 3.8f, .bevel = 0.1f},
+                shapes::Paint(engine::Shade(s.roof, -0.25f), s.roof), Place({3.4f, 3.4f, 0}));
+  }
+  if (plan.bellTowers)
+    for (float side : {-1.0f, 1.0f}) BellTower(*m, {0.4f, h + 1.2f, side * (half - 1.4f)}, 1.4f, 1.5f, s);
+  if (plan.towers > 0) {
+    std::vector<float> at = {-(reach + 0.7f), reach + 0.7f};
+    if (plan.towers > 2 && plan.wings > 0) {
+      at.push_back(-(half + 0.4f));
+      at.push_back(half + 0.4f);
+    }
+    for (size_t i = 0; i < at.size(); ++i) {
+      const bool outer = i < 2;
+      RoundTower(*m, {0.2f, 0, at[i]}, outer ? 1.3f : 1.0f, outer ? h + 0.6f : h + 1.8f, s, plan.flags);
+    }
+    reach += 2.0f;
+  }
+  float top = h + 2.4f + 0.3f;  // the ridge
+  glm::vec3 crest{0.4f, top, 0};
+  if (plan.clock) {
+    shapes::Add(*m, shapes::RoundedBox{{2.4f, 3.0f, 2.4f}, 0.15f, 1}, s.walls, Place({0.4f, h + 1.5f, 0}));
+    shapes::Add(*m, shapes::RoundedBox{{2.6f, 0.25f, 2.6f}, 0.08f, 1}, fac::kGold,
+                Place({0.4f, h + 4.5f, 0}));
+    ClockFace(*m, {1.62f, h + 3.1f, 0}, 0.85f);
+    crest = {0.4f, h + 4.7f, 0};
+  }
+  switch (plan.top) {
+    case HallPlan::Top::Mortarboard:
+      kit::Mortarboard(*m, Place(crest + glm::vec3(0, plan.clock ? 0 : -0.3f, 0)), 2.2f, kNavy, fac::kGold);
+      break;
+    case HallPlan::Top::Star:
+      // On a gold mast, so it stands clear of the ridge.
+      shapes::Add(*m, shapes::Cylinder{.radius = 0.09f, .height = 1.3f, .sides = 6}, fac::kGoldDeep,
+                  Place(crest - glm::vec3(0, 0.2f, 0)));
+      kit::Star(*m, Place(crest + glm::vec3(0, 1.6f, 0)), 0.9f, fac::kGold);
+      break;
+    case HallPlan::Top::Crown:
+      Crown(*m, crest, 0.9f);
+      break;
+  }
+  if (plan.lanterns) {
+    Lanterns(*m, kHallFront + 0.35f, h + 0.1f, -half + 0.8f, half - 0.8f);
+    const glm::u8vec4 flags[] = {kCarpet, fac::kGold, fac::kFlowerPink, fac::kWhite};
+    kit::Bunting(*m, {kHallFront + 0.4f, 3.5f, -half}, {kHallFront + 0.4f, 3.5f, half}, 0.5f, flags);
+  }
+  if (plan.trophies)
+    for (float side : {-1.0f, 1.0f})
+      kit::Trophy(*m, Place({3.25f, 0.3f, side * 2.3f}), 1.2f, fac::kGold, s.base);
+  // Planting at the ends, where nothing else stands.
+  kit::Bush(*m, Place({2.6f, 0, -(reach + 0.9f)}), 0.8f, fac::kLeaf);
+  kit::Bush(*m, Place({2.6f, 0, reach + 0.9f}), 0.7f, fac::kLeafDark);
+  if (plan.wings == 0) kit::FlowerBed(*m, Place({2.2f, 0, reach + 2.6f}), {1.4f, 1.8f}, blooms, 13);
+  return m;
+}
+
+// Renovations 3, 4 and 5 in their three looks: a two-storey hall that gains towers, a
+// clock, flags and gold; then the same in festival dress with lanterns; then a palace.
+HallPlan HallFor(int renovation, int look) {
+  HallPlan p;
+  using Top = HallPlan::Top;
+  if (renovation == 3) {
+    if (look == 0) p = {.middle = 10};
+    if (look == 1) p = {.middle = 13, .porch = true, .bellTowers = true, .flags = true};
+    if (look == 2)
+      p = {.middle = 9,
+           .wings = 6,
+           .porch = true,
+           .bellTowers = true,
+           .clock = true,
+           .gold = true,
+           .flags = true,
+           .trophies = true};
+  } else if (renovation == 4) {
+    if (look == 0) p = {.middle = 12, .lanterns = true, .top = Top::Star};
+    if (look == 1)
+      p = {.middle = 13, .porch = true, .towers = 2, .lanterns = true, .flags = true, .top = Top::Star};
+    if (look == 2)
+      p = {.middle = 9,
+           .wings = 6,
+           .porch = true,
+           .towers = 2,
+           .clock = true,
+           .gold = true,
+           .lanterns = true,
+           .flags = true,
+           .trophies = true,
+           .top = Top::Star};
+  } else {
+    if (look == 0) p = {.middle = 12, .towers = 2, .gold = true, .top = Top::Crown};
+    if (look == 1)
+      p = {.middle = 9,
+           .wings = 6,
+           .porch = true,
+           .towers = 2,
+           .clock = true,
+           .gold = true,
+           .flags = true,
+           .top = Top::Crown};
+    if (look == 2)
+      p = {.middle = 9,
+           .wings = 6,
+           .porch = true,
+           .towers = 4,
+           .clock = true,
+           .gold = true,
+           .flags = true,
+           .trophies = true,
+           .top = Top::Crown};
+  }
+  return p;
+}
+
 // The schoolhouse in the frame of the far strip: its front faces +x, it spans z.
 std::shared_ptr<Mesh> SchoolMesh(int renovation, int look) {
+  if (renovation >= 3) return HallMesh(HallFor(renovation, look), kStyles[renovation]);
   auto m = std::make_shared<Mesh>();
   const HouseStyle& s = kStyles[renovation];
   const glm::u8vec4 blooms[] = {fac::kFlowerPink, fac::kFlowerYellow, fac::kFlowerWhite};
@@ -437,7 +677,7 @@ struct ObedienceSchoolKit {
   std::shared_ptr<const Mesh> ground;
   std::array<std::shared_ptr<const Mesh>, 5> lanes;
   std::array<std::array<CoachParts, kObedienceLanes>, 5> coaches;
-  std::array<std::array<std::shared_ptr<const Mesh>, 3>, 3> school;  // [renovation][look]
+  std::array<std::array<std::shared_ptr<const Mesh>, 3>, kSchoolStyles> school;  // [renovation][look]
   std::shared_ptr<const engine::AnimatorController> coachController;
   SpaceHintKit hint;
   NameBoards boards;
@@ -451,7 +691,7 @@ std::shared_ptr<const ObedienceSchoolKit> MakeObedienceSchoolKit() {
     for (int lane = 0; lane < kObedienceLanes; ++lane)
       kit->coaches[band][lane] = MakeCoachParts(CoachFor(lane, band));
   }
-  for (int r = 0; r < 3; ++r)
+  for (int r = 0; r < kSchoolStyles; ++r)
     for (int look = 0; look < 3; ++look) kit->school[r][look] = SchoolMesh(r, look);
   kit->coachController = CoachTrickController();
   kit->hint = MakeSpaceHintKit();
@@ -493,7 +733,7 @@ void BuildObedienceSchool(SceneObject& root, const ObedienceSchoolKit& kit) {
 
   // The schoolhouse along the far side.
   SceneObject& main = PropJoint(root, "MainLevels", {-kHalf + 3.3f, 0, 0});
-  for (int r = 0; r < 3; ++r) {
+  for (int r = 0; r < kSchoolStyles; ++r) {
     SceneObject& after = PropJoint(main, "Renovate" + std::to_string(r), {0, 0, 0});
     ObedienceMainLevel levelsOf;
     levelsOf.Level1 = &PropPart(after, "Level1", {0, 0, 0}, kit.school[r][0]);

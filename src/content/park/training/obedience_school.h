@@ -13,8 +13,8 @@
 //   Ground                 the lawn, paths, fence and planting (always shown)
 //   Levels/Band0..Band4    the five reward looks; each holds Spot0..Spot7 (one per place,
 //                          in place order), each spot its lane's dressing and its "Coach"
-//   MainLevels/Renovate0..2/Level1..3   the schoolhouse after 0, 1 and 2 renovations, in
-//                          its three looks
+//   MainLevels/Renovate0..5/Level1..3   the schoolhouse after 0 to 5 renovations, in its
+//                          three looks
 //   ObjectsText/Text0, Text1            the name board, plain and grand
 //   Spots/Spot0..Spot7/Pos              the training places; each Spot marks where the
 //                                       buy-a-place hint stands for it

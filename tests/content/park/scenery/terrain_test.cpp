@@ -126,6 +126,22 @@ TEST_F(TerrainTest, NothingStandingIsInADogsWayOrWhereMachinesAndFacilitiesStand
   }
 }
 
+// The gate areas are dressed apart from the terrains: what they stand must not run into
+// the terrain's own planters and trees that show with them.
+TEST_F(TerrainTest, TheGateAreasStandClearOfTheTerrainsTheyShowWith) {
+  for (const auto& dressing : Dressings()) {
+    const std::vector<Piece> terrain = Pieces(*dressing[0]->Find("Scenery"), "Solids");
+    for (size_t k = 1; k < dressing.size(); ++k) {
+      int faults = 0;
+      for (const Piece& a : Pieces(*dressing[k]->Find("Scenery"), "Solids"))
+        for (const Piece& b : terrain)
+          if (a.footprint.Overlaps(b.footprint) && ++faults < 10)
+            ADD_FAILURE() << a.path << " runs into " << b.path << " at " << b.footprint.min.x << ","
+                          << b.footprint.min.y;
+    }
+  }
+}
+
 TEST_F(TerrainTest, EveryWalkInUseIsPavedByTheScenery) {
   // With facilities 0..k built, every point of each walk they use lies on paving of the
   // scenery or of a road piece up to k (within a piece's footprint, which is loose for a

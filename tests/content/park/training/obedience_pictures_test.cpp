@@ -172,30 +172,61 @@ TEST_F(ObediencePicturesTest, EachBandLooksRicherAndDogsTrainInEveryLane) {
   Keep(looks, "obedience-looks.png");
 }
 
-// The schoolhouse after 0, 1 and 2 renovations (rows) in its three looks (columns).
+// The schoolhouse after each renovation count (rows) in its three looks (columns): each
+// look is larger than the one before, and from the resort on each renovation's hall is
+// larger than the last one's in the same look.
 TEST_F(ObediencePicturesTest, TheSchoolhouseGrowsWithTheRewardAndChangesWithTheRenovations) {
-  constexpr int kTile = 360;
-  Picture sheet(kTile * 3, kTile * 3, {250, 246, 236, 255});
-  for (int r = 0; r < 3; ++r) {
-    Picture previous;
+  constexpr int kTile = 420;
+  constexpr int kResort = 2;  // the count from which the terrain no longer changes
+  // The plot at a count and look (-1: no schoolhouse), seen from the park's angle.
+  auto shoot = [&](int r, int look, int* counts) {
+    DogStudio studio({540, 960});
+    SceneObject& school = Instance(studio, TrainingTemplateAddress(kObedienceAsset));
+    auto& facility = Dress(studio, school, 0, 0);
+    for (size_t j = 0; j < facility.MainLevels.size(); ++j) {
+      facility.MainLevels[j].Level1->SetActive(static_cast<int>(j) == r && look == 0);
+      facility.MainLevels[j].Level2->SetActive(static_cast<int>(j) == r && look == 1);
+      facility.MainLevels[j].Level3->SetActive(static_cast<int>(j) == r && look == 2);
+    }
+    if (counts) *counts = static_cast<int>(facility.MainLevels.size());
+    const glm::vec3 house = school.Find("MainLevels")->GetTransform().Position();
+    studio.Camera(house + glm::vec3(2, 4, 0), 28);
+    studio.Advance(0.1f);
+    return studio.Shoot().Crop((540 - kTile) / 2, (960 - kTile) / 2, kTile, kTile);
+  };
+  int counts = 0;
+  const Picture bare = shoot(-1, -1, &counts);
+  ASSERT_GT(counts, kResort);
+  // How much of the picture the schoolhouse covers or shades.
+  auto house = [&](const Picture& p) {
+    int n = 0;
+    for (int y = 0; y < kTile; ++y)
+      for (int x = 0; x < kTile; ++x) {
+        const glm::u8vec4 a = p.At(x, y), b = bare.At(x, y);
+        if (std::abs(int(a.r) - int(b.r)) + std::abs(int(a.g) - int(b.g)) + std::abs(int(a.b) - int(b.b)) >
+            30)
+          ++n;
+      }
+    return n;
+  };
+  Picture sheet(kTile * 3, kTile * counts, {250, 246, 236, 255});
+  std::vector<int> before(3, 0);
+  for (int r = 0; r < counts; ++r) {
+    int previous = 0;
     for (int look = 0; look < 3; ++look) {
-      DogStudio studio({540, 960});
-      SceneObject& school = Instance(studio, TrainingTemplateAddress(kObedienceAsset));
-      auto& facility = Dress(studio, school, 0, 0);
-      for (size_t j = 0; j < facility.MainLevels.size(); ++j) {
-        facility.MainLevels[j].Level1->SetActive(static_cast<int>(j) == r && look == 0);
-        facility.MainLevels[j].Level2->SetActive(static_cast<int>(j) == r && look == 1);
-        facility.MainLevels[j].Level3->SetActive(static_cast<int>(j) == r && look == 2);
-      }
-      const glm::vec3 house = school.Find("MainLevels")->GetTransform().Position();
-      studio.Camera(house + glm::vec3(2, 3, 0), 16);
-      studio.Advance(0.1f);
-      Picture tile = studio.Shoot().Crop((540 - kTile) / 2, (960 - kTile) / 2, kTile, kTile);
+      const Picture tile = shoot(r, look, nullptr);
+      const int covered = house(tile);
       if (look > 0) {
-        EXPECT_GT(NotLawn(tile), NotLawn(previous)) << "renovation " << r << " look " << look << " is larger";
+        EXPECT_GT(covered, previous) << "renovation " << r << " look " << look << " is larger";
       }
-      previous = tile;
+      if (r > kResort) {
+        EXPECT_GT(covered, before[static_cast<size_t>(look)])
+            << "renovation " << r << " look " << look << " outgrows the renovation before";
+      }
+      before[static_cast<size_t>(look)] = previous = covered;
       sheet.Paste(tile, look * kTile, r * kTile);
+      sheet.Label("after " + std::to_string(r) + ", look " + std::to_string(look + 1), look * kTile + 8,
+                  r * kTile + 6, 2, {61, 52, 80, 255});
     }
   }
   Keep(sheet, "obedience-schoolhouse.png");
