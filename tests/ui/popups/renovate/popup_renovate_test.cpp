@@ -373,11 +373,12 @@ TEST(RenovatePopup, PicturesInEveryLanguage) {
       shot(game, "middle");
     }
     {
-      RenovateGame game(3, "0", look);
+      RenovateGame game(5, "0", look);
       ASSERT_TRUE(game);
       game.Wait(1);
       dogpark::PopupRenovate* popup = game.Open();
       ASSERT_TRUE(Open(popup));
+      shot(game, "fifth");
       while (Shown(popup->ButtonNext)) {
         game.Tap(popup->ButtonNext->Owner());
         game.Wait(0.4);
