@@ -28,6 +28,7 @@
 #include "park/training/training_object.h"
 #include "park/vip/vip_dog_manager.h"
 #include "support/game_session.h"
+#include "ui/station/ui_station.h"
 
 namespace {
 
@@ -133,6 +134,7 @@ TEST(RenovationInTheGame, InTheMiddleOfEverythingItResetsWhatItMustAndKeepsTheRe
   renovate.DoRenovate("R1");
   EXPECT_TRUE(renovate.DoingRenovate());
   EXPECT_EQ(renovate.ID, "R1");
+  EXPECT_TRUE(dogpark::UIStation::IsOpen(dogpark::eUI::RenovateDo));
   // A second request while it runs changes nothing.
   renovate.DoRenovate("R2");
   EXPECT_EQ(renovate.ID, "R1");
@@ -198,6 +200,7 @@ TEST(RenovationInTheGame, InTheMiddleOfEverythingItResetsWhatItMustAndKeepsTheRe
   game.Wait(2.0);
   EXPECT_FALSE(renovate.DoingRenovate());
   EXPECT_FALSE(renovate.RunRenovateCoroutine.IsRunning());
+  EXPECT_FALSE(dogpark::UIStation::IsOpen(dogpark::eUI::RenovateDo));
   EXPECT_EQ(wallet.ShowMoney(), wallet.Money());
 
   // The park earns again: dogs come to the first facility and pay, at the new rate.
