@@ -46,7 +46,7 @@ class VipDog : public engine::Component {
 
   void Init(const std::string& id) { ID(id); }
   // No state exists yet.
-  void SetState(eVipDogState) {}
+  void SetState(eVipDogState vipDogState) { (void)vipDogState; }
 
  private:
   std::string id_;

@@ -64,15 +64,15 @@ void PopupADSponsor::Show(Action adsCallBack, Action closeCallBack, BigNumber re
 }
 
 void PopupADSponsor::ProfitMoney(BigNumber amount) {
-  profitMoney_ = std::move(amount);
+  profitMoney = std::move(amount);
   if (!TextProfitMoney) return;
-  TextProfitMoney->text = Common::BigNumberString3Digit(profitMoney_);
+  TextProfitMoney->text = Common::BigNumberString3Digit(profitMoney);
   // The money's card holds the text; it shows with it.
-  TextProfitMoney->Owner().Parent()->SetActive(!profitMoney_.IsZero());
+  TextProfitMoney->Owner().Parent()->SetActive(!profitMoney.IsZero());
 }
 
 void PopupADSponsor::ProfitGem(int count) {
-  profitGem_ = count;
+  profitGem = count;
   if (!TextProfitGem) return;
   TextProfitGem->text = Common::BigNumberString3Digit(BigNumber(count));
   TextProfitGem->Owner().Parent()->SetActive(count != 0);
@@ -86,7 +86,7 @@ void PopupADSponsor::Hide() {
 void PopupADSponsor::DoAds() {
   if (answered_) return;
   answered_ = true;
-  const bool money = !profitMoney_.IsZero();
+  const bool money = !profitMoney.IsZero();
   AnalyticsSystem::WatchAds_Sponsor(money);
   MusicSystem::Instance().PlaySound(SoundName::ButtonYes);
   GameSystem::Vibrate();
@@ -99,7 +99,7 @@ void PopupADSponsor::DoAds() {
 }
 
 void PopupADSponsor::DoAdsCallBack() {
-  AnalyticsSystem::FinishAds_Sponsor(!profitMoney_.IsZero());
+  AnalyticsSystem::FinishAds_Sponsor(!profitMoney.IsZero());
   MusicSystem::Instance().PlaySound(SoundName::AdsFinish);
   if (AdsCallBack) AdsCallBack();
   engine::Ref<PopupADSponsor> self(this);

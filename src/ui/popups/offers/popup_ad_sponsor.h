@@ -45,9 +45,9 @@ class PopupADSponsor : public GUIBase {
             int rewardGem);
   void Hide() override;
 
-  const BigNumber& ProfitMoney() const { return profitMoney_; }
+  const BigNumber& ProfitMoney() const { return profitMoney; }
   void ProfitMoney(BigNumber amount);
-  int ProfitGem() const { return profitGem_; }
+  int ProfitGem() const { return profitGem; }
   void ProfitGem(int count);
 
   // Flies addValue gems from the accept button to the gem counter.
@@ -61,8 +61,8 @@ class PopupADSponsor : public GUIBase {
   static engine::Task<void> Open(std::function<void()> accept, std::function<void()> refuse, BigNumber money,
                                  int gems);
   static engine::Task<void> FlyGemFrom(glm::vec3 start, int addValue);
-  BigNumber profitMoney_;
-  int profitGem_ = 0;
+  BigNumber profitMoney;
+  int profitGem = 0;
   bool answered_ = false;
   engine::Disposable hideTimer_;
 };
