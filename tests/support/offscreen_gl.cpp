@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/window/pin_libraries.h"
+
 namespace test_support {
 
 bool MakeOffscreenGl(std::string& error) {
@@ -26,6 +28,9 @@ bool MakeOffscreenGl(std::string& error) {
       static SDL_Window* host = window;
       if (!context) reason = SDL_GetError();
       ok = context != nullptr;
+      // The driver stays loaded after the video is closed, so the leak checker can still
+      // name (and pass over) what it keeps.
+      platform::PinLoadedLibraries();
       // The driver's worker threads must be gone before the leak checker stops the
       // world at exit; with dozens of them alive its tracer crashed under load.
       std::atexit([] {
