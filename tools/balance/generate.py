@@ -267,8 +267,8 @@ def tutorial_tables():
     """A stand-in script until the tutorial is designed: a welcome dialogue, then every
     permission at once, and the flags of the first task and of the marketing tip."""
     steps = [
-        ("Tut_Welcome", {"Event": "Theater", "Parameter1": "Act_Welcome", "Parameter2": "false",
-                         "TouchCondition": "Act_Welcome"}),
+        ("Tut_Welcome", {"Event": "Theater", "Parameter1": "Act1_1", "Parameter2": "false",
+                         "TouchCondition": "Act1_1"}),
         ("Tut_Dogs", {"Reward": "DogClone"}),
         ("Tut_Gates", {"Reward": "GateCoolDown"}),
         ("Tut_Training", {"Reward": "TrainingCoolDown"}),

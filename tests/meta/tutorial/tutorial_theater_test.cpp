@@ -346,6 +346,17 @@ TEST(TutorialTheater, DarkenAndBrightenFadeHalfASecondThenReportAndOtherWordsDoN
   }
 }
 
+TEST(TutorialTheater, ADarkenCutOffByTheNextActsCurtainIsStillReported) {
+  Stage s("Darken");
+  s.theater->Do("Darken");
+  s.Seconds(0.2);
+  s.theater->Act("One", false);
+  s.Seconds(0.05);
+  EXPECT_EQ(s.Current(), "S2");
+  s.Seconds(0.2);
+  EXPECT_FALSE(s.theater->curtain->Enabled()) << "the act's own curtain has the last word";
+}
+
 TEST(TutorialTheater, MasksSwitchByIndexAndAnIndexPastThemDoesNothing) {
   Stage s;
   engine::SceneObject& a = engine::SceneObject::Create("MaskA");

@@ -95,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
     Screens, TheaterPictures,
     ::testing::Values(Screen{"en", "540x960", 540, 960}, Screen{"zh-TW", "540x960", 540, 960},
                       Screen{"zh-CN", "540x960", 540, 960}, Screen{"ja", "540x960", 540, 960},
-                      Screen{"en", "720x960", 720, 960}, Screen{"ja", "720x960", 720, 960}),
+                      Screen{"en", "720x960", 720, 960}, Screen{"zh-TW", "720x960", 720, 960},
+                      Screen{"zh-CN", "720x960", 720, 960}, Screen{"ja", "720x960", 720, 960}),
     [](const ::testing::TestParamInfo<Screen>& info) {
       std::string name = std::string(info.param.language) + "_" + info.param.size;
       for (char& c : name)

@@ -190,8 +190,9 @@ void TutorialTheater::ReportAct() { TutorialSystem::Instance().DoneStep(ID); }
 
 void TutorialTheater::FadeCurtain(float to, float seconds, std::function<void()> done) {
   if (!curtain) return;
-  // A fade cut off by the next one would otherwise switch the curtain when it ends.
-  curtainTween_.Kill();
+  // A fade cut off by the next one ends at once, with its switch or report: a lost
+  // "Darken" would leave its tutorial step waiting for ever.
+  curtainTween_.Kill(true);
   engine::Ref<engine::UiImage> image(curtain);
   curtainTween_ = engine::Tween::To([image] { return image ? image->color.a : 0.0f; },
                                     [image](float a) {
