@@ -79,7 +79,10 @@ TEST_P(TheaterPictures, EveryLineFitsItsBoxAndTheActsCanBeLookedAt) {
   for (const std::string& act : script.Result()->GetListID()) {
     const size_t count = lines.Result()->Dialog(script.Result()->Data(act).DialogID).size();
     theater.Act(act, false);
-    wait(script.Result()->Data(act).DelayTime + 3);
+    // Half way through typing its first line, the box just risen.
+    wait(script.Result()->Data(act).DelayTime + 0.4);
+    if (act == script.Result()->GetListID().front()) shot(act + "_typing");
+    wait(2.6);
     shot(act + "_first");
     for (size_t i = 1; i < count; ++i) {
       tap();

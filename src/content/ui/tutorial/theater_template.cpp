@@ -79,6 +79,16 @@ void AddBob(SceneObject& target) {
   target.Add<engine::Animator>().SetController(controller);
 }
 
+// She breathes while she talks: a slow, slight stretch from her feet.
+void AddBreath(SceneObject& target) {
+  auto controller = std::make_shared<engine::AnimatorController>();
+  auto breath = std::make_shared<engine::AnimationClip>("Breath", 2.4f, true);
+  breath->Curve("", engine::AnimProperty::LocalScaleY,
+                engine::AnimationCurve::Smooth({{0, 1}, {1.2f, 1.018f}, {2.4f, 1}}, true));
+  controller->AddState("Breath", breath);
+  target.Add<engine::Animator>().SetController(controller);
+}
+
 void BuildTheater(SceneObject& root) {
   // The root stays a plain full-screen rectangle: lifted buttons and the hand join it.
   RectTransform& rect = kit::Fill(root);
@@ -117,6 +127,7 @@ void BuildTheater(SceneObject& root) {
   At(portrait.Rect(), {0, 0}, {kit::Margin + 6, BoxBottom + BoxHeight - PortraitSunk});
   portrait.raycastTarget = false;
   portrait.preserveAspect = true;
+  AddBreath(portrait.Owner());
   theater.actor = &portrait;
 
   engine::UiImage& box = kit::Panel(subtitle.Owner(), "ImageBox", {0, BoxHeight}, col::Paper, kit::Radius);
