@@ -8,6 +8,7 @@
 
 #include "data/tables/tutorial_tables.h"
 #include "engine/graphics/text/font.h"
+#include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "foundation/assets/resource_station.h"
@@ -58,6 +59,15 @@ TEST_P(TheaterPictures, EveryLineFitsItsBoxAndTheActsCanBeLookedAt) {
       EXPECT_FALSE(layout.overflows) << line.LocalizationID;
       EXPECT_GE(layout.fontSize, theater.dialog->minSize) << line.LocalizationID;
     }
+
+  // The keeper's name tag as well, on one line.
+  engine::SceneObject* name = theater.Owner().FindDeep("TextName");
+  ASSERT_NE(name, nullptr);
+  engine::Text& tag = *name->Get<engine::Text>();
+  EXPECT_FALSE(tag.text.empty());
+  EXPECT_FALSE(tag.Layout().overflows);
+  EXPECT_EQ(tag.Layout().lineCount, 1);
+  EXPECT_GE(tag.Layout().fontSize, tag.minSize);
 
   const char* dir = std::getenv("DOGPARK_SHOT_DIR");
   if (!dir || !*dir) return;
