@@ -267,8 +267,8 @@ def tutorial_tables():
     """A stand-in script until the tutorial is designed: a welcome dialogue, then every
     permission at once, and the flags of the first task and of the marketing tip."""
     steps = [
-        ("Tut_Welcome", {"Event": "Theater", "Parameter1": "Act_Welcome", "Parameter2": "false",
-                         "TouchCondition": "Act_Welcome"}),
+        ("Tut_Welcome", {"Event": "Theater", "Parameter1": "Act1_1", "Parameter2": "false",
+                         "TouchCondition": "Act1_1"}),
         ("Tut_Dogs", {"Reward": "DogClone"}),
         ("Tut_Gates", {"Reward": "GateCoolDown"}),
         ("Tut_Training", {"Reward": "TrainingCoolDown"}),
@@ -293,6 +293,37 @@ def tutorial_tables():
         for i in range(3)
     }
     return {"TutorialTable": tutorial, "TheaterTable": theater, "DialogTable": dialog}
+
+
+# ---------------------------------------------------------------- the keeper's dialogue
+
+
+# Every act of the tutorial: its delay in seconds and the keeper's expression on each line.
+# The lines' texts are "Dialog_<act>_<n>" in texts/tutorial.json; the portraits are
+# Sprite/Actor/Actor_Keeper_<expression>.svg (tools/icons/keeper_portraits.py). No act
+# dims the park: a curtain would stay down over the steps that follow it.
+ACTS = [
+    ("Act1_1", 0.8, ["Excited", "Happy", "Explain"]),  # welcome; she introduces herself
+    ("Act1_2", 0.3, ["Explain", "Happy"]),  # the fee at the gate
+    ("Act1_3", 0.3, ["Excited", "Explain"]),  # training earns money
+    ("Act2_1", 0.5, ["Explain", "Happy"]),  # raise the reward
+    ("Act2_2", 0.3, ["Wink", "Happy"]),  # well done
+    ("Act3_1", 0.3, ["Explain", "Happy"]),  # the food truck
+    ("Act4_1", 0.3, ["Explain", "Happy"]),  # marketing
+    ("Act4_3_1", 1.0, ["Excited"]),  # the crowd grows
+    ("Act4_3_2", 0.3, ["Cheer", "Wink"]),  # the park is yours
+    ("Act5_1", 0.5, ["Excited", "Explain"]),  # a new facility can open
+]
+
+
+def theater_tables():
+    theater, dialog = {}, {}
+    for act, delay, expressions in ACTS:
+        theater[act] = {"EnanleCurtain": False, "CurtainAlpha": 0, "DialogID": act, "DelayTime": delay}
+        for n, expression in enumerate(expressions, 1):
+            dialog[str(len(dialog) + 1)] = {"DialogID": act, "LocalizationID": f"Dialog_{act}_{n}",
+                                            "Asset": f"Actor_Keeper_{expression}"}
+    return {"TheaterTable": theater, "DialogTable": dialog}
 
 
 # ---------------------------------------------------------------- texts
@@ -506,7 +537,7 @@ def simulate(tables, park):
 def build(park, texts):
     tables = {}
     for part in (training_tables(park), gate_tables(park), marketing_tables(park), progress_tables(park),
-                 dog_tables(park), route_tables(park), tutorial_tables()):
+                 dog_tables(park), route_tables(park), tutorial_tables(), theater_tables()):
         tables.update(part)
     tables["LocalizationTable"] = localization_table(tables, texts)
     return tables

@@ -11,6 +11,7 @@
 #include "content/ui/offline/offline_templates.h"
 #include "content/ui/renovate/renovate_templates.h"
 #include "content/ui/training/training_templates.h"
+#include "content/ui/tutorial/theater_template.h"
 #include "content/ui/vip/vip_popups.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/runtime.h"
@@ -65,6 +66,7 @@ void RegisterUiTemplates(engine::Runtime& runtime) {
   RegisterAchievementTemplates(runtime);
   RegisterOfflineTemplates(runtime.Service<engine::AssetStore>());
   RegisterRenovateTemplates(store);
+  RegisterTutorialTemplates(store);
 }
 
 }  // namespace dogpark::content
