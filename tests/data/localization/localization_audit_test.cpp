@@ -320,7 +320,9 @@ class LocalizationInEachLanguage : public ::testing::TestWithParam<std::tuple<La
 TEST_P(LocalizationInEachLanguage, FontsDrawEveryTextAndEveryPopupFitsItsLabels) {
   const Language language = std::get<0>(GetParam());
   const std::string size = std::get<1>(GetParam());
-  LangGame game(language.option, size);
+  LangGame game(
+      language.option, size,
+      R"({"FeatureTip":31,"Money":"1000000","Gem":500,"VipDogValueStates":{"V1":{"IsUnlock":true}}})");
   ASSERT_TRUE(game.session);
   std::shared_ptr<LocalizationTable> table = game.Table();
   ASSERT_TRUE(table);
@@ -397,13 +399,15 @@ TEST_P(LocalizationInEachLanguage, FontsDrawEveryTextAndEveryPopupFitsItsLabels)
       look("training_forever");
     }
     if (p.kind == eUI::VipDog) {
-      UIStation::AddToLine(eUI::VipDogTraining, {PopupVipDogTraining::PopShow, PopupArgs{std::string("V1")}});
-      game.Wait(0.1);
-      if (UIStation::IsOpen(eUI::VipDogTraining)) {
-        look("vip_training");
-        UIStation::Hide(eUI::VipDogTraining);
-        game.Wait(1);
-      }
+      // The sheet opens from a bought dog's row, outside the queue.
+      auto* list = static_cast<PopupVipDog*>(UIStation::Popup(eUI::VipDog));
+      ASSERT_FALSE(list->ElementVipDogs.empty());
+      list->ElementVipDogs[0]->ButtonTraining->onClick.Invoke();
+      game.Wait(0.5);
+      ASSERT_TRUE(UIStation::IsOpen(eUI::VipDogTraining));
+      look("vip_training");
+      UIStation::Hide(eUI::VipDogTraining);
+      game.Wait(1);
     }
     UIStation::Hide(p.kind);
     game.Wait(1);
