@@ -30,8 +30,11 @@
 #include "engine/ui/text.h"
 #include "engine/ui/widget_builders.h"
 #include "foundation/assets/resource_station.h"
+#include "foundation/game_system.h"
 #include "meta/offers/popup_ad_reward_type.h"
 #include "playtest/session.h"
+#include "ui/hud/canvas_main.h"
+#include "ui/hud/canvas_top.h"
 #include "ui/popups/achievements/popup_achievements.h"
 #include "ui/popups/adx2/popup_adx2.h"
 #include "ui/popups/exchange/popup_exchange.h"
@@ -388,6 +391,11 @@ TEST_P(LocalizationInEachLanguage, FontsDrawEveryTextAndEveryPopupFitsItsLabels)
       {"vip", eUI::VipDog, {PopupVipDog::PopShow, std::nullopt}},
   };
   look("hud");
+  CanvasTop* top = GameSystem::Instance().CanvasMain->CanvasTop();
+  ASSERT_NE(top, nullptr);
+  top->exchange->onClick.Invoke();  // the income panel
+  look("hud_income");
+  top->exchange->onClick.Invoke();
   for (const Popup& p : popups) {
     UIStation::AddToLine(p.kind, p.request);
     game.Wait(0.1);
