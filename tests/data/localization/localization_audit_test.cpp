@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -323,16 +324,17 @@ class LocalizationInEachLanguage : public ::testing::TestWithParam<std::tuple<La
 TEST_P(LocalizationInEachLanguage, FontsDrawEveryTextAndEveryPopupFitsItsLabels) {
   const Language language = std::get<0>(GetParam());
   const std::string size = std::get<1>(GetParam());
-  LangGame game(
+  // A rich player with one VIP dog, the first facility open and the others still locked.
+  auto game = std::make_unique<LangGame>(
       language.option, size,
       R"({"FeatureTip":31,"Money":"1000000","Gem":500,"VipDogValueStates":{"V1":{"IsUnlock":true}}})");
-  ASSERT_TRUE(game.session);
-  std::shared_ptr<LocalizationTable> table = game.Table();
+  ASSERT_TRUE(game->session);
+  std::shared_ptr<LocalizationTable> table = game->Table();
   ASSERT_TRUE(table);
   ASSERT_EQ(LocalizationTable::language(), language.id);
-  std::shared_ptr<engine::Font> label = game.Font(eBundle::Font, LocalizationTable::DefaultFont(), ".ttf");
+  std::shared_ptr<engine::Font> label = game->Font(eBundle::Font, LocalizationTable::DefaultFont(), ".ttf");
   std::shared_ptr<engine::Font> world =
-      game.Font(eBundle::TMFont, LocalizationTable::SdfDefaultFont(), ".asset");
+      game->Font(eBundle::TMFont, LocalizationTable::SdfDefaultFont(), ".asset");
   ASSERT_TRUE(label && world);
   for (const std::string& fault : GlyphFaults(*table, language.id, *label))
     ADD_FAILURE() << "label font: " << fault;
@@ -341,13 +343,13 @@ TEST_P(LocalizationInEachLanguage, FontsDrawEveryTextAndEveryPopupFitsItsLabels)
 
   const char* shots = std::getenv("DOGPARK_SHOT_DIR");
   auto look = [&](const std::string& name) {
-    game.Wait(1.5);
-    for (const std::string& fault : OverflowFaults(game.session->Runtime()))
+    game->Wait(1.5);
+    for (const std::string& fault : OverflowFaults(game->session->Runtime()))
       ADD_FAILURE() << language.name << " " << size << " " << name << ": " << fault;
     if (shots && *shots) {
       std::string error;
       int width = 0, height = 0;
-      EXPECT_TRUE(game.session->Shot(
+      EXPECT_TRUE(game->session->Shot(
           std::string(shots) + "/lang_" + language.option + "_" + size + "_" + name + ".png", error, width,
           height))
           << error;
@@ -367,7 +369,7 @@ TEST_P(LocalizationInEachLanguage, FontsDrawEveryTextAndEveryPopupFitsItsLabels)
       {"manage_marketing", eUI::Manage, {PopupManage::PopShow, PopupArgs{eManagePage::Marketing}}},
       {"manage_statistics", eUI::Manage, {PopupManage::PopShow, PopupArgs{eManagePage::Statistics}}},
       {"gate", eUI::Gate, {PopupGate::PopShow, std::nullopt}},
-      {"training", eUI::Training, {PopupTraining::PopShow, PopupArgs{std::string("T1")}}},
+      {"training_T1", eUI::Training, {PopupTraining::PopShow, PopupArgs{std::string("T1")}}},
       {"achievements", eUI::Achievements, {PopupAchievements::PopShow, std::nullopt}},
       {"exchange", eUI::Exchange, {PopupExchange::PopShow, PopupArgs{0}}},
       {"offline", eUI::Offline, {PopupOffline::PopShow, PopupArgs{BigNumber(123456), 95}}},
@@ -396,30 +398,43 @@ TEST_P(LocalizationInEachLanguage, FontsDrawEveryTextAndEveryPopupFitsItsLabels)
   top->exchange->onClick.Invoke();  // the income panel
   look("hud_income");
   top->exchange->onClick.Invoke();
-  for (const Popup& p : popups) {
+  auto show = [&](const Popup& p) {
     UIStation::AddToLine(p.kind, p.request);
-    game.Wait(0.1);
+    game->Wait(0.1);
     ASSERT_TRUE(UIStation::IsOpen(p.kind)) << p.name;
     look(p.name);
     if (p.kind == eUI::Training) {
       auto* training = static_cast<PopupTraining*>(UIStation::Popup(eUI::Training));
       training->ButtonForever->onClick.Invoke();
-      look("training_forever");
+      look(std::string(p.name) + "_forever");
     }
     if (p.kind == eUI::VipDog) {
       // The sheet opens from a bought dog's row, outside the queue.
       auto* list = static_cast<PopupVipDog*>(UIStation::Popup(eUI::VipDog));
       ASSERT_FALSE(list->ElementVipDogs.empty());
       list->ElementVipDogs[0]->ButtonTraining->onClick.Invoke();
-      game.Wait(0.5);
+      game->Wait(0.5);
       ASSERT_TRUE(UIStation::IsOpen(eUI::VipDogTraining));
       look("vip_training");
       UIStation::Hide(eUI::VipDogTraining);
-      game.Wait(1);
+      game->Wait(1);
     }
     UIStation::Hide(p.kind);
-    game.Wait(1);
+    game->Wait(1);
     EXPECT_FALSE(UIStation::IsOpen(p.kind)) << p.name;
+  };
+  for (const Popup& p : popups) show(p);
+
+  // Every facility's panel, in a park where all of them stand.
+  game.reset();
+  game = std::make_unique<LangGame>(
+      language.option, size,
+      R"({"FeatureTip":31,"Money":"1000000","Gem":500,"TrainingValueStates":{"T2":{"IsUnlock":true},)"
+      R"("T3":{"IsUnlock":true},"T4":{"IsUnlock":true},"T5":{"IsUnlock":true},"T6":{"IsUnlock":true}}})");
+  ASSERT_TRUE(game->session);
+  for (std::string id : {"T2", "T3", "T4", "T5", "T6"}) {
+    const std::string name = "training_" + id;
+    show({name.c_str(), eUI::Training, {PopupTraining::PopShow, PopupArgs{id}}});
   }
 }
 
