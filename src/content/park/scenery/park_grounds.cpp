@@ -27,6 +27,8 @@ namespace {
 // station road.
 constexpr glm::vec2 kLawnMin{8, -88}, kLawnMax{121, 74};
 constexpr float kWalkWidth = 4.5f, kSpurWidth = 3.6f;
+// How far a sand patch's bounds can reach from its middle, at any turn.
+constexpr float kPatch = 4.4f;
 
 glm::vec2 Flat(glm::vec3 p) { return {p.x, p.z}; }
 
@@ -332,18 +334,36 @@ void WalkBorders(Dresser& d, const SceneryKit& kit, const ResortKit& extra, Terr
         const bool second = int(t / (garden ? 4 : 8)) % 2 == 1;
         if (garden) {
           const glm::vec2 p = s.a + dir * t + across * (side * (kWalkWidth / 2 + 1.4f));
-          if (clear.Free(p, 0.35f))
+          if (clear.Free(p, 0.35f) && !d.Occupied(p, 0.8f))
             d.Solid(second ? "RosePost" : "BoxBall", second ? extra.rosePost : extra.boxBall, p, t * 37);
         } else {
           const glm::vec2 p = s.a + dir * t + across * (side * (kWalkWidth / 2 + 4.2f));
-          if (second && clear.Free(p, 1.6f)) d.Solid("Palm", extra.palm, p, t * 53, 0.55f);
+          if (second && clear.Free(p, 1.6f) && !d.Occupied(p, 1.6f))
+            d.Solid("Palm", extra.palm, p, t * 53, 0.55f);
           const glm::vec2 v = s.a + dir * t + across * (side * (kWalkWidth / 2 + 2.4f));
-          if (clear.Free(v, 0.0f)) d.Flat("SandVerge", extra.sandTuft, v, t * 11, 0.012f);
+          if (clear.Free(v, 1.5f)) d.Flat("SandVerge", extra.sandTuft, v, t * 11, 0.012f);
         }
       }
     }
   }
   (void)kit;
+}
+
+// A formal border along the shore hedge, behind the action as the camera sees it: round
+// beds between clipped cones and balls of box.
+void GardenBorder(Dresser& d, const SceneryKit& kit, const ResortKit& extra) {
+  const ClearGround clear;
+  int k = 0;
+  for (float x = kLawnMin.x + 8; x < kLawnMax.x - 4; x += 5.5f, ++k) {
+    const glm::vec2 p{x, -76.5f};
+    const bool bed = k % 2 == 0;
+    const float radius = bed ? 2.0f : 1.0f;
+    if (!clear.Free(p, radius) || NearGateDressing(p, radius) || d.Occupied(p, radius)) continue;
+    if (bed)
+      d.Solid("FlowerBed", kit.flowerBed, p, x * 13);
+    else
+      d.Solid("Topiary", k % 4 == 1 ? extra.topiary : extra.boxBall, p, x * 7);
+  }
 }
 
 // A row of beach huts along the shore hedge, behind the action as the camera sees it.
@@ -352,7 +372,8 @@ void BeachHuts(Dresser& d, const ResortKit& extra) {
   int k = 0;
   for (float x = kLawnMin.x + 10; x < kLawnMax.x - 4; x += 11, ++k) {
     const glm::vec2 p{x, -76.5f};
-    if (clear.Free(p, 2.4f) && !NearGateDressing(p, 2.4f)) {
+    if (clear.Free(p, 2.4f) && clear.Free(p + glm::vec2{0, 1.5f}, kPatch) && !NearGateDressing(p, 2.4f) &&
+        !d.Occupied(p, 2.0f)) {
       d.Flat("SandPatch", extra.sandPatch, p + glm::vec2{0, 1.5f}, float(k) * 40, 0.016f);
       d.Solid("BeachHut", extra.beachHut[size_t(k) % 3], p);
     }
@@ -441,9 +462,9 @@ void Planting(Dresser& d, const SceneryKit& kit, const ResortKit& extra, Terrain
   // The meadow's wild flowers: a scatter of daisies and buttercups, lying flat.
   const MeshPtr daisies = [] {
     auto m = std::make_shared<Mesh>();
-    for (int i = 0; i < 9; ++i) {
-      const float a = float(i) * 2.4f, r = 0.3f + 0.22f * float(i);
-      shapes::Add(*m, shapes::Disc{.radius = 0.22f, .sides = 5}, i % 3 ? pal::kFlowerWhite : pal::kRoofYellow,
+    for (int i = 0; i < 14; ++i) {
+      const float a = float(i) * 2.4f, r = 0.3f + 0.13f * float(i);
+      shapes::Add(*m, shapes::Disc{.radius = 0.3f, .sides = 5}, i % 3 ? pal::kFlowerWhite : pal::kRoofYellow,
                   Place({std::cos(a) * r, 0.004f * float(i % 2), std::sin(a) * r}));
     }
     return m;
@@ -454,11 +475,13 @@ void Planting(Dresser& d, const SceneryKit& kit, const ResortKit& extra, Terrain
     for (float z = -86; z < 86; z += 9) {
       const glm::vec2 p{x + 6 * Hash01({x, z}, 21), z + 6 * Hash01({x, z}, 22)};
       const float pick = Hash01(p, 23), yaw = Hash01(p, 24) * 360;
-      if (pick < 0.62f || !clear.Free(p, 1.5f)) continue;
-      const bool roomy = pick > 0.8f && !NearGateDressing(p, 3.2f);
+      if (pick < 0.5f || !clear.Free(p, 1.5f)) continue;
+      const bool roomy = pick > 0.8f && !NearGateDressing(p, 3.2f) && !d.Occupied(p, 3.4f);
       switch (style) {
         case TerrainStyle::GardenTown:
-          if (roomy && pick > 0.9f && clear.Free(p, 2.0f))
+          if (pick < 0.62f) break;
+          if (pick > 0.7f && (pick < 0.8f || pick > 0.88f) && clear.Free(p, 2.0f) &&
+              !NearGateDressing(p, 2.0f) && !d.Occupied(p, 2.0f))
             d.Solid("FlowerBed", kit.flowerBed, p, yaw);
           else if (roomy)
             d.Solid("Topiary", pick > 0.85f ? extra.boxBall : extra.topiary, p, yaw);
@@ -466,27 +489,33 @@ void Planting(Dresser& d, const SceneryKit& kit, const ResortKit& extra, Terrain
             d.Flat("Tuft", kit.tuft, p, yaw, 0.013f);
           break;
         case TerrainStyle::Seaside:
-          if (roomy && pick > 0.88f && clear.Free(p, 3.4f)) {
+          if (pick < 0.62f) break;
+          if (roomy && pick > 0.86f && clear.Free(p, kPatch)) {
             // A corner of beach: a drift of sand with a parasol, a lounger and shells.
             d.Flat("SandPatch", extra.sandPatch, p, yaw, 0.016f);
             d.Solid("Parasol", extra.parasol[size_t(pick * 100) % 3], p);
             const glm::vec2 across{std::cos(glm::radians(yaw)), -std::sin(glm::radians(yaw))};
             d.Solid("Lounger", extra.lounger, p + across * 1.7f, yaw);
             d.Solid("Shells", extra.shells, p - across * 1.6f, yaw);
-          } else if (roomy) {
+          } else if (roomy && clear.Free(p, kPatch)) {
             d.Flat("SandPatch", extra.sandPatch, p, yaw, 0.016f);
             d.Solid("Shells", extra.shells, p, yaw);
           } else {
-            d.Flat("Tuft", pick > 0.7f ? extra.sandPatch : extra.sandTuft, p, yaw, 0.013f);
+            const bool patch = pick > 0.7f && clear.Free(p, kPatch);
+            d.Flat(patch ? "SandPatch" : "Tuft", patch ? extra.sandPatch : extra.sandTuft, p, yaw, 0.013f);
           }
           break;
         case TerrainStyle::Meadow:
-          d.Flat(pick > 0.7f ? "Tuft" : "Daisies", pick > 0.7f ? kit.tuft : daisies, p, yaw, 0.013f);
+          if (pick > 0.7f)
+            d.Flat("Tuft", kit.tuft, p, yaw, 0.013f);
+          else if (clear.Free(p, 2.2f))
+            d.Flat("Daisies", daisies, p, yaw, 0.014f);
           break;
       }
     }
   WalkBorders(d, kit, extra, style);
   if (style == TerrainStyle::Seaside) BeachHuts(d, extra);
+  if (style == TerrainStyle::GardenTown) GardenBorder(d, kit, extra);
 }
 
 }  // namespace
