@@ -373,7 +373,7 @@ void BeachHuts(Dresser& d, const ResortKit& extra) {
   for (float x = kLawnMin.x + 10; x < kLawnMax.x - 4; x += 11, ++k) {
     const glm::vec2 p{x, -76.5f};
     if (clear.Free(p, 2.4f) && clear.Free(p + glm::vec2{0, 1.5f}, kPatch) && !NearGateDressing(p, 2.4f) &&
-        !d.Occupied(p, 2.0f)) {
+        !d.Occupied(p, 0.5f)) {
       d.Flat("SandPatch", extra.sandPatch, p + glm::vec2{0, 1.5f}, float(k) * 40, 0.016f);
       d.Solid("BeachHut", extra.beachHut[size_t(k) % 3], p);
     }
@@ -501,7 +501,7 @@ void Planting(Dresser& d, const SceneryKit& kit, const ResortKit& extra, Terrain
             d.Flat("SandPatch", extra.sandPatch, p, yaw, 0.016f);
             d.Solid("Shells", extra.shells, p, yaw);
           } else {
-            const bool patch = pick > 0.7f && clear.Free(p, kPatch);
+            const bool patch = pick > 0.66f && clear.Free(p, kPatch);
             d.Flat(patch ? "SandPatch" : "Tuft", patch ? extra.sandPatch : extra.sandTuft, p, yaw, 0.013f);
           }
           break;
