@@ -341,7 +341,7 @@ void WalkBorders(Dresser& d, const SceneryKit& kit, const ResortKit& extra, Terr
           if (second && clear.Free(p, 1.6f) && !d.Occupied(p, 1.6f))
             d.Solid("Palm", extra.palm, p, t * 53, 0.55f);
           const glm::vec2 v = s.a + dir * t + across * (side * (kWalkWidth / 2 + 2.4f));
-          if (clear.Free(v, 1.5f)) d.Flat("SandVerge", extra.sandTuft, v, t * 11, 0.012f);
+          if (clear.Free(v, 1.8f)) d.Flat("SandVerge", extra.sandTuft, v, t * 11, 0.012f);
         }
       }
     }
@@ -372,11 +372,14 @@ void BeachHuts(Dresser& d, const ResortKit& extra) {
   int k = 0;
   for (float x = kLawnMin.x + 10; x < kLawnMax.x - 4; x += 11, ++k) {
     const glm::vec2 p{x, -76.5f};
-    if (clear.Free(p, 2.4f) && clear.Free(p + glm::vec2{0, 1.5f}, kPatch) && !NearGateDressing(p, 2.4f) &&
-        !d.Occupied(p, 0.5f)) {
-      d.Flat("SandPatch", extra.sandPatch, p + glm::vec2{0, 1.5f}, float(k) * 40, 0.016f);
-      d.Solid("BeachHut", extra.beachHut[size_t(k) % 3], p);
-    }
+    if (!clear.Free(p, 2.4f) || NearGateDressing(p, 2.4f) || d.Occupied(p, 0.5f)) continue;
+    d.Solid("BeachHut", extra.beachHut[size_t(k) % 3], p);
+    // Sand before its door, a drift where the lawn is wide enough.
+    const glm::vec2 sand = p + glm::vec2{0, 2.2f};
+    if (clear.Free(sand, kPatch))
+      d.Flat("SandPatch", extra.sandPatch, sand, float(k) * 40, 0.016f);
+    else if (clear.Free(sand, 1.8f))
+      d.Flat("SandVerge", extra.sandTuft, sand, float(k) * 40, 0.015f);
   }
 }
 
