@@ -302,7 +302,7 @@ void SquareEdging(Dresser& d, const Rect& r, bool eastSide, const EdgingStones& 
   d.Flat("SquareEdging", m);
 }
 
-// The edging of the lasting paths and of the squares and pads of the plan.
+// The edging of the lasting paths, of the gate squares and of the station square.
 void Edging(Dresser& d, TerrainStyle style) {
   if (style == TerrainStyle::Meadow) return;
   const EdgingStones stones = Stones(style);
