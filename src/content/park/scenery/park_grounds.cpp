@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ namespace {
 // station road.
 constexpr glm::vec2 kLawnMin{8, -88}, kLawnMax{121, 74};
 constexpr float kWalkWidth = 4.5f, kSpurWidth = 3.6f;
+// How far a sand patch's bounds can reach from its middle, at any turn.
+constexpr float kPatch = 4.4f;
 
 glm::vec2 Flat(glm::vec3 p) { return {p.x, p.z}; }
 
@@ -56,7 +59,8 @@ GateSquareAreas GateSquareRects() {
 // The paths of one road piece (or the lasting ones, -1). A path ends round where it meets
 // others and square where it stops at a facility's door or a truck. Links that lie on the
 // gate squares need none; the refused dogs' ways out are paved from the square's edge.
-void Paths(Dresser& d, int piece) {
+using PathMaker = std::function<MeshPtr(glm::vec2 a, glm::vec2 b, float width, bool roundA, bool roundB)>;
+void Paths(Dresser& d, int piece, const char* name = "Path", const PathMaker& make = PathMesh) {
   const std::vector<Segment> all = RouteSegments();
   const GateSquareAreas squares = GateSquareRects();
   auto onSquare = [&](glm::vec2 p) { return squares.outer.Contains(p) || squares.inner.Contains(p); };
@@ -72,11 +76,11 @@ void Paths(Dresser& d, int piece) {
         const glm::vec2 mid = (in + out) / 2.0f;
         (onSquare(mid) ? in : out) = mid;
       }
-      d.Flat("Path", PathMesh(in, end, kSpurWidth, false, true));
+      d.Flat(name, make(in, end, kSpurWidth, false, true));
       continue;
     }
-    d.Flat("Path", PathMesh(s.a, s.b, IsWalk(s.from) && IsWalk(s.to) ? kWalkWidth : kSpurWidth,
-                            links[s.from] > 1, links[s.to] > 1));
+    d.Flat(name, make(s.a, s.b, IsWalk(s.from) && IsWalk(s.to) ? kWalkWidth : kSpurWidth, links[s.from] > 1,
+                      links[s.to] > 1));
   }
 }
 
@@ -102,16 +106,22 @@ void TruckPad(Dresser& d, const std::string& id) {
   d.Flat(id + "Pad", SquareMesh({13, 9}, 3, pal::kPavingDark), {t->Truck.x + 2, t->Truck.z});
 }
 
-// Mown stripes across the lawn, the second grass tone.
-void Lawn(Dresser& d, glm::u8vec4 stripe) {
+// The lawn's pattern in the second grass tone: the meadow's mown stripes, the garden town's
+// chequered squares; the resort's sun-bleached lawn has sand drifts instead.
+void Lawn(Dresser& d, TerrainStyle style) {
+  if (style == TerrainStyle::Seaside) return;
+  const glm::u8vec4 stripe = Grass(style).stripe;
+  const bool chequer = style == TerrainStyle::GardenTown;
   constexpr float kStripe = 7, kColumn = 38.33f;
   // Not under the square behind the gates, which covers the lawn there.
   const ParkMap& m = TheParkMap();
   const float squareWest = m.EastWalk[0].x - kWalkWidth / 2 - 0.5f;
   const float squareSouth = m.EastWalk[1].z - 3, squareNorth = m.EastWalk[4].z + 3;
-  for (float z = kLawnMin.y; z + kStripe <= kLawnMax.y + 0.1f; z += 2 * kStripe)
-    for (float x = kLawnMin.x; x < kLawnMax.x - 0.1f; x += kColumn) {
-      float end = x + kColumn;
+  const float step = chequer ? kStripe : 2 * kStripe, width = chequer ? 2 * kStripe : kColumn;
+  int row = 0;
+  for (float z = kLawnMin.y; z + kStripe <= kLawnMax.y + 0.1f; z += step, ++row)
+    for (float x = kLawnMin.x + (chequer && row % 2 ? kStripe : 0); x < kLawnMax.x - 0.1f; x += width) {
+      float end = std::min(x + (chequer ? kStripe : kColumn), kLawnMax.x);
       if (z + kStripe > squareSouth && z < squareNorth) end = std::min(end, squareWest);
       if (end - x < 1) continue;
       d.Flat("Stripe", GroundRect({end - x, kStripe}, 0.01f, stripe), {(x + end) / 2, z + kStripe / 2});
@@ -251,6 +261,128 @@ std::vector<glm::vec2> EastTreeSpots() {
   return out;
 }
 
+// The band beside the gate square that the gate areas dress: the terrains' lawn dressing
+// keeps out of it, so that what the renovations add never runs into it.
+bool NearGateDressing(glm::vec2 p, float radius) {
+  const Rect& r = GateSquareRects().outer;
+  return p.x > r.min.x - 2 - radius && p.x < r.max.x + 2 + radius && p.y > r.min.y - 9 - radius &&
+         p.y < r.max.y + 9 + radius;
+}
+
+// The terrain's edging stones: the garden town's brick, the resort's whitewash and sea blue.
+// The meadow keeps the plain kerbs.
+struct EdgingStones {
+  glm::u8vec4 a, b;
+  float length;
+};
+EdgingStones Stones(TerrainStyle style) {
+  if (style == TerrainStyle::GardenTown) return {engine::Rgb(0xC8664F), engine::Rgb(0xA9503F), 0.9f};
+  return {engine::Rgb(0xFFFFFF), engine::Rgb(0x5BB7E8), 1.6f};
+}
+
+// A band of stones round a paved rectangle, over its kerb, on the sides it meets lawn.
+void SquareEdging(Dresser& d, const Rect& r, bool eastSide, const EdgingStones& stones) {
+  constexpr float kWidth = 0.9f;
+  auto m = std::make_shared<Mesh>();
+  auto run = [&](glm::vec2 from, glm::vec2 to) {
+    const float len = glm::distance(from, to);
+    const int n = std::max(1, int(std::round(len / stones.length)));
+    const glm::vec2 step = (to - from) / float(n);
+    const bool alongX = std::abs(step.x) > std::abs(step.y);
+    for (int i = 0; i < n; ++i)
+      AddGroundRect(*m, from + step * (float(i) + 0.5f),
+                    alongX ? glm::vec2{std::abs(step.x), kWidth} : glm::vec2{kWidth, std::abs(step.y)},
+                    ground_y::kSquareEdging, i % 2 ? stones.b : stones.a);
+  };
+  const float h = kWidth / 2;
+  run({r.min.x - kWidth, r.min.y - h}, {r.max.x + kWidth, r.min.y - h});
+  run({r.min.x - kWidth, r.max.y + h}, {r.max.x + kWidth, r.max.y + h});
+  run({r.min.x - h, r.min.y}, {r.min.x - h, r.max.y});
+  if (eastSide) run({r.max.x + h, r.min.y}, {r.max.x + h, r.max.y});
+  d.Flat("SquareEdging", m);
+}
+
+// The edging of the lasting paths, of the gate squares and of the station square.
+void Edging(Dresser& d, TerrainStyle style) {
+  if (style == TerrainStyle::Meadow) return;
+  const EdgingStones stones = Stones(style);
+  Paths(d, -1, "Edging", [&](glm::vec2 from, glm::vec2 to, float width, bool roundA, bool roundB) {
+    return EdgingMesh(from, to, width, roundA, roundB, 0.8f, stones.length, stones.a, stones.b);
+  });
+  const GateSquareAreas squares = GateSquareRects();
+  SquareEdging(d, squares.outer, false, stones);
+  SquareEdging(d, squares.inner, false, stones);
+  const ParkMap& m = TheParkMap();
+  const glm::vec2 station = Flat(m.Station.Centre), half = m.Station.Size / 2.0f;
+  SquareEdging(d, {station - half, station + half, ""}, true, stones);
+}
+
+// What grows along both sides of the lasting walks, between the lamps: the garden town's
+// clipped box and climbing roses, the resort's palms over a sandy verge.
+void WalkBorders(Dresser& d, const SceneryKit& kit, const ResortKit& extra, TerrainStyle style) {
+  if (style == TerrainStyle::Meadow) return;
+  const ClearGround clear;
+  const bool garden = style == TerrainStyle::GardenTown;
+  for (const Segment& s : RouteSegments()) {
+    if (s.piece != -1 || !IsWalk(s.from) || !IsWalk(s.to)) continue;
+    const glm::vec2 dir = glm::normalize(s.b - s.a), across{dir.y, -dir.x};
+    const float len = glm::distance(s.a, s.b);
+    for (float side : {-1.0f, 1.0f}) {
+      // Lamps stand at 4 + 16k; the border takes the places between.
+      for (float t = 8; t < len - 3; t += garden ? 4.0f : 8.0f) {
+        if (std::fmod(t - 4, 16.0f) < 1) continue;
+        const bool second = int(t / (garden ? 4 : 8)) % 2 == 1;
+        if (garden) {
+          const glm::vec2 p = s.a + dir * t + across * (side * (kWalkWidth / 2 + 1.4f));
+          if (clear.Free(p, 0.35f) && !d.Occupied(p, 0.8f))
+            d.Solid(second ? "RosePost" : "BoxBall", second ? extra.rosePost : extra.boxBall, p, t * 37);
+        } else {
+          const glm::vec2 p = s.a + dir * t + across * (side * (kWalkWidth / 2 + 4.2f));
+          if (second && clear.Free(p, 1.6f) && !d.Occupied(p, 1.6f))
+            d.Solid("Palm", extra.palm, p, t * 53, 0.55f);
+          const glm::vec2 v = s.a + dir * t + across * (side * (kWalkWidth / 2 + 2.4f));
+          if (clear.Free(v, 1.8f)) d.Flat("SandVerge", extra.sandTuft, v, t * 11, 0.012f);
+        }
+      }
+    }
+  }
+  (void)kit;
+}
+
+// A formal border along the shore hedge, behind the action as the camera sees it: round
+// beds between clipped cones and balls of box.
+void GardenBorder(Dresser& d, const SceneryKit& kit, const ResortKit& extra) {
+  const ClearGround clear;
+  int k = 0;
+  for (float x = kLawnMin.x + 8; x < kLawnMax.x - 4; x += 5.5f, ++k) {
+    const glm::vec2 p{x, -76.5f};
+    const bool bed = k % 2 == 0;
+    const float radius = bed ? 2.0f : 1.0f;
+    if (!clear.Free(p, radius) || NearGateDressing(p, radius) || d.Occupied(p, radius)) continue;
+    if (bed)
+      d.Solid("FlowerBed", kit.flowerBed, p, x * 13);
+    else
+      d.Solid("Topiary", k % 4 == 1 ? extra.topiary : extra.boxBall, p, x * 7);
+  }
+}
+
+// A row of beach huts along the shore hedge, behind the action as the camera sees it.
+void BeachHuts(Dresser& d, const ResortKit& extra) {
+  const ClearGround clear;
+  int k = 0;
+  for (float x = kLawnMin.x + 10; x < kLawnMax.x - 4; x += 11, ++k) {
+    const glm::vec2 p{x, -76.5f};
+    if (!clear.Free(p, 2.4f) || NearGateDressing(p, 2.4f) || d.Occupied(p, 0.5f)) continue;
+    d.Solid("BeachHut", extra.beachHut[size_t(k) % 3], p);
+    // Sand before its door, a drift where the lawn is wide enough.
+    const glm::vec2 sand = p + glm::vec2{0, 2.2f};
+    if (clear.Free(sand, kPatch))
+      d.Flat("SandPatch", extra.sandPatch, sand, float(k) * 40, 0.016f);
+    else if (clear.Free(sand, 1.8f))
+      d.Flat("SandVerge", extra.sandTuft, sand, float(k) * 40, 0.015f);
+  }
+}
+
 void Planting(Dresser& d, const SceneryKit& kit, const ResortKit& extra, TerrainStyle style) {
   // The meadow's trees as the terrain grows them: the garden town's are in blossom or
   // clipped tall, the resort's are palms, its bushes kept.
@@ -330,17 +462,63 @@ void Planting(Dresser& d, const SceneryKit& kit, const ResortKit& extra, Terrain
   for (glm::vec2 p : EastTreeSpots())
     if (clear.Free(p, 2.4f))
       d.Solid("Tree", tree(p.y < 0 ? TreeKind::Round : TreeKind::Birch), p, p.y * 3, 0.85f);
-  // Grass tufts on the open lawns; the garden town sows flower beds among them.
+  // The meadow's wild flowers: a scatter of daisies and buttercups, lying flat.
+  const MeshPtr daisies = [] {
+    auto m = std::make_shared<Mesh>();
+    for (int i = 0; i < 14; ++i) {
+      const float a = float(i) * 2.4f, r = 0.3f + 0.13f * float(i);
+      shapes::Add(*m, shapes::Disc{.radius = 0.3f, .sides = 5}, i % 3 ? pal::kFlowerWhite : pal::kRoofYellow,
+                  Place({std::cos(a) * r, 0.004f * float(i % 2), std::sin(a) * r}));
+    }
+    return m;
+  }();
+  // Tufts on the open lawns, and among them each terrain's small dressing: the garden
+  // town's flower beds and clipped box, the resort's sand drifts, shells and parasols.
   for (float x = -22; x < 136; x += 9)
     for (float z = -86; z < 86; z += 9) {
       const glm::vec2 p{x + 6 * Hash01({x, z}, 21), z + 6 * Hash01({x, z}, 22)};
-      const float pick = Hash01(p, 23);
-      if (pick < 0.7f || !clear.Free(p, 1.5f)) continue;
-      if (style == TerrainStyle::GardenTown && pick > 0.88f && clear.Free(p, 2.0f))
-        d.Solid("FlowerBed", kit.flowerBed, p, Hash01(p, 24) * 360);
-      else
-        d.Flat("Tuft", kit.tuft, p, Hash01(p, 24) * 360, 0.013f);
+      const float pick = Hash01(p, 23), yaw = Hash01(p, 24) * 360;
+      if (pick < 0.5f || !clear.Free(p, 1.5f)) continue;
+      const bool roomy = pick > 0.8f && !NearGateDressing(p, 3.2f) && !d.Occupied(p, 3.4f);
+      switch (style) {
+        case TerrainStyle::GardenTown:
+          if (pick < 0.62f) break;
+          if (pick > 0.7f && (pick < 0.8f || pick > 0.88f) && clear.Free(p, 2.0f) &&
+              !NearGateDressing(p, 2.0f) && !d.Occupied(p, 2.0f))
+            d.Solid("FlowerBed", kit.flowerBed, p, yaw);
+          else if (roomy)
+            d.Solid("Topiary", pick > 0.85f ? extra.boxBall : extra.topiary, p, yaw);
+          else
+            d.Flat("Tuft", kit.tuft, p, yaw, 0.013f);
+          break;
+        case TerrainStyle::Seaside:
+          if (pick < 0.62f) break;
+          if (roomy && pick > 0.86f && clear.Free(p, kPatch)) {
+            // A corner of beach: a drift of sand with a parasol, a lounger and shells.
+            d.Flat("SandPatch", extra.sandPatch, p, yaw, 0.016f);
+            d.Solid("Parasol", extra.parasol[size_t(pick * 100) % 3], p);
+            const glm::vec2 across{std::cos(glm::radians(yaw)), -std::sin(glm::radians(yaw))};
+            d.Solid("Lounger", extra.lounger, p + across * 1.7f, yaw);
+            d.Solid("Shells", extra.shells, p - across * 1.6f, yaw);
+          } else if (roomy && clear.Free(p, kPatch)) {
+            d.Flat("SandPatch", extra.sandPatch, p, yaw, 0.016f);
+            d.Solid("Shells", extra.shells, p, yaw);
+          } else {
+            const bool patch = pick > 0.66f && clear.Free(p, kPatch);
+            d.Flat(patch ? "SandPatch" : "Tuft", patch ? extra.sandPatch : extra.sandTuft, p, yaw, 0.013f);
+          }
+          break;
+        case TerrainStyle::Meadow:
+          if (pick > 0.7f)
+            d.Flat("Tuft", kit.tuft, p, yaw, 0.013f);
+          else if (clear.Free(p, 2.2f))
+            d.Flat("Daisies", daisies, p, yaw, 0.014f);
+          break;
+      }
     }
+  WalkBorders(d, kit, extra, style);
+  if (style == TerrainStyle::Seaside) BeachHuts(d, extra);
+  if (style == TerrainStyle::GardenTown) GardenBorder(d, kit, extra);
 }
 
 }  // namespace
@@ -357,7 +535,8 @@ void BuildParkGrounds(Dresser& d, const SceneryKit& kit) {
 }
 
 void BuildParkPlanting(Dresser& d, const SceneryKit& kit, const ResortKit& extra, TerrainStyle style) {
-  Lawn(d, Grass(style).stripe);
+  Lawn(d, style);
+  Edging(d, style);
   Planting(d, kit, extra, style);
 }
 

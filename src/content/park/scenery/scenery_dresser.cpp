@@ -54,6 +54,17 @@ SceneObject& Dresser::Solid(std::string_view name, MeshPtr mesh, glm::vec2 at, f
   return o;
 }
 
+bool Dresser::Occupied(glm::vec2 p, float radius) const {
+  for (size_t i = 0; i < solids_.ChildCount(); ++i) {
+    engine::Bounds b;
+    const auto* r = solids_.Child(i)->Get<engine::MeshRenderer>();
+    if (!r || !r->WorldBounds(b)) continue;
+    const glm::vec2 lo{b.min.x, b.min.z}, hi{b.max.x, b.max.z};
+    if (glm::distance(glm::clamp(p, lo, hi), p) < radius) return true;
+  }
+  return false;
+}
+
 const std::vector<Rect>& Dresser::StationGround() {
   static const std::vector<Rect> ground = [] {
     std::vector<Rect> out;

@@ -30,6 +30,10 @@ class Dresser {
   engine::SceneObject& Solid(std::string_view name, MeshPtr mesh, glm::vec2 at, float yaw = 0,
                              float scale = 1, float y = 0);
 
+  // Whether a standing piece placed so far comes within radius of p on the ground: later
+  // dressing asks, so that it never stands in what is already there.
+  bool Occupied(glm::vec2 p, float radius) const;
+
   // Merges the pieces into region meshes under the group, then sets the pieces' holders
   // inactive: they stay as the record of what stands where, at no cost per frame. The park
   // is only ever seen from one heading and lit from one side, so faces turned away from both

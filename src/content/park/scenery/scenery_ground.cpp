@@ -1,5 +1,6 @@
 #include "content/park/scenery/scenery_ground.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/constants.hpp>
@@ -102,6 +103,34 @@ MeshPtr PathMesh(glm::vec2 a, glm::vec2 b, float width, bool roundA, bool roundB
   if (!roundB) strip(b + dir * (kKerbWidth / 2), width, kKerbWidth, ground_y::kPathKerb, pal::kKerb);
   if (roundA) AddRing(*m, a, width / 2, width / 2 + kKerbWidth, ground_y::kPathKerb, pal::kKerb);
   if (roundB) AddRing(*m, b, width / 2, width / 2 + kKerbWidth, ground_y::kPathKerb, pal::kKerb);
+  return m;
+}
+
+MeshPtr EdgingMesh(glm::vec2 a, glm::vec2 b, float pathWidth, bool roundA, bool roundB, float width,
+                   float stone, glm::u8vec4 colour, glm::u8vec4 second) {
+  auto m = std::make_shared<Mesh>();
+  const glm::vec2 d = b - a;
+  const float length = glm::length(d);
+  const glm::vec2 dir = d / length, side{dir.y, -dir.x};
+  const float y = ground_y::kPathEdging;
+  auto quad = [&](glm::vec2 mid, float along, float across, glm::u8vec4 c) {
+    const glm::vec2 l = dir * (along / 2), w = side * (across / 2);
+    const auto at = [&](glm::vec2 p) { return glm::vec3(p.x, y, p.y); };
+    AddQuad(*m, at(mid - l - w), at(mid + l - w), at(mid + l + w), at(mid - l + w), c);
+  };
+  const float backA = roundA ? 0 : width, backB = roundB ? 0 : width;
+  const glm::vec2 start = a - dir * backA;
+  const float run = length + backA + backB;
+  const int stones = std::max(1, int(std::round(run / stone)));
+  const float each = run / float(stones);
+  for (float s : {-1.0f, 1.0f})
+    for (int i = 0; i < stones; ++i)
+      quad(start + dir * (each * (float(i) + 0.5f)) + side * (s * (pathWidth + width) / 2), each, width,
+           i % 2 ? second : colour);
+  if (!roundA) quad(a - dir * (width / 2), width, pathWidth, second);
+  if (!roundB) quad(b + dir * (width / 2), width, pathWidth, second);
+  if (roundA) AddRing(*m, a, pathWidth / 2, pathWidth / 2 + width, y, colour);
+  if (roundB) AddRing(*m, b, pathWidth / 2, pathWidth / 2 + width, y, colour);
   return m;
 }
 

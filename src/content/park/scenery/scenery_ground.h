@@ -16,7 +16,9 @@ namespace ground_y {
 inline constexpr float kRoad = 0.03f;
 inline constexpr float kRoadPaint = 0.045f;
 inline constexpr float kPathKerb = 0.08f;
+inline constexpr float kPathEdging = 0.086f;  // a terrain's own edging, over the plain kerb
 inline constexpr float kSquareKerb = 0.09f;
+inline constexpr float kSquareEdging = 0.095f;  // a terrain's own edging, over the square's kerb
 inline constexpr float kPath = 0.10f;
 inline constexpr float kSidewalk = 0.105f;
 inline constexpr float kSquare = 0.11f;
@@ -37,6 +39,12 @@ MeshPtr SlabMesh(glm::vec2 size, float top, glm::u8vec4 colour);
 // at a node join smoothly, or square, where it stops at a door or a serving hatch. Built in
 // world space: place it at the origin.
 MeshPtr PathMesh(glm::vec2 a, glm::vec2 b, float width, bool roundA = true, bool roundB = true);
+
+// A terrain's edging for a path from a to b as PathMesh lays it: stones of two colours
+// alternating along both sides, wider than the plain kerb so that they cover it, and rings
+// round the round ends. Paths joining it cover it with their surface.
+MeshPtr EdgingMesh(glm::vec2 a, glm::vec2 b, float pathWidth, bool roundA, bool roundB, float width,
+                   float stone, glm::u8vec4 colour, glm::u8vec4 second);
 
 // A paved square with a kerb around it and a grid of tile joints, centred on the origin.
 MeshPtr SquareMesh(glm::vec2 size, float tile, glm::u8vec4 colour = glm::u8vec4(0));

@@ -7,7 +7,8 @@
 // The park's plan is the same under all three: the lawn, the paths dogs walk, the gate and
 // station squares, the truck pads, the helipad and the pier are built once and always show,
 // as do the decorations the training park shows and hides. Each terrain brings the rest:
-// the land, the town round the park and the planting inside it. The scenery never changes
+// the land, the lawn's pattern, the edging over the lasting paths' and the squares' kerbs,
+// the town round the park and the planting and dressing inside it. The scenery never changes
 // once built and is merged into a few meshes per region of ground, except the decorations,
 // which are merged per decoration.
 #include "content/park/park_decorations.h"

@@ -131,14 +131,69 @@ MeshPtr FlagPost() {
   return m;
 }
 
+MeshPtr SandPatch() {
+  auto m = std::make_shared<Mesh>();
+  // Two offset discs read as a drift of sand rather than a coin.
+  shapes::Add(*m, shapes::Disc{.radius = 2.6f, .sides = 9}, pal::kSand);
+  shapes::Add(*m, shapes::Disc{.radius = 1.7f, .sides = 8}, pal::kSand, Place({1.6f, 0, 1.1f}));
+  shapes::Add(*m, shapes::Disc{.radius = 1.4f, .sides = 7}, Shade(pal::kSand, 0.06f),
+              Place({-0.6f, 0.004f, -0.3f}));
+  return m;
+}
+
+MeshPtr SandTuft() {
+  auto m = std::make_shared<Mesh>();
+  shapes::Add(*m, shapes::Disc{.radius = 1.5f, .sides = 6}, Shade(pal::kSand, -0.04f));
+  return m;
+}
+
+MeshPtr Shells() {
+  auto m = std::make_shared<Mesh>();
+  const glm::u8vec4 tones[] = {engine::Rgb(0xFFC9B8), kCanvas, engine::Rgb(0xF7A8C4)};
+  const glm::vec2 at[] = {{0.5f, 0.2f}, {-0.4f, 0.5f}, {0.1f, -0.5f}};
+  for (int i = 0; i < 3; ++i)
+    shapes::Add(*m, shapes::Sphere{.radii = {0.32f, 0.16f, 0.28f}, .sides = 6, .rings = 2}, tones[i],
+                Place({at[i].x, 0, at[i].y}, {0, 50.0f * float(i), 0}));
+  // A starfish: five short arms.
+  for (int i = 0; i < 5; ++i)
+    shapes::Add(*m, shapes::Sphere{.radii = {0.12f, 0.08f, 0.38f}, .sides = 4, .rings = 2},
+                engine::Rgb(0xF28A3C),
+                Place({-0.5f, 0.02f, -0.3f}, {0, 72.0f * float(i), 0}) * Place({0, 0, 0.28f}));
+  return m;
+}
+
+MeshPtr BoxBall() {
+  auto m = std::make_shared<Mesh>();
+  shapes::Add(*m, shapes::Cylinder{.radius = 0.45f, .topRadius = 0.55f, .height = 0.5f, .sides = 8},
+              engine::Rgb(0xC7764F));
+  shapes::Add(*m, shapes::Sphere{.radii = glm::vec3(0.75f), .sides = 8, .rings = 4},
+              Paint(pal::kLeafDark, pal::kLeaf), Place({0, 1.15f, 0}));
+  return m;
+}
+
+MeshPtr RosePost() {
+  auto m = std::make_shared<Mesh>();
+  AddBlock(*m, {0.2f, 2.4f, 0.2f}, pal::kPaper, glm::mat4(1));
+  for (int i = 0; i < 3; ++i)
+    shapes::Add(*m, shapes::Sphere{.radii = {0.45f, 0.4f, 0.45f}, .sides = 6, .rings = 2},
+                Paint(pal::kLeafDark, pal::kLeaf),
+                Place({i == 1 ? 0.15f : -0.1f, 0.7f + 0.6f * float(i), 0}));
+  const glm::vec3 roses[] = {
+      {0.35f, 0.9f, 0.25f}, {-0.3f, 1.4f, 0.3f}, {0.3f, 1.9f, -0.2f}, {0, 2.3f, 0.25f}};
+  for (const glm::vec3& r : roses)
+    shapes::Add(*m, shapes::Sphere{.radii = glm::vec3(0.2f), .sides = 4, .rings = 2}, pal::kFlowerPink,
+                Place(r));
+  return m;
+}
+
 }  // namespace
 
 GrassTones Grass(TerrainStyle style) {
   switch (style) {
     case TerrainStyle::GardenTown:
-      return {engine::Rgb(0x7FCB62), engine::Rgb(0x6DBA55)};
+      return {engine::Rgb(0x6FC65C), engine::Rgb(0x5DB552)};
     case TerrainStyle::Seaside:
-      return {engine::Rgb(0xA4D873), engine::Rgb(0x93CB66)};
+      return {engine::Rgb(0xB2D97A), engine::Rgb(0xA2CC6C)};
     case TerrainStyle::Meadow:
       break;
   }
@@ -154,6 +209,11 @@ ResortKit::ResortKit()
       topiary(Topiary()),
       lighthouse(Lighthouse()),
       sailboat(Sailboat()),
-      flagPost(FlagPost()) {}
+      flagPost(FlagPost()),
+      sandPatch(SandPatch()),
+      sandTuft(SandTuft()),
+      shells(Shells()),
+      boxBall(BoxBall()),
+      rosePost(RosePost()) {}
 
 }  // namespace dogpark::content::scenery

@@ -30,6 +30,11 @@ struct ResortKit {
   MeshPtr lighthouse;               // striped, 14 tall
   MeshPtr sailboat;                 // along z, floating on its origin
   MeshPtr flagPost;                 // a post with a pennant, 5 tall
+  MeshPtr sandPatch;                // flat, about 5.5 across, lying a little above the lawn
+  MeshPtr sandTuft;                 // a flat sandy patch in the lawn, 3 across
+  MeshPtr shells;                   // a scatter of shells and a starfish, about 1.6 across
+  MeshPtr boxBall;                  // a clipped ball of box, 1.5 across
+  MeshPtr rosePost;                 // a post with a climbing rose, 2.4 tall
 };
 
 }  // namespace dogpark::content::scenery

@@ -126,6 +126,23 @@ TEST_F(TerrainTest, NothingStandingIsInADogsWayOrWhereMachinesAndFacilitiesStand
   }
 }
 
+// The lawn's own dressing lies flat but would show through a facility's floor, or on a pad a
+// machine stands on: it keeps off every reserved place.
+TEST_F(TerrainTest, TheLawnsFlatDressingKeepsOffPlotsAndPads) {
+  const std::vector<Rect> reserved = scenery::ReservedAreas();
+  for (const auto& dressing : Dressings()) {
+    int faults = 0;
+    for (const Piece& p : Pieces(*dressing[0]->Find("Scenery"), "Ground")) {
+      const std::string name = p.path.substr(p.path.rfind('/') + 1);
+      if (name != "SandPatch" && name != "SandVerge" && name != "Daisies" && name != "Tuft") continue;
+      for (const Rect& r : reserved)
+        if (r.Overlaps(p.footprint) && ++faults < 10)
+          ADD_FAILURE() << p.path << " lies on " << r.name << " at " << p.footprint.min.x << ","
+                        << p.footprint.min.y;
+    }
+  }
+}
+
 // The gate areas are dressed apart from the terrains: what they stand must not run into
 // the terrain's own planters and trees that show with them.
 TEST_F(TerrainTest, TheGateAreasStandClearOfTheTerrainsTheyShowWith) {
