@@ -10,6 +10,7 @@
 #include "content/ui/offers/offer_popups.h"
 #include "content/ui/offline/offline_templates.h"
 #include "content/ui/training/training_templates.h"
+#include "content/ui/tutorial/finger_template.h"
 #include "content/ui/vip/vip_popups.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/runtime.h"
@@ -63,6 +64,7 @@ void RegisterUiTemplates(engine::Runtime& runtime) {
   RegisterTrainingTemplates(runtime);
   RegisterAchievementTemplates(runtime);
   RegisterOfflineTemplates(runtime.Service<engine::AssetStore>());
+  RegisterTutorialTemplates(store);
 }
 
 }  // namespace dogpark::content
