@@ -271,8 +271,8 @@ TUTORIAL_FIELDS = ("Step", "ID", "Event", "Parameter1", "Parameter2", "HadTip", 
 def tutorial_script():
     """The tutorial's steps, tip by tip. The forced tips run into one another; each tip's
     first row is where it starts again after a restart, so it must stand on its own: the
-    upgrade tip first points at the facility again (the run from the first tip skips that
-    row, the popup being open already)."""
+    upgrade tip first brings the camera back to the facility and points at it again (the
+    run from the first tip skips those rows, the popup being open already)."""
     def act(name, **more):
         return dict(Event="Theater", Parameter1=name, Parameter2="false", TouchCondition=name, **more)
 
@@ -287,11 +287,13 @@ def tutorial_script():
             ("T1_ToTraining", dict(Event="CameraFollowTraining", TouchCondition="DoTraining",
                                    Reward="TrainingCoolDown")),
             ("T1_Earn", act("Act1_3", Reward="ShowCanvasTop")),
+            ("T1_Camera", dict(Event="MoveCameraTrainingBase", TouchCondition="MoveCamera")),
             ("T1_Facility", dict(Event="ClickFirstTraining", TouchCondition="ShowPopupTraining", TouchTip="1",
                                  NextStep="T2_Raise")),
         ]),
         ("00000002", [
-            ("T2_Facility", dict(Event="ClickFirstTraining", HadTip="1", TouchCondition="ShowPopupTraining")),
+            ("T2_Camera", dict(Event="MoveCameraTrainingBase", HadTip="1", TouchCondition="MoveCamera")),
+            ("T2_Facility", dict(Event="ClickFirstTraining", TouchCondition="ShowPopupTraining")),
             ("T2_Raise", act("Act2_1")),
             ("T2_Value", dict(Event="ClickValue", TouchCondition="ClickValue10")),
             ("T2_WellDone", act("Act2_2")),

@@ -60,7 +60,7 @@ void TapAt(Session& s, glm::vec2 at) {
 
 }  // namespace
 
-bool PlayTutorial(Session& s, nlohmann::ordered_json& out) {
+bool PlayTutorial(Session& s, nlohmann::ordered_json& out, const std::string& stopAt) {
   dogpark::TutorialSystem& tutorial = dogpark::TutorialSystem::Instance();
   std::vector<std::string> steps;
   int taps = 0;
@@ -81,6 +81,7 @@ bool PlayTutorial(Session& s, nlohmann::ordered_json& out) {
         steps.push_back(step);
         stepFrames = 0;
       }
+      if (step == stopAt) break;
       idleFrames = 0;
     } else if (idleFrames >= settle) {
       break;

@@ -42,13 +42,13 @@ constexpr const char* StartNode = "Start1";
 constexpr float CarShowSkipSeconds = 4.5f;
 
 // The hand's places. World targets stand at fixed places of the overlay, where the camera
-// has brought them (the truck's hatch shows just above the middle, so the hand stands to
-// its right); buttons are pointed at from their right, close buttons from their lower
+// has brought them (the truck's hatch and the hovering unlock badge show above the
+// middle, so the hand stands to their right); buttons are pointed at from their right, close buttons from their lower
 // left with the hand mirrored.
 const std::map<std::string, TutorialActions::Hand>& Hands() {
   static const std::map<std::string, TutorialActions::Hand> hands{
       {"ClickFirstTraining", {{0, 0}, 1.2f, false}},
-      {"ClickTrainingUnlock", {{0, 0}, 1.2f, false}},
+      {"ClickTrainingUnlock", {{89, 127}, 1.2f, false}},
       {"ClickBox", {{83, 11}, 1.2f, false}},
       {"ClickValue", {{75, 0}, 1, false}},
       {"ClickToggle", {{75, 0}, 1, false}},
@@ -213,7 +213,12 @@ void TutorialActions::StartAction(const TutorialData& step) {
     MoveCameraLater(CameraMoveSeconds);
   } else if (event == "MoveCameraUnlock") {
     game.SetEventMask(Common::LAYERMASK_Tutorial());
-    if (game.TrainingBaseObject) game.CameraFollow(&game.TrainingBaseObject->Owner().GetTransform());
+    // The base shows itself by its unlock badge, which stands on the next facility's lot.
+    if (TrainingBaseObject* base = game.TrainingBaseObject) {
+      engine::SceneObject* badge = base->ObjectTips && base->ObjectTips->ActiveInHierarchy() ? base->ObjectTips
+                                                                                              : &base->Owner();
+      game.CameraFollow(&badge->GetTransform());
+    }
     ShowTheater();
     MoveCameraLater(UnlockCameraSeconds);
   } else if (event == "CameraFollowGate" || event == "CameraFollowTraining") {
