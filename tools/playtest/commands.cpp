@@ -273,9 +273,10 @@ void Bench(Session& s, const Command& c, Json& out) {
 }
 
 void Tutorial(Session& s, const Command& c, Json& out) {
-  Expect(c, 0, "tutorial");
+  if (c.args.size() > 1) throw Refusal{"usage: tutorial [STEP]"};
   Json played;
-  if (!PlayTutorial(s, played)) throw Refusal{played.value("error", std::string("the tutorial did not end"))};
+  if (!PlayTutorial(s, played, c.args.empty() ? "" : c.args[0]))
+    throw Refusal{played.value("error", std::string("the tutorial did not end"))};
   for (auto& [key, value] : played.items()) out[key] = value;
 }
 
