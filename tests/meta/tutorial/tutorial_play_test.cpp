@@ -95,6 +95,8 @@ TEST(TutorialPlay, ANewPlayerFinishesTheForcedPartAndLaterTheUnlockTip) {
   EXPECT_EQ(Events(game).worldEventMask, Common::LAYERMASK_ClickObject());
   // Closed by the player; the new facility's dogs may be announced next.
   EXPECT_FALSE(UIStation::IsOpen(eUI::Manage));
+  // The camera no longer holds the badge (popups that follow may lock it a while).
+  EXPECT_NE(GameSystem::Instance().CameraDrag->PanStateNow(), ePanCameraStateNow::Following);
 }
 
 // Whatever the player does at a step, playing on finishes the forced part.
