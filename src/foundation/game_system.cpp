@@ -22,6 +22,7 @@
 #include "meta/offers/sponsor_system.h"
 #include "meta/offline/offline_system.h"
 #include "meta/renovate/renovate_system.h"
+#include "meta/tutorial/tutorial_actions.h"
 #include "park/camera/camera_drag.h"
 #include "park/dog/dog_cloner.h"
 #include "park/food_truck/food_truck_manager.h"
@@ -121,6 +122,7 @@ engine::Routine GameSystem::Startup(engine::Ref<GameSystem> self) {
   while (!PreLoadSystem::Preloaded()) co_await engine::NextFrame();
   if (!self) co_return;
   TutorialSystem::Instance().SetHost(self.Get());
+  TutorialSystem::Instance().SetActions(&TutorialActions::Instance());
   TutorialSystem::Instance().Initialize(PlayerDataSystem::Instance().GetFeatureTip());
   co_await engine::NextFrame();
 
@@ -154,6 +156,7 @@ engine::Routine GameSystem::Startup(engine::Ref<GameSystem> self) {
 
   if (!self) co_return;
   self->startupDone_ = true;
+  RunTipTask();
   self->NotifyEnd();
 }
 
@@ -210,7 +213,11 @@ void GameSystem::UpdateDo() {
   if (engine::Runtime::Current().Service<engine::Input>().KeyDown(engine::Key::Back)) EscapeDo();
 }
 
-void GameSystem::EscapeDo() { UIStation::EscapeDo(); }
+void GameSystem::EscapeDo() {
+  // A step may point into the popup on top: closing it would leave the step waiting.
+  if (TutorialSystem::Instance().IsTeaching()) return;
+  UIStation::EscapeDo();
+}
 
 void GameSystem::SwitchObserver(bool haveAnyPopupOpen) {
   if (!CameraDrag) return;
@@ -220,7 +227,7 @@ void GameSystem::SwitchObserver(bool haveAnyPopupOpen) {
     CameraDrag->CameraUnLock();
 }
 
-void GameSystem::OnMoneyChange(const BigNumber&) {}
+void GameSystem::OnMoneyChange(const BigNumber&) { RunTipTask(); }
 
 void GameSystem::Vibrate() {
   if (PlayerPrefsSystem::IsCloseVibration()) return;

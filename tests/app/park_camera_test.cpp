@@ -81,16 +81,26 @@ TEST(ParkCamera, GesturesMoveTheViewWithinItsBounds) {
   }
 }
 
+// The tutorial moves the camera by itself; the player's drags, wheel and pinches add
+// nothing to that: the view ends where it does for a player who only waits as long.
 TEST(ParkCamera, TheForcedTutorialHoldsTheView) {
+  View untouched;
+  {
+    SavedGame data(R"({"FeatureTip":0})");
+    auto s = Boot(data);
+    ASSERT_TRUE(s);
+    const int64_t frames = 22 + 7 + 22;  // as long as the drag, the wheel and the pinch below
+    s->Step(int(frames));
+    untouched = Now();
+  }
   SavedGame data(R"({"FeatureTip":0})");
   auto s = Boot(data);
   ASSERT_TRUE(s);
-  const View start = Now();
   Play(*s, "drag 270,700 100,300");
   Play(*s, "wheel 6");
   Play(*s, "pinch 2");
-  EXPECT_EQ(Now().at, start.at);
-  EXPECT_EQ(Now().size, start.size);
+  EXPECT_EQ(Now().at, untouched.at);
+  EXPECT_EQ(Now().size, untouched.size);
 }
 
 // A drag that begins on the interface belongs to the interface: sliding off a head-up

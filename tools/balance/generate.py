@@ -260,39 +260,89 @@ def route_tables(park):
     }
 
 
-# ---------------------------------------------------------------- placeholder tutorial
+# ---------------------------------------------------------------- tutorial
+
+
+TUTORIAL_FIELDS = ("Step", "ID", "Event", "Parameter1", "Parameter2", "HadTip", "PreCondition", "PreParamet1",
+                   "PreParamet2", "TouchCondition", "TouchParameter1", "TouchParameter2", "Reward", "NextStep",
+                   "TouchTip")
+
+
+def tutorial_script():
+    """The tutorial's steps, tip by tip. The forced tips run into one another; each tip's
+    first row is where it starts again after a restart, so it must stand on its own: the
+    upgrade tip first brings the camera back to the facility and points at it again (the
+    run from the first tip skips those rows, the popup being open already)."""
+    def act(name, **more):
+        return dict(Event="Theater", Parameter1=name, Parameter2="false", TouchCondition=name, **more)
+
+    tips = [
+        ("00000001", [
+            ("T1_Welcome", act("Act1_1")),
+            ("T1_CameraStart", dict(Event="MoveCameraStart", TouchCondition="MoveCamera")),
+            ("T1_Car", dict(Event="CarShow", TouchCondition="DogClone", Reward="DogClone")),
+            ("T1_ToGate", dict(Event="CameraFollowGate", TouchCondition="MoveToGate")),
+            ("T1_Gate", act("Act1_2", Reward="GateCoolDown")),
+            ("T1_GateEnd", dict(TouchCondition="DoGateEnd")),
+            ("T1_ToTraining", dict(Event="CameraFollowTraining", TouchCondition="DoTraining",
+                                   Reward="TrainingCoolDown")),
+            # The player watches the first training through and sees it pay.
+            ("T1_Trains", dict(TouchCondition="DoTrainingEnd")),
+            ("T1_Earn", act("Act1_3", Reward="ShowCanvasTop")),
+            ("T1_Camera", dict(Event="MoveCameraTrainingBase", TouchCondition="MoveCamera")),
+            ("T1_Facility", dict(Event="ClickFirstTraining", TouchCondition="ShowPopupTraining", TouchTip="1",
+                                 NextStep="T2_Raise")),
+        ]),
+        ("00000002", [
+            ("T2_Camera", dict(Event="MoveCameraTrainingBase", HadTip="1", TouchCondition="MoveCamera")),
+            ("T2_Facility", dict(Event="ClickFirstTraining", TouchCondition="ShowPopupTraining")),
+            ("T2_Raise", act("Act2_1")),
+            ("T2_Value", dict(Event="ClickValue", TouchCondition="ClickValue10")),
+            ("T2_WellDone", act("Act2_2")),
+            ("T2_Close", dict(Event="ClickCloseTraining", TouchCondition="ClickCloseTraining", TouchTip="2",
+                              NextStep="T4_Camera")),
+        ]),
+        ("00000004", [
+            ("T4_Camera", dict(Event="MoveCameraBox", HadTip="3", TouchCondition="MoveCamera")),
+            ("T4_Truck", act("Act3_1")),
+            ("T4_Collect", dict(Event="ClickBox", TouchCondition="ClickBox", Reward="ShowCanvasMain", TouchTip="4",
+                                NextStep="T8_Intro")),
+        ]),
+        ("00000008", [
+            ("T8_Intro", act("Act4_1", HadTip="7")),
+            ("T8_Button", dict(Event="ClickMarketing", TouchCondition="ClickMarketing")),
+            ("T8_Toggle", dict(Event="ClickToggle", TouchCondition="ClickToggle")),
+            ("T8_Use", dict(Event="ClickUse", TouchCondition="ClickUse")),
+            ("T8_Close", dict(Event="ClickCloseMarketing", TouchCondition="ClickCloseMarketing", TouchTip="8")),
+            ("T8_Crowd", act("Act4_3_1")),
+            ("T8_Yours", act("Act4_3_2", NextStep="")),
+        ]),
+        ("00000016", [
+            ("T16_Camera", dict(Event="MoveCameraUnlock", HadTip="8", PreCondition="EnoughMoney",
+                                TouchCondition="MoveCamera")),
+            ("T16_Intro", act("Act5_1")),
+            ("T16_Base", dict(Event="ClickTrainingUnlock", TouchCondition="ClickTrainingUnlock")),
+            ("T16_Button", dict(Event="ClickUnlockButton", TouchCondition="ClickUnlockButton", TouchTip="16")),
+            ("T16_Close", dict(Event="ClickCloseTrainingUnlock", TouchCondition="ClickCloseTrainingUnlock",
+                               NextStep="")),
+        ]),
+    ]
+    table = {}
+    for tip, steps in tips:
+        for i, (sid, given) in enumerate(steps):
+            row = {f: "" for f in TUTORIAL_FIELDS}
+            row.update(Step=sid, ID=tip, NextStep=steps[i + 1][0] if i + 1 < len(steps) else "")
+            row.update(given)
+            table[sid] = row
+    for sid, row in table.items():
+        if row["NextStep"] and row["NextStep"] not in table:
+            raise DesignError(f"tutorial step {sid} goes on to {row['NextStep']}, which is no step")
+    return table
 
 
 def tutorial_tables():
-    """A stand-in script until the tutorial is designed: a welcome dialogue, then every
-    permission at once, and the flags of the first task and of the marketing tip."""
-    steps = [
-        ("Tut_Welcome", {"Event": "Theater", "Parameter1": "Act1_1", "Parameter2": "false",
-                         "TouchCondition": "Act1_1"}),
-        ("Tut_Dogs", {"Reward": "DogClone"}),
-        ("Tut_Gates", {"Reward": "GateCoolDown"}),
-        ("Tut_Training", {"Reward": "TrainingCoolDown"}),
-        ("Tut_Top", {"Reward": "ShowCanvasTop"}),
-        ("Tut_Main", {"Reward": "ShowCanvasMain", "TouchTip": "1"}),
-        ("Tut_Free", {"TouchTip": "8"}),
-    ]
-    fields = ("Step", "ID", "Event", "Parameter1", "Parameter2", "HadTip", "PreCondition", "PreParamet1",
-              "PreParamet2", "TouchCondition", "TouchParameter1", "TouchParameter2", "Reward", "NextStep",
-              "TouchTip")
-    tutorial = {}
-    for i, (sid, given) in enumerate(steps):
-        row = {f: "" for f in fields}
-        row.update(Step=sid, ID="00000001", NextStep=steps[i + 1][0] if i + 1 < len(steps) else "")
-        if "TouchCondition" not in given:
-            row["TouchParameter2"] = "Auto"  # done as soon as it starts
-        row.update(given)
-        tutorial[sid] = row
-    theater = {"Act_Welcome": {"EnanleCurtain": True, "CurtainAlpha": 0.6, "DialogID": "Welcome", "DelayTime": 0.5}}
-    dialog = {
-        str(i + 1): {"DialogID": "Welcome", "LocalizationID": f"Dialog_Welcome_{i + 1}", "Asset": "Actor_Ranger"}
-        for i in range(3)
-    }
-    return {"TutorialTable": tutorial, "TheaterTable": theater, "DialogTable": dialog}
+    """The script; its acts and their lines come from theater_tables."""
+    return {"TutorialTable": tutorial_script()}
 
 
 # ---------------------------------------------------------------- the keeper's dialogue
@@ -305,12 +355,12 @@ def tutorial_tables():
 ACTS = [
     ("Act1_1", 0.8, ["Excited", "Happy", "Explain"]),  # welcome; she introduces herself
     ("Act1_2", 0.3, ["Explain", "Happy"]),  # the fee at the gate
-    ("Act1_3", 0.3, ["Excited", "Explain"]),  # training earns money
+    ("Act1_3", 0.3, ["Excited", "Explain"]),  # the first training has paid
     ("Act2_1", 0.5, ["Explain", "Happy"]),  # raise the reward
     ("Act2_2", 0.3, ["Wink", "Happy"]),  # well done
     ("Act3_1", 0.3, ["Explain", "Happy"]),  # the food truck
     ("Act4_1", 0.3, ["Explain", "Happy"]),  # marketing
-    ("Act4_3_1", 1.0, ["Excited"]),  # the crowd grows
+    ("Act4_3_1", 1.0, ["Excited", "Explain"]),  # the crowd grows; campaigns end and start again
     ("Act4_3_2", 0.3, ["Cheer", "Wink"]),  # the park is yours
     ("Act5_1", 0.5, ["Excited", "Explain"]),  # a new facility can open
 ]

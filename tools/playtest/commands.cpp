@@ -17,6 +17,7 @@
 #include "playtest/report.h"
 #include "playtest/session.h"
 #include "playtest/targets.h"
+#include "playtest/tutorial_play.h"
 
 namespace playtest {
 namespace {
@@ -271,15 +272,23 @@ void Bench(Session& s, const Command& c, Json& out) {
   out["dogs"] = nullptr;
 }
 
+void Tutorial(Session& s, const Command& c, Json& out) {
+  if (c.args.size() > 1) throw Refusal{"usage: tutorial [STEP]"};
+  Json played;
+  if (!PlayTutorial(s, played, c.args.empty() ? "" : c.args[0]))
+    throw Refusal{played.value("error", std::string("the tutorial did not end"))};
+  for (auto& [key, value] : played.items()) out[key] = value;
+}
+
 void NotYet(Session&, const Command& c, Json&) {
   throw Refusal{c.name + " needs the game, which is not in this build yet"};
 }
 
 const std::map<std::string, Handler>& Handlers() {
   static const std::map<std::string, Handler> handlers{
-      {"wait", Wait},   {"tap", Tap},     {"hold", Hold},       {"drag", Drag},       {"wheel", Wheel},
-      {"pinch", Pinch}, {"back", Back},   {"focus", Focus},     {"away", Away},       {"shot", Shot},
-      {"state", State}, {"bench", Bench}, {"tutorial", NotYet}, {"autoplay", NotYet}, {"monkey", NotYet},
+      {"wait", Wait},   {"tap", Tap},     {"hold", Hold},         {"drag", Drag},       {"wheel", Wheel},
+      {"pinch", Pinch}, {"back", Back},   {"focus", Focus},       {"away", Away},       {"shot", Shot},
+      {"state", State}, {"bench", Bench}, {"tutorial", Tutorial}, {"autoplay", NotYet}, {"monkey", NotYet},
   };
   return handlers;
 }

@@ -12,6 +12,9 @@
 //   away MINUTES              to the background, the clock moves on (or back), and return
 //   shot FILE                 the screen as a PNG
 //   state                     reports the game's state
+//   tutorial [STEP]           plays the running tutorial to its end (or until STEP is
+//                             current), as a player who taps where the hand points and
+//                             through the dialogue
 //   bench SECONDS             medians of step and frame times, draw calls and triangles
 #include <optional>
 #include <string>

@@ -20,6 +20,8 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/text.h"
 #include "foundation/singleton.h"
+#include "meta/tutorial/finger.h"
+#include "meta/tutorial/tutorial_actions.h"
 #include "playtest/session.h"
 #include "ui/station/gui_base.h"
 #include "ui/station/ui_station.h"
@@ -100,6 +102,14 @@ void ReportPopups(nlohmann::ordered_json& out) {
   out["popups"] = popups;
 }
 
+// Whether a tutorial step is current, and where the pointing hand's fingertip is.
+void ReportTutorial(engine::Runtime& rt, nlohmann::ordered_json& out) {
+  out["teaching"] = dogpark::TutorialSystem::Instance().IsTeaching();
+  dogpark::Finger* hand = dogpark::TutorialActions::Instance().FingerOrNull();
+  if (auto tip = hand ? hand->TipOnScreen() : std::nullopt)
+    out["hand"] = At(*tip, rt.Service<engine::Screen>().Height());
+}
+
 }  // namespace
 
 void ReportState(Session& session, nlohmann::ordered_json& out) {
@@ -113,6 +123,7 @@ void ReportState(Session& session, nlohmann::ordered_json& out) {
   ReportInterface(rt, out);
   ReportPopups(out);
   if (game.IsLoaded()) ReportPark(out);
+  if (game.IsLoaded()) ReportTutorial(rt, out);
   out["exceptions"] = engine::Log::ExceptionCount();
   out["save"] = nullptr;
   if (game.IsLoaded())

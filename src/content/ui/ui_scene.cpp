@@ -11,6 +11,7 @@
 #include "content/ui/offline/offline_templates.h"
 #include "content/ui/renovate/renovate_templates.h"
 #include "content/ui/training/training_templates.h"
+#include "content/ui/tutorial/finger_template.h"
 #include "content/ui/tutorial/theater_template.h"
 #include "content/ui/vip/vip_popups.h"
 #include "engine/assets/asset_store.h"
@@ -67,6 +68,7 @@ void RegisterUiTemplates(engine::Runtime& runtime) {
   RegisterOfflineTemplates(runtime.Service<engine::AssetStore>());
   RegisterRenovateTemplates(store);
   RegisterTutorialTemplates(store);
+  RegisterFingerTemplate(store);
 }
 
 }  // namespace dogpark::content

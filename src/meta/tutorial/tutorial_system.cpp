@@ -1,5 +1,6 @@
 #include "meta/tutorial/tutorial_system.h"
 
+#include <algorithm>
 #include <charconv>
 #include <utility>
 
@@ -135,6 +136,13 @@ void TutorialSystem::GetStepReward(const TutorialData& step) {
 
 void TutorialSystem::NextStep(const std::string& nextStep) {
   if (nextStep.empty()) {
+    EndRun();
+    return;
+  }
+  const auto& ids = tutorialTable->GetListID();
+  if (std::find(ids.begin(), ids.end(), nextStep) == ids.end()) {
+    // A script error: logged, and the tip's run ends unrecorded, to start again later.
+    tutorialTable->Data(nextStep);
     EndRun();
     return;
   }

@@ -91,7 +91,8 @@ TEST_F(PlaytestAnswers, EveryCommandAnswersWithOneLineOfJson) {
       {"state", true, R"("exceptions":0)"},
       {"focus Nowhere", false, "no such object"},
       {"bench 0.1", true, R"("stepMicros":)"},
-      {"tutorial", false, "not in this build"},
+      {"tutorial", true, R"("done":true)"},
+      {"tutorial A B", false, "usage: tutorial [STEP]"},
       {"fly away", false, "unknown command fly"},
   };
   for (const Case& c : cases) {

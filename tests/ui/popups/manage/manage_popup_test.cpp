@@ -209,16 +209,16 @@ TEST_F(ManageTest, BuyingWithExactlyThePriceBuildsItAndOpensTheNextRow) {
   ElementUnlock* t2 = Row(popup, "T2");
   ElementUnlock* t3 = Row(popup, "T3");
   ASSERT_TRUE(t2 && t3);
-  EXPECT_EQ(t2->TextCost->text, "20K");
+  EXPECT_EQ(t2->TextCost->text, "10K");
 
-  SetMoney("19999");
+  SetMoney("9999");
   EXPECT_FALSE(t2->ButtonUnlock->Interactable());
   t2->UnlockTraining();  // too little: nothing at all
-  EXPECT_EQ(Money(), "19999");
+  EXPECT_EQ(Money(), "9999");
   EXPECT_FALSE(PlayerDataSystem::Instance().GetTrainingValueState("T2").IsUnlock);
   EXPECT_FALSE(UIStation::IsLiningUp(eUI::RateUs));
 
-  SetMoney("20000");
+  SetMoney("10000");
   EXPECT_TRUE(t2->ButtonUnlock->Interactable());
   t2->UnlockTraining();
   EXPECT_EQ(Money(), "0");
@@ -372,9 +372,9 @@ TEST_F(ManageTest, ACampaignCostsTheIncomeOverOnePointTwoTimesItsFactorAndHoldsT
   ASSERT_TRUE(popup);
   PageMarketing* page = popup->Marketing();
   game.Wait(0.2);
-  // A new game earns 120 a minute; the first campaign's factor is 3.
+  // A new game earns 120 a minute; the first campaign's factor is 1/16.
   EXPECT_EQ(page->NowAds, "M1");
-  EXPECT_EQ(page->TextAdsCost->text, "300");
+  EXPECT_EQ(page->TextAdsCost->text, "6");
   EXPECT_EQ(page->TextAddPercent->text, "+20%");
   EXPECT_EQ(page->TextAdsTime->text, Common::TimeStringHMS(10 * 60));
   EXPECT_FLOAT_EQ(page->SliderTime->Value(), 0);
@@ -385,7 +385,7 @@ TEST_F(ManageTest, ACampaignCostsTheIncomeOverOnePointTwoTimesItsFactorAndHoldsT
   const std::string before = Money();
   page->DoUseAds();
   game.Wait(0.5);
-  EXPECT_EQ(BigNumber::Parse(before) - BigNumber::Parse(Money()), BigNumber(1200));  // 120 / 1.2 x 12
+  EXPECT_EQ(BigNumber::Parse(before) - BigNumber::Parse(Money()), BigNumber(25));  // 120 / 1.2 x 1/4
   EXPECT_TRUE(GameSystem::MarketingAdsSystem().IsAct());
   EXPECT_FALSE(Shown(page->ButtonUseAds));
   EXPECT_TRUE(Shown(page->ObjectUsedAds));
