@@ -274,7 +274,12 @@ def tutorial_script():
     upgrade tip first brings the camera back to the facility and points at it again (the
     run from the first tip skips those rows, the popup being open already)."""
     def act(name, **more):
-        return dict(Event="Theater", Parameter1=name, Parameter2="false", TouchCondition=name, **more)
+        return {"Event": "Theater", "Parameter1": name, "Parameter2": "false", "TouchCondition": name, **more}
+
+    # A one-line hint that ends by itself once typed and stays up while the hand points, so
+    # that the line on screen always says what the hand wants.
+    def hint(name):
+        return act(name, Parameter2="true")
 
     tips = [
         ("00000001", [
@@ -311,8 +316,11 @@ def tutorial_script():
         ("00000008", [
             ("T8_Intro", act("Act4_1", HadTip="7")),
             ("T8_Button", dict(Event="ClickMarketing", TouchCondition="ClickMarketing")),
+            ("T8_PickHint", hint("Act4_2_1")),
             ("T8_Toggle", dict(Event="ClickToggle", TouchCondition="ClickToggle")),
+            ("T8_UseHint", hint("Act4_2_2")),
             ("T8_Use", dict(Event="ClickUse", TouchCondition="ClickUse")),
+            ("T8_CloseHint", hint("Act4_2_3")),
             ("T8_Close", dict(Event="ClickCloseMarketing", TouchCondition="ClickCloseMarketing", TouchTip="8")),
             ("T8_Crowd", act("Act4_3_1")),
             ("T8_Yours", act("Act4_3_2", NextStep="")),
@@ -323,6 +331,7 @@ def tutorial_script():
             ("T16_Intro", act("Act5_1")),
             ("T16_Base", dict(Event="ClickTrainingUnlock", TouchCondition="ClickTrainingUnlock")),
             ("T16_Button", dict(Event="ClickUnlockButton", TouchCondition="ClickUnlockButton", TouchTip="16")),
+            ("T16_CloseHint", hint("Act5_2")),
             ("T16_Close", dict(Event="ClickCloseTrainingUnlock", TouchCondition="ClickCloseTrainingUnlock",
                                NextStep="")),
         ]),
@@ -360,9 +369,13 @@ ACTS = [
     ("Act2_2", 0.3, ["Wink", "Happy"]),  # well done
     ("Act3_1", 0.3, ["Explain", "Happy"]),  # the food truck
     ("Act4_1", 0.3, ["Explain", "Happy"]),  # marketing
+    ("Act4_2_1", 0.3, ["Explain"]),  # pick the second campaign
+    ("Act4_2_2", 0.3, ["Happy"]),  # start it
+    ("Act4_2_3", 0.3, ["Wink"]),  # close the manager
     ("Act4_3_1", 1.0, ["Excited", "Explain"]),  # the crowd grows; campaigns end and start again
     ("Act4_3_2", 0.3, ["Cheer", "Wink"]),  # the park is yours
     ("Act5_1", 0.5, ["Excited", "Explain"]),  # a new facility can open
+    ("Act5_2", 0.3, ["Cheer"]),  # it is open; close the manager
 ]
 
 

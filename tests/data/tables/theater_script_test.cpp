@@ -17,8 +17,9 @@ using namespace dogpark;
 namespace {
 
 // The acts of the fixed storyboard, in the order they play.
-const std::vector<std::string> kStoryboard = {"Act1_1", "Act1_2", "Act1_3",   "Act2_1",   "Act2_2",
-                                              "Act3_1", "Act4_1", "Act4_3_1", "Act4_3_2", "Act5_1"};
+const std::vector<std::string> kStoryboard = {"Act1_1",   "Act1_2",   "Act1_3",   "Act2_1",   "Act2_2",
+                                              "Act3_1",   "Act4_1",   "Act4_2_1", "Act4_2_2", "Act4_2_3",
+                                              "Act4_3_1", "Act4_3_2", "Act5_1",   "Act5_2"};
 constexpr size_t MaxLines = 3;
 
 std::vector<std::string> Problems(const std::vector<std::string>& acts, const TheaterTable& theater,
