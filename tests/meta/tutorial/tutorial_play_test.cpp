@@ -182,6 +182,45 @@ TEST(TutorialPlay, NothingThePlayerDoesAtAStepStrandsThem) {
   }
 }
 
+// Quitting or going away at any step of the forced part, and playing on, finishes it.
+class EveryForcedStep : public testing::TestWithParam<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(QuitAndAway, EveryForcedStep, testing::Values("quit", "away"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param);
+                         });
+
+TEST_P(EveryForcedStep, PlayingOnFinishesTheForcedPart) {
+  std::vector<std::string> steps;
+  {
+    GameSession game(NewGame);
+    ASSERT_TRUE(game);
+    const Json played = Play(game);
+    for (const auto& step : played["steps"]) steps.push_back(step.get<std::string>());
+  }
+  ASSERT_FALSE(steps.empty());
+#ifdef DOGPARK_TESTS_SANITIZED
+  const size_t stride = 9;  // a sample: every step is tried by the optimised suite
+#else
+  const size_t stride = 1;
+#endif
+  const bool quit = std::string(GetParam()) == "quit";
+  for (size_t i = 0; i < steps.size(); i += stride) {
+    SCOPED_TRACE(std::string(GetParam()) + " at " + steps[i]);
+    GameSession game(NewGame);
+    ASSERT_TRUE(game);
+    Play(game, steps[i]);
+    ASSERT_EQ(TutorialSystem::Instance().CurrStep().Step, steps[i]);
+    game.Wait(1.5);
+    if (quit)
+      game.Restart();
+    else
+      game->Away(30);
+    Play(game);
+    ExpectForcedPartOver(game);
+  }
+}
+
 // The two top-ups and resets of the first steps, and a camera told to follow a dog when
 // there is none.
 TEST(TutorialActions, TopUpsResetsAndAFollowWithoutADog) {
