@@ -97,7 +97,9 @@ TEST(Debuger, TheMoneyButtonWorksOnlyWhenSwitchedOn) {
     auto& debug = button.Add<Debuger>();
     debug.canCheat = on;
     debug.AddMoneyCheatButton = &button;
-    f.Step();
+    // The new game's tutorial loads its overlay meanwhile; let it land before the run ends,
+    // as a load still on its way at the end holds its routines for good.
+    for (int i = 0; i < 30; ++i) f.Step();
     auto* trigger = button.Get<engine::EventTrigger>();
     ASSERT_EQ(trigger != nullptr, on);
     if (!on) continue;

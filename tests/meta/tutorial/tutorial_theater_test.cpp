@@ -115,6 +115,9 @@ struct Stage : test_support::MetaRun {
     theater = made.Result();
     Seconds(0.05);
   }
+  // The speaker goes before the run does, so the sounds that the run tears down at its end
+  // find no device.
+  ~Stage() { rt.Service<engine::Devices>().SetAudio(nullptr); }
   // One frame; the simulated clock moves with it.
   void Frame() {
     rt.WallClock().Advance(engine::TimeSpan::FromSeconds(Step));
