@@ -40,7 +40,13 @@ TEST(DogparkProgram, RunsSilentlyOnAVirtualDisplayAndQuitsOnSignals) {
     game.arguments = {BuiltProgram("dogpark"), "--data", data.Path()};
     game.setEnv = {{"DISPLAY", display.Name()}, {"SDL_AUDIODRIVER", "no-such-driver"}};
     game.unsetEnv = {"WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+#ifdef DOGPARK_TESTS_SANITIZED
+    // Past the start-up's loads, which the sanitizers slow: a quit while templates are still
+    // on their way leaves their routines behind, and the leak checker names them.
+    game.terminateAfterSeconds = 10;
+#else
     game.terminateAfterSeconds = 3;
+#endif
     game.terminateSignal = signal;
 
     // The second copy starts while the first holds the folder.
