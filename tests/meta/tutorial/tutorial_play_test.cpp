@@ -168,7 +168,13 @@ TEST(TutorialPlay, NothingThePlayerDoesAtAStepStrandsThem) {
       {"T8_Button", "tap elsewhere", elsewhere},
       {"T2_Value", "hold", hold},
   };
-  for (const Case& c : cases) {
+#ifdef DOGPARK_TESTS_SANITIZED
+  const size_t stride = 4;  // each case plays the whole forced part; the optimised suite tries all
+#else
+  const size_t stride = 1;
+#endif
+  for (size_t i = 0; i < std::size(cases); i += stride) {
+    const Case& c = cases[i];
     SCOPED_TRACE(std::string(c.what) + " at " + c.step);
     GameSession game(NewGame);
     ASSERT_TRUE(game);
