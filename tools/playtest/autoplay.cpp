@@ -49,6 +49,8 @@ constexpr float EdgeShare = 0.1f;
 // income; one that showed no gain still counts for a little, so it is bought when cheap.
 constexpr double GuessedGainShare = 0.05;
 constexpr double LeastGainShare = 0.005;
+// Purchases a player makes in one look round the shops.
+constexpr int BuysPerRound = 4;
 
 struct SeenText {
   std::string path;
@@ -64,6 +66,7 @@ struct View {
   std::vector<SeenText> texts;
   std::vector<SeenButton> buttons;
   std::vector<std::string> popups;
+  std::vector<std::string> images;
 };
 
 bool Reaches(engine::EventSystem& events, glm::vec2 at, const engine::SceneObject& target) {
@@ -91,6 +94,8 @@ View Look(engine::Runtime& rt) {
     if (g.screenRect.size.x < 1 || g.screenRect.size.y < 1) continue;
     if (auto* text = dynamic_cast<engine::Text*>(g.graphic); text && !text->text.empty() && g.alpha > 0)
       v.texts.push_back({obj.Path(), text->text, centre});
+    else if (g.alpha > 0)
+      v.images.push_back(obj.Path());
     if (!g.graphic->raycastTarget || !Reaches(events, centre, obj) || !Usable(obj)) continue;
     // A button's face is often what takes the tap: the player sees the button.
     const engine::SceneObject* button = &obj;
@@ -338,7 +343,10 @@ class Player {
   }
 
   bool ClaimAchievements(const View& v) {
-    if (!TextOf(v, "AchievementTips/TextTip") || !Button(v, "ButtonAchievements")) return false;
+    bool badge = std::any_of(v.images.begin(), v.images.end(), [](const std::string& path) {
+      return EndsWith(path, "ButtonAchievements/ImageBadge");
+    });
+    if ((!badge && !TextOf(v, "AchievementTips/TextTip")) || !Button(v, "ButtonAchievements")) return false;
     TapAt(Button(v, "ButtonAchievements")->at);
     for (int tries = 0; tries < 8; ++tries) {
       View open = Look(s_.Runtime());
@@ -388,8 +396,12 @@ class Player {
       View v = Look(s_.Runtime());
       double income = ShownAmount(TextOf(v, "TotelProfitPer/TextValue").value_or("0")) +
                       ShownAmount(TextOf(v, "FeePer/TextValue").value_or("0"));
-      if (!lastKind_.empty()) learned_[lastKind_] = income - income_;
-      lastKind_.clear();
+      // What the income gained since the last look is shared among what was bought,
+      // as each was expected to add.
+      double expected = 0;
+      for (const auto& [kind, gain] : lastBought_) expected += gain;
+      for (const auto& [kind, gain] : lastBought_) learned_[kind] = (income - income_) * gain / expected;
+      lastBought_.clear();
       income_ = income;
       int minute = int(Minute());
       if (income_samples_.empty() || income_samples_.back()[0].get<int>() < minute)
@@ -470,22 +482,31 @@ class Player {
       }
       CloseAll();
     }
-    const Offer* best = nullptr;
+    // The best few the money covers, best first, each on its own page.
+    std::vector<const Offer*> order;
     for (const Offer& o : offers)
-      if (o.price <= money && (!best || o.price / o.gain < best->price / best->gain)) best = &o;
-    Affordable(best != nullptr);
-    if (!best) return;
-    // Facilities and gates are opened in the park, the rest from the buttons.
-    bool opened = best->kind[0] == 'T' || best->kind[0] == 'G' ? OpenFacility(best->openers.front())
-                                                               : Open(best->openers);
-    if (!opened) return;
-    double before = Money();
-    TapAt(best->at);
-    if (Money() < before) {
-      ++bought_;
-      lastKind_ = best->kind;
+      if (o.price <= money) order.push_back(&o);
+    std::sort(order.begin(), order.end(),
+              [](const Offer* a, const Offer* b) { return a->price / a->gain < b->price / b->gain; });
+    Affordable(!order.empty());
+    int buys = 0;
+    for (const Offer* o : order) {
+      if (buys == BuysPerRound || o->price > money) continue;
+      // Facilities and gates are opened in the park, the rest from the buttons.
+      bool opened =
+          o->kind[0] == 'T' || o->kind[0] == 'G' ? OpenFacility(o->openers.front()) : Open(o->openers);
+      if (!opened) continue;
+      double before = Money();
+      TapAt(o->at);
+      double after = Money();
+      if (after < before) {
+        ++bought_;
+        ++buys;
+        lastBought_.push_back({o->kind, o->gain});
+        money = after;
+      }
+      CloseAll();
     }
-    CloseAll();
   }
 
   void Affordable(bool any) {
@@ -519,7 +540,7 @@ class Player {
   int taps_ = 0, bought_ = 0, collected_ = 0, offers_ = 0, claimed_ = 0, renovations_ = 0;
   int facilities_ = 0, gates_ = 0;
   double income_ = 0, stretchStart_ = -1, longestStretch_ = 0;
-  std::string lastKind_;
+  std::vector<std::pair<std::string, double>> lastBought_;
   std::map<std::string, double> learned_;
   std::map<std::string, int64_t> offerAgain_;
   std::map<std::string, double> milestones_;
