@@ -184,6 +184,17 @@ std::vector<Priced> PricedButtons(const View& v, const std::string& end) {
   return out;
 }
 
+// The price drawn nearest the place, if one is close; negative when none is.
+double PriceNear(const View& v, glm::vec2 at) {
+  constexpr float Near = 60;
+  double price = -1;
+  float best = Near;
+  for (const SeenText& t : v.texts)
+    if (EndsWith(t.path, "TextPrice") && glm::length(t.at - at) < best)
+      best = glm::length(t.at - at), price = ShownAmount(t.text);
+  return price;
+}
+
 // Something that could be bought, and how to reach it again.
 struct Offer {
   std::string kind;                  // what was bought, for learning what it pays
@@ -498,12 +509,12 @@ class Player {
       if (!opened) continue;
       double before = Money();
       TapAt(o->at);
-      double after = Money();
-      if (after < before) {
+      // The shown money takes a moment to count down; the price on the button moves at once.
+      if (Money() < before || PriceNear(Look(s_.Runtime()), o->at) != o->price) {
         ++bought_;
         ++buys;
         lastBought_.push_back({o->kind, o->gain});
-        money = after;
+        money -= o->price;
       }
       CloseAll();
     }
