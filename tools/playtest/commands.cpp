@@ -14,6 +14,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
+#include "playtest/autoplay.h"
 #include "playtest/report.h"
 #include "playtest/session.h"
 #include "playtest/targets.h"
@@ -280,15 +281,30 @@ void Tutorial(Session& s, const Command& c, Json& out) {
   for (auto& [key, value] : played.items()) out[key] = value;
 }
 
+void AutoplayCommand(Session& s, const Command& c, Json& out) {
+  Expect(c, 1, "autoplay MINUTES");
+  double minutes = Number("MINUTES", c.args[0]);
+  if (minutes <= 0) throw Refusal{"MINUTES must be above 0"};
+  Json played;
+  bool ok = Autoplay(s, minutes, played);
+  for (auto& [key, value] : played.items()) out[key] = value;
+  if (!ok) throw Refusal{played.value("error", std::string("autoplay stopped"))};
+}
+
 void NotYet(Session&, const Command& c, Json&) {
   throw Refusal{c.name + " needs the game, which is not in this build yet"};
 }
 
 const std::map<std::string, Handler>& Handlers() {
   static const std::map<std::string, Handler> handlers{
-      {"wait", Wait},   {"tap", Tap},     {"hold", Hold},         {"drag", Drag},       {"wheel", Wheel},
-      {"pinch", Pinch}, {"back", Back},   {"focus", Focus},       {"away", Away},       {"shot", Shot},
-      {"state", State}, {"bench", Bench}, {"tutorial", Tutorial}, {"autoplay", NotYet}, {"monkey", NotYet},
+      {"wait", Wait},         {"tap", Tap},
+      {"hold", Hold},         {"drag", Drag},
+      {"wheel", Wheel},       {"pinch", Pinch},
+      {"back", Back},         {"focus", Focus},
+      {"away", Away},         {"shot", Shot},
+      {"state", State},       {"bench", Bench},
+      {"tutorial", Tutorial}, {"autoplay", AutoplayCommand},
+      {"monkey", NotYet},
   };
   return handlers;
 }
