@@ -269,6 +269,11 @@ TEST(FacilityTemplates, EverySpriteTheTablesNameIsInItsAtlas) {
     for (int band = 1; band <= 5; ++band)
       wanted.push_back({eBundle::TrainingIconSpriteAtlas, id + "_" + std::to_string(band)});
   }
+  auto vips = Table<VipDogTable>();
+  for (const std::string& id : vips->GetListID()) wanted.push_back({eBundle::IconSpriteAtlas, "Icon_" + vips->Asset(id)});
+  auto renovations = Table<RenovateTable>();
+  for (const std::string& id : renovations->GetListID())
+    wanted.push_back({eBundle::IconSpriteAtlas, "Icon_" + renovations->Asset(id)});
   for (const Want& want : wanted) {
     engine::Task<std::shared_ptr<engine::Sprite>> fetch = AtlasStation::GetSprite(want.atlas, want.sprite);
     for (int i = 0; i < 10 && !fetch.IsDone(); ++i) s.Wait(0.1);

@@ -1,17 +1,16 @@
 #!/usr/bin/env python3
 """Writes every design table, assets/Table/<Class>.json, from the balance description
-tools/balance/park.json and the texts of tools/balance/texts.json, then plays a simulated
-first two hours of play and prints when each facility, gate and renovation comes within reach.
+tools/balance/park.json and the texts of tools/balance/texts.json, then plays the tables in
+the fluid model of model.py and prints its milestones.
 
 usage: generate.py [--out DIR] [--check] [--quiet]
   --out DIR  where the tables go (default: assets/Table beside tools/)
   --check    write nothing; exit 1 when a file in DIR differs from what would be written
-  --quiet    no report of the simulated play
+  --quiet    no report of the model's play
 
 Standard library only. docs/balance.md explains the parameters.
 """
 import argparse
-import itertools
 import json
 import math
 import sys
@@ -23,14 +22,6 @@ ROOT = HERE.parent.parent
 
 SIZES = {"S": 0, "M": 1, "L": 2}
 
-# The delivery car's own timings (fixed in the car's code): a wait, the drive in and out,
-# and a pause after every dog it lets out.
-CAR_WAIT_S = 10.0
-CAR_DRIVE_S = 14.0
-CAR_PER_DOG_S = 0.75
-FEE_PER_FACILITY = 10  # the gate fee's base per unlocked facility
-INCOME_DOUBLING = 2  # every income counts double
-DECIDE_EVERY_S = 10
 
 
 class DesignError(Exception):
@@ -177,16 +168,23 @@ def progress_tables(park):
             "Cost": r["cost"],
             "Rate": r["rate"],
         }
-    # The running list fills in row order, three at a time: deal the ladders out rung by
-    # rung so that the first rows are the easy rungs of many kinds.
+    # The running list fills in row order, three at a time. Ladders belong to the stage of
+    # the park (renovations done) in which they can first be climbed; within a stage the
+    # ladders are dealt out rung by rung, a ladder joining at its "from" round, so that the
+    # running three are goals of different kinds that the player can work on now.
     ladders = park["achievements"]
     rows = []
-    for rung in range(max(len(a["times"]) for a in ladders)):
-        for a in ladders:
-            if len(a["times"]) != len(a["gems"]):
-                raise DesignError(f"achievement {a['type']}: times and gems must be as long")
-            if rung < len(a["times"]):
-                rows.append((a["type"], a["times"][rung], a["gems"][rung]))
+    for a in ladders:
+        if len(a["times"]) != len(a["gems"]):
+            raise DesignError(f"achievement {a['type']}: times and gems must be as long")
+    for stage in sorted({a.get("stage", 0) for a in ladders}):
+        group = [a for a in ladders if a.get("stage", 0) == stage]
+        rounds = max(a.get("from", 0) + len(a["times"]) for a in group)
+        for round_ in range(rounds):
+            for a in group:
+                rung = round_ - a.get("from", 0)
+                if 0 <= rung < len(a["times"]):
+                    rows.append((a["type"], a["times"][rung], a["gems"][rung]))
     achievements = {}
     for i, (kind, times, gems) in enumerate(rows):
         if gems >= 2**31:
@@ -435,165 +433,6 @@ def localization_table(tables, texts):
     return {tid: {lang: texts[tid][lang] for lang in LANGUAGES} for tid in texts}
 
 
-# ---------------------------------------------------------------- simulated first hours of play
-
-
-class Park:
-    """A fluid model of the park: dogs per minute limited by arrivals and gate speed; each
-    facility trains what its places and time allow; pay and fees as the game computes them."""
-
-    def __init__(self, tables, park):
-        self.t = tables
-        self.park = park
-        self.ids = list(tables["TrainingTable"])
-        self.gates = list(tables["GateTable"])
-        self.money = Fraction(park["simulation"]["startMoney"])
-        self.levels = {tid: {"on": i == 0, "R": 1, "T": 1, "S": 1} for i, tid in enumerate(self.ids)}
-        self.gate_level = {gid: (1 if i == 0 else 0) for i, gid in enumerate(self.gates)}
-        self.marketing = 1
-
-    def arrivals(self):
-        dogs = self.t["MarketingTable"][str(self.marketing)]["DogCount"] / 3.0
-        return dogs * 60.0 / (CAR_WAIT_S + CAR_DRIVE_S + CAR_PER_DOG_S * dogs)
-
-    def pay(self, tid):
-        row = self.t["TrainingTable"][tid]
-        level = self.levels[tid]["R"]
-        p = money(row["RewardBase"]) + money(row["RewardCoefficient"]) * (level - 1)
-        for rank, _ in self.park["rewardRanks"]:
-            key = f"{rank}_{tid}"
-            if rank <= level and key in self.t["TrainingRewardTable"]:
-                p *= money(self.t["TrainingRewardTable"][key]["Coefficient"])
-        return p * INCOME_DOUBLING
-
-    def income_per_minute(self):
-        gate_speed = sum(self.t["GateSpeedTable"][str(lv)]["Speed"] for lv in self.gate_level.values() if lv)
-        flow = min(self.arrivals(), gate_speed)
-        open_ids = [tid for tid in self.ids if self.levels[tid]["on"]]
-        total = flow * FEE_PER_FACILITY * len(open_ids) * INCOME_DOUBLING
-        for tid in open_ids:
-            lv = self.levels[tid]
-            seconds = self.t["TrainingTimeTable"][f"{lv['T']}_{tid}"]["Time"]
-            total += min(flow, lv["S"] * 60.0 / seconds) * float(self.pay(tid))
-        return total
-
-    def offers(self):
-        """(kind, name, price, change) of everything the player could buy now."""
-        tv = self.t["TrainingValueTable"]["Common"]
-        out = []
-        for i, tid in enumerate(self.ids):
-            row = self.t["TrainingTable"][tid]
-            lv = self.levels[tid]
-            if not lv["on"]:
-                before = self.ids[i - 1] if i else None
-                if row["UnlockRenovate"] == 0 and (before is None or self.levels[before]["on"]):
-                    out.append(("unlock", tid, money(row["UnlockCost"]), (tid, "on", True)))
-                continue
-            if lv["R"] < tv["RewardMax"]:
-                price = round(money(row["RewardCostBase"]) * money(row["RewardCostCoefficient"]) ** (lv["R"] - 1))
-                out.append(("upgrade", tid + " reward", Fraction(price), (tid, "R", lv["R"] + 1)))
-            if lv["T"] < tv["TimeMax"]:
-                price = round(money(row["TimeCostBase"]) * money(row["TimeCostCoefficient"]) ** (lv["T"] - 1))
-                out.append(("upgrade", tid + " speed", Fraction(price), (tid, "T", lv["T"] + 1)))
-            space = self.t["TrainingSpaceTable"].get(f"{lv['S']}_{tid}")
-            if lv["S"] < row["SpaceMax"] and space and lv["R"] >= space["NextRewardLevel"]:
-                out.append(("upgrade", tid + " places", money(space["NextCost"]), (tid, "S", lv["S"] + 1)))
-        for i, gid in enumerate(self.gates):
-            row = self.t["GateTable"][gid]
-            level = self.gate_level[gid]
-            if level == 0:
-                if self.gate_level[self.gates[i - 1]]:
-                    out.append(("unlock", gid, money(row["UnlockCost"]), ("gate", gid, 1)))
-            elif level < self.park["common"]["GateLevelMax"]:
-                price = money(row["Base"]) * money(row["Coefficient"]) ** (level - 1)
-                out.append(("upgrade", gid + " speed", price, ("gate", gid, level + 1)))
-        if str(self.marketing + 1) in self.t["MarketingTable"]:
-            price = money(self.t["MarketingTable"][str(self.marketing)]["Cost"])
-            out.append(("upgrade", "marketing", price, ("marketing", None, self.marketing + 1)))
-        return out
-
-    def apply(self, change):
-        what, key, value = change
-        if what == "gate":
-            self.gate_level[key] = value
-        elif what == "marketing":
-            self.marketing = value
-        else:
-            self.levels[what][key] = value
-
-    def gain(self, changes):
-        saved = ({k: dict(v) for k, v in self.levels.items()}, dict(self.gate_level), self.marketing)
-        before = self.income_per_minute()
-        for change in changes:
-            self.apply(change)
-        after = self.income_per_minute()
-        self.levels, self.gate_level, self.marketing = saved
-        return after - before
-
-    def summary(self):
-        open_ids = [t for t in self.ids if self.levels[t]["on"]]
-        parts = [f"{t} R{self.levels[t]['R']} T{self.levels[t]['T']} S{self.levels[t]['S']}" for t in open_ids]
-        gates = [str(lv) for lv in self.gate_level.values() if lv]
-        return f"marketing {self.marketing}, gates {'/'.join(gates)}, " + ", ".join(parts)
-
-
-def choose(p, payback_seconds):
-    """The offers to buy now: the next unlock when affordable; else the upgrade (or, when
-    bottlenecks bind together, the two or three upgrades) that pays for itself soonest, if
-    it does so before saving up for the next unlock would, or within payback_seconds."""
-    offers = p.offers()
-    for offer in offers:
-        if offer[0] == "unlock" and offer[2] <= p.money:
-            return [offer]
-    income = p.income_per_minute() / 60.0
-    unlocks = [float(price - p.money) for kind, _, price, _ in offers if kind == "unlock"]
-    patience = max([payback_seconds] + [need / income for need in unlocks if income > 0])
-    upgrades = [o for o in offers if o[0] == "upgrade" and o[2] <= p.money]
-
-    def payback(bundle):
-        gain = p.gain([o[3] for o in bundle])
-        return float(sum(o[2] for o in bundle)) / (gain / 60.0) if gain > 0 else math.inf
-
-    # Arrivals, gates and places often bind together, so that no single upgrade helps.
-    cheap = sorted(upgrades, key=lambda o: o[2])[:8]
-    for size in (1, 2, 3):
-        bundles = [list(b) for b in itertools.combinations(upgrades if size == 1 else cheap, size)
-                   if sum(o[2] for o in b) <= p.money]
-        best = min(bundles, key=payback, default=None)
-        if best is not None and payback(best) <= patience:
-            return best
-    return None
-
-
-def simulate(tables, park):
-    """A player who buys every next facility or gate as soon as it can, and otherwise the
-    upgrade that pays for itself soonest, when it does so before saving up for the next
-    unlock would (or within paybackSeconds). Returns the milestones."""
-    sim = park["simulation"]
-    p = Park(tables, park)
-    milestones = []
-    renovation = money(tables["RenovateTable"]["R1"]["Cost"])
-    seen_renovation = False
-    for second in range(sim["minutes"] * 60):
-        # The player looks at the park every few seconds.
-        while second % DECIDE_EVERY_S == 0:
-            choice = choose(p, sim["paybackSeconds"])
-            if not choice:
-                break
-            for kind, name, price, change in choice:
-                p.money -= price
-                p.apply(change)
-                if kind == "unlock":
-                    milestones.append((second / 60.0, f"unlocks {name}", p.income_per_minute()))
-        p.money += Fraction(p.income_per_minute()) / 60
-        if not seen_renovation and p.money >= renovation:
-            seen_renovation = True
-            milestones.append((second / 60.0, "could renovate (R1)", p.income_per_minute()))
-        if (second + 1) % 600 == 0:
-            milestones.append(((second + 1) / 60.0, p.summary(), p.income_per_minute()))
-    return milestones
-
-
 # ---------------------------------------------------------------- main
 
 
@@ -639,8 +478,9 @@ def main():
 
     if not args.quiet:
         print(f"wrote {len(tables)} tables to {args.out}")
-        for minute, what, income in simulate(tables, park):
-            print(f"  {minute:6.1f} min  income {income:16,.0f} / min  {what}")
+        import model  # the model reads the tables this module builds
+
+        model.report(model.Play(tables, park).run(model.DEFAULT_SESSIONS))
     return 0
 
 

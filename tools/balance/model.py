@@ -17,10 +17,18 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import generate  # noqa: E402
 
+# The delivery car's own timings (fixed in the car's code): a wait, the drive in and out,
+# and a pause after every dog it lets out.
+CAR_WAIT_S = 10.0
+CAR_DRIVE_S = 14.0
+CAR_PER_DOG_S = 0.75
+FEE_PER_FACILITY = 10  # the gate fee's base per unlocked facility
+INCOME_DOUBLING = 2  # every income counts double
+
 # How the player plays: a first sitting until some time after the first renovation, then
 # ten minutes four times a day, away six hours in between (offline pay is capped at 600
 # minutes and the player doubles it with the offer).
-FIRST_SITTING_MIN = 120
+FIRST_SITTING_MIN = 80
 SESSION_MIN = 10
 SESSIONS_PER_DAY = 4
 AWAY_MIN = 24 * 60 // SESSIONS_PER_DAY - SESSION_MIN
@@ -29,6 +37,11 @@ OFFLINE_FACTOR = 2
 DECIDE_EVERY_S = 10
 # Upgrades that pay back within this are bought even while saving up.
 QUICK_PAYBACK_S = 90
+# The attentive player collects a food truck about this often.
+TRUCK_EVERY_S = 60
+# Sessions played after the first sitting before the model gives up: four weeks.
+DEFAULT_SESSIONS = 28 * SESSIONS_PER_DAY
+KINDS = {"T1": "Obedience", "T2": "Agility", "T3": "Catch", "T4": "Swim", "T5": "Rescue", "T6": "Spa"}
 
 
 def number(text):
@@ -56,7 +69,7 @@ class Park:
 
     def arrivals(self):
         dogs = self.t["MarketingTable"][str(self.marketing)]["DogCount"] / 3.0
-        return dogs * 60.0 / (generate.CAR_WAIT_S + generate.CAR_DRIVE_S + generate.CAR_PER_DOG_S * dogs)
+        return dogs * 60.0 / (CAR_WAIT_S + CAR_DRIVE_S + CAR_PER_DOG_S * dogs)
 
     def gate_speed(self):
         return sum(self.t["GateSpeedTable"][str(lv)]["Speed"] for lv in self.gate_level.values() if lv)
@@ -69,7 +82,7 @@ class Park:
         key = (tid, level)
         if key not in self.pay_memo:
             self.pay_memo[key] = self.pay_at(tid, level)
-        return self.pay_memo[key] * self.rate * generate.INCOME_DOUBLING
+        return self.pay_memo[key] * self.rate * INCOME_DOUBLING
 
     def pay_at(self, tid, level):
         row = self.t["TrainingTable"][tid]
@@ -92,7 +105,7 @@ class Park:
         """What the park really earns a minute."""
         flow = self.flow()
         open_ids = self.open_ids()
-        total = flow * generate.FEE_PER_FACILITY * len(open_ids) * generate.INCOME_DOUBLING
+        total = flow * FEE_PER_FACILITY * len(open_ids) * INCOME_DOUBLING
         for tid in open_ids:
             total += min(flow, self.places_per_minute(tid)) * self.pay(tid)
         return total
@@ -219,6 +232,56 @@ class Play:
         self.longest_unaffordable = 0.0
         self.income_before = {}  # renovation number -> income just before it
         self.first_reached = {}  # renovation number -> minute the income first reached that
+        # Achievements as the game runs them: three at a time in table order, claimed at once.
+        self.achievements = list(tables["AchievementTable"].items())
+        self.records = {}
+        self.running = []
+        self.entered = 0
+        self.gems = 0
+        self.gems_at_30 = None
+        self.claimed = 0
+        self.out_of_reach_since = None
+        self.longest_out_of_reach = 0.0
+        self.top_up()
+
+    def top_up(self):
+        while len(self.running) < 3 and self.entered < len(self.achievements):
+            self.running.append(self.achievements[self.entered])
+            self.entered += 1
+
+    def count(self, key):
+        if key == "CollectEarnings_Value" and not any(r["Type"] == key for _, r in self.running):
+            return
+        self.records[key] = self.records.get(key, 0) + 1
+
+    def claim(self):
+        for item in list(self.running):
+            aid, row = item
+            if self.records.get(row["Type"], 0) >= row["Times"]:
+                self.running.remove(item)
+                self.gems += row["GemAmount"]
+                self.claimed += 1
+                if row["Type"] == "CollectEarnings_Value" and not any(
+                        r["Type"] == row["Type"] for _, r in self.running):
+                    self.records[row["Type"]] = 0
+                self.top_up()
+
+    def reachable(self, row):
+        kind, _, what = row["Type"].partition("_")
+        if kind == "Renovate":
+            return row["Times"] <= self.p.renovations + 1
+        for tid, name in KINDS.items():
+            if name == kind:
+                return self.p.t["TrainingTable"][tid]["UnlockRenovate"] <= self.p.renovations
+        return True
+
+    def watch_reach(self):
+        if self.running and not any(self.reachable(r) for _, r in self.running):
+            if self.out_of_reach_since is None:
+                self.out_of_reach_since = self.minute
+            self.longest_out_of_reach = max(self.longest_out_of_reach, self.minute - self.out_of_reach_since)
+        else:
+            self.out_of_reach_since = None
 
     def note(self, event):
         if event not in self.events:
@@ -236,6 +299,8 @@ class Play:
                     if self.trace:
                         print(f"  before renovating: income {p.income():.4g}, {p.summary()}")
                     p.renovate()
+                    self.records = {k: v for k, v in self.records.items() if k == "Renovate_Build"}
+                    self.count("Renovate_Build")
                     self.note(f"Renovate{p.renovations}")
                     self.renovated_at = self.minute
                     continue
@@ -245,10 +310,25 @@ class Play:
                 for kind, name, price, change in choice:
                     p.money -= price
                     p.apply(change)
+                    what, key, _ = change
+                    if what == "gate":
+                        self.count("Gate_Build" if kind == "unlock" else "Gate_Speed")
+                    elif what == "marketing":
+                        self.count("ImproveMarketing_Value")
+                    elif key == "R":
+                        self.count(KINDS[what] + "_Value")
+                    elif key == "S":
+                        self.count(KINDS[what] + "_Capacity")
                     if kind == "unlock" and p.renovations == 0:
                         self.note(name)
                     if kind == "unlock":
                         self.note(f"{name} after {p.renovations}")
+            if s % TRUCK_EVERY_S == 0:
+                self.count("CollectEarnings_Value")
+            self.claim()
+            self.watch_reach()
+            if self.gems_at_30 is None and self.minute >= 30:
+                self.gems_at_30 = self.gems
             affordable = any(o[2] <= p.money for o in p.offers())
             if p.renovations == 0:
                 if affordable:
@@ -299,6 +379,8 @@ def report(play):
     e = play.events
     print("milestones (minute of play, day):")
     for name, (minute, day) in sorted(e.items(), key=lambda kv: kv[1]):
+        if " after " in name and not name.startswith("T6"):
+            continue
         print(f"  {name:16} {minute:8.1f} min  day {day:6.2f}")
     print(f"longest with nothing affordable before the first renovation: {play.longest_unaffordable:.0f} s")
     if 1 in play.income_before:
@@ -307,11 +389,14 @@ def report(play):
         print(f"income before the first renovation {before:.4g}/min, first reached at minute {took}; "
               f"regained in {play.first_reached.get(1)} min")
     print(f"money at the end {play.p.money:.3g}, renovations {play.p.renovations}")
+    print(f"achievements claimed {play.claimed} of {len(play.achievements)}, gems {play.gems}, "
+          f"gems at minute 30 {play.gems_at_30}; longest with the running three out of reach "
+          f"{play.longest_out_of_reach:.1f} min")
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--sessions", type=int, default=14 * SESSIONS_PER_DAY * 2)
+    parser.add_argument("--sessions", type=int, default=DEFAULT_SESSIONS)
     parser.add_argument("--trace", action="store_true")
     parser.add_argument("--park", type=Path, default=generate.HERE / "park.json")
     parser.add_argument("--first", type=float, default=FIRST_SITTING_MIN, help="minutes of the first sitting")

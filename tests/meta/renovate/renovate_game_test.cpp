@@ -55,7 +55,7 @@ std::string BusyPark(int renovations = 0) {
       << R"(":{"IsUnlock":true,"RewardLevel":30,"SpaceLevel":6,"TimeLevel":3})";
   s << R"(},"TrainingForeverValueStates":{"T1":{"HaveCoach":true,"RewardLevel":2}},)"
     << R"("AchievementRecords":{"Gate_Build":5,"Obedience_Value":9},)"
-    << R"("AchievementNowStates":{"A01":{"RewardState":2},"A02":{"RewardState":1},"A12":{"RewardState":0}},)"
+    << R"("AchievementNowStates":{"A01":{"RewardState":2},"A02":{"RewardState":1},"A50":{"RewardState":0}},)"
     << R"("VipDogValueStates":{"V1":{"IsUnlock":true,"Level_STR":2}}})";
   return s.str();
 }
@@ -188,7 +188,8 @@ TEST(RenovationInTheGame, InTheMiddleOfEverythingItResetsWhatItMustAndKeepsTheRe
   EXPECT_EQ(save.PlayerData().AchievementRecords["Renovate_Build"], 1);
   EXPECT_EQ(achievements.AchievementState("A01"), dogpark::eAchievementState::Completed);
   EXPECT_EQ(achievements.AchievementState("A02"), dogpark::eAchievementState::Processing);
-  EXPECT_EQ(achievements.AchievementState("A12"), dogpark::eAchievementState::Achieved);
+  // A50 is the first renovation goal of the shipped table.
+  EXPECT_EQ(achievements.AchievementState("A50"), dogpark::eAchievementState::Achieved);
   // Kept: permanent upgrades, the boost, the VIP dog, the tutorial.
   EXPECT_EQ(save.GetTrainingForeverValueState("T1"), foreverBefore);
   EXPECT_EQ(save.PlayerData().Profit2XValueState, boostBefore);
