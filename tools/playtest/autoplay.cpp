@@ -7,16 +7,19 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/runtime.h"
+#include "engine/graphics/sprite.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/physics.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_system.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/singleton.h"
 #include "meta/tutorial/tutorial_system.h"
@@ -76,6 +79,7 @@ struct View {
   std::vector<SeenButton> greyed;  // shown, but drawn as not usable now
   std::vector<std::string> popups;
   std::vector<std::string> images;
+  std::vector<std::pair<std::string, std::string>> sprites;  // path and sprite name
 };
 
 bool Reaches(engine::EventSystem& events, glm::vec2 at, const engine::SceneObject& target) {
@@ -105,6 +109,8 @@ View Look(engine::Runtime& rt) {
       v.texts.push_back({obj.Path(), text->text, centre});
     else if (g.alpha > 0)
       v.images.push_back(obj.Path());
+    if (auto* image = dynamic_cast<engine::UiImage*>(g.graphic); image && image->sprite && g.alpha > 0)
+      v.sprites.push_back({obj.Path(), image->sprite->name});
     if (!g.graphic->raycastTarget || !Reaches(events, centre, obj)) continue;
     // A button's face is often what takes the tap: the player sees the button.
     const engine::SceneObject* button = &obj;
@@ -219,9 +225,9 @@ class Player {
  public:
   Player(Session& s, Json& out) : s_(s), out_(out) {}
 
-  bool Play(double minutes) {
+  bool Play(double minutes, const std::string& until) {
     const int64_t end = Session::FramesOf(minutes * 60);
-    while (frames_ < end) {
+    while (frames_ < end && (until.empty() || !milestones_.count(until))) {
       if (dogpark::TutorialSystem::Instance().IsTeaching()) {
         Json played;
         bool ok = PlayTutorial(s_, played);
@@ -363,7 +369,10 @@ class Player {
       offerAgain_[name] = frames_ + Session::FramesOf(OfferAgainSeconds);
       TapAt(b->at);
       // The offer is taken when its popup closes on the accept.
-      if (TapNamed("ButtonAds") && Look(s_.Runtime()).popups.empty()) ++offers_;
+      if (TapNamed("ButtonAds") && Look(s_.Runtime()).popups.empty()) {
+        ++offers_;
+        ++offersTaken_[name];
+      }
       CloseAll();
       return true;
     }
@@ -407,6 +416,16 @@ class Player {
     return true;
   }
 
+  // The statistics page grades the flow of dogs, the places and the queues with a face.
+  void Grades(const View& v) {
+    for (const auto& [path, sprite] : v.sprites) {
+      if (sprite.rfind("emoji_Statistics", 0) != 0) continue;
+      const char* grade = sprite.back() == '1' ? "Smile" : sprite.back() == '3' ? "Soso" : "Angry";
+      for (const char* metric : {"NowCount", "NowSpaceCount", "NowGateCount"})
+        if (Contains(path, std::string("/") + metric + "/")) grades_[metric].insert(grade);
+    }
+  }
+
   void Milestone(const std::string& event) {
     if (!milestones_.contains(event)) milestones_[event] = std::round(Minute() * 10) / 10;
   }
@@ -437,6 +456,7 @@ class Player {
       for (const auto& [kind, gain] : lastBought_) learned_[kind] = (income - income_) * gain / expected;
       lastBought_.clear();
       income_ = income;
+      Grades(v);
       int minute = int(Minute());
       if (income_samples_.empty() || income_samples_.back()[0].get<int>() < minute)
         income_samples_.push_back(Json::array({minute, income}));
@@ -513,7 +533,6 @@ class Player {
           Milestone("Renovate" + std::to_string(renovations_));
           facilities_ = gates_ = 0;
           learned_.clear();
-          Affordable(true);
           return;
         }
       }
@@ -580,6 +599,13 @@ class Player {
     out_["bought"] = bought_;
     out_["collected"] = collected_;
     out_["offers"] = offers_;
+    Json taken = Json::object();
+    for (const auto& [name, count] : offersTaken_) taken[name] = count;
+    out_["offersTaken"] = taken;
+    Json grades = Json::object();
+    for (const auto& [metric, seen] : grades_)
+      grades[metric] = Json(std::vector<std::string>(seen.begin(), seen.end()));
+    out_["grades"] = grades;
     out_["achievements"] = claimed_;
     out_["renovations"] = renovations_;
     Json milestones = Json::object();
@@ -598,6 +624,8 @@ class Player {
   std::vector<std::pair<std::string, double>> lastBought_;
   std::map<std::string, double> learned_;
   std::map<std::string, int64_t> offerAgain_;
+  std::map<std::string, int> offersTaken_;
+  std::map<std::string, std::set<std::string>> grades_;
   std::map<std::string, double> milestones_;
   Json income_samples_ = Json::array();
 };
@@ -626,6 +654,8 @@ double ShownAmount(const std::string& text) {
   return value * std::pow(1000.0, double(it - units.begin()));
 }
 
-bool Autoplay(Session& session, double minutes, Json& out) { return Player(session, out).Play(minutes); }
+bool Autoplay(Session& session, double minutes, Json& out, const std::string& until) {
+  return Player(session, out).Play(minutes, until);
+}
 
 }  // namespace playtest

@@ -10,11 +10,13 @@ namespace playtest {
 
 class Session;
 
-// Fills the answer: "minutes" played, "taps", "bought", "collected", "offers",
-// "achievements", "renovations", "milestones" (event to the minute it first happened),
+// Fills the answer: "minutes" played, "taps", "bought", "collected", "offers", "offersTaken"
+// (per offer button), "achievements", "renovations", "milestones" (event to the minute it
+// first happened), "grades" (the faces seen per statistic),
 // "longestUnaffordableSeconds" and "income" ([minute, income per minute as shown]).
+// It stops early once the milestone `until` happens, when one is named.
 // False, with "error", when the tutorial could not be finished.
-bool Autoplay(Session& session, double minutes, nlohmann::ordered_json& out);
+bool Autoplay(Session& session, double minutes, nlohmann::ordered_json& out, const std::string& until = "");
 
 // A price or amount as drawn ("4", "10K", "1.5B"); negative when it is not one.
 double ShownAmount(const std::string& text);

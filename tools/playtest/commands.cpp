@@ -282,11 +282,11 @@ void Tutorial(Session& s, const Command& c, Json& out) {
 }
 
 void AutoplayCommand(Session& s, const Command& c, Json& out) {
-  Expect(c, 1, "autoplay MINUTES");
+  if (c.args.size() != 1 && c.args.size() != 2) throw Refusal{"usage: autoplay MINUTES [UNTIL]"};
   double minutes = Number("MINUTES", c.args[0]);
   if (minutes <= 0) throw Refusal{"MINUTES must be above 0"};
   Json played;
-  bool ok = Autoplay(s, minutes, played);
+  bool ok = Autoplay(s, minutes, played, c.args.size() == 2 ? c.args[1] : std::string());
   for (auto& [key, value] : played.items()) out[key] = value;
   if (!ok) throw Refusal{played.value("error", std::string("autoplay stopped"))};
 }

@@ -66,3 +66,26 @@ TEST(PlaytestAutoplay, BuysCollectsRenovatesAndReportsTheIncome) {
   EXPECT_EQ(state["exceptions"], 0);
   EXPECT_EQ(state["popups"].size(), 0u) << state["popups"];
 }
+
+// The balance's first promises, in the real game: a new game, its tutorial and then play
+// as autoplay plays it, to the first renovation.
+TEST(PlaytestAutoplay, ANewGameKeepsItsMilestonesToTheFirstRenovation) {
+#ifdef DOGPARK_TESTS_SANITIZED
+  GTEST_SKIP() << "an hour of play is too slow under the sanitizers";
+#endif
+  testing_support::GameSession s("{}");
+  ASSERT_TRUE(s);
+  nlohmann::json played = Command(*s, "autoplay 80 Renovate1");
+  ASSERT_TRUE(played["ok"]) << played;
+  const nlohmann::json& at = played["milestones"];
+  auto minute = [&](const char* event) { return at.contains(event) ? at[event].get<double>() : 1e9; };
+  EXPECT_LE(minute("T2"), 10) << at;
+  EXPECT_LE(minute("T3"), 30) << at;
+  EXPECT_LE(minute("G2"), 30) << at;
+  EXPECT_GE(minute("Renovate1"), 40) << at;
+  EXPECT_LE(minute("Renovate1"), 75) << at;
+  EXPECT_LE(played["longestUnaffordableSeconds"].get<double>(), 90) << played;
+  nlohmann::json state = Command(*s, "state");
+  EXPECT_EQ(state["exceptions"], 0);
+  EXPECT_EQ(state["save"]["RenovateTimes"], 1);
+}
