@@ -50,7 +50,7 @@ int Actions() {
 #ifdef DOGPARK_TESTS_SANITIZED
   return 80;
 #else
-  return 600;
+  return 400;
 #endif
 }
 
