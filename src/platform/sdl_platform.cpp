@@ -68,8 +68,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Options& options, std::st
   p->settings_ = FileSettingsStore::Open(folder, error, p->files_);
   if (!p->settings_) return nullptr;
 
-  p->device_ =
-      std::make_unique<SdlDevice>(DeviceOptions{folder, options.language, options.editor}, *p->files_);
+  p->device_ = std::make_unique<SdlDevice>(
+      DeviceOptions{folder, options.language, options.editor, options.offscreen}, *p->files_);
   p->audio_ = CreateAudioDevice(options.sound);
   p->renderer_ = std::make_unique<GlRenderer>();
   PinLoadedLibraries();  // and the sound drivers

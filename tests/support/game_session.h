@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -21,7 +22,7 @@ class GameSession {
   static constexpr int Second = playtest::Session::StepsPerSecond;
 
   explicit GameSession(const std::string& save = R"({"FeatureTip":31,"Money":"1000000","Gem":500})",
-                       const char* size = nullptr, const char* language = nullptr) {
+                       const char* size = nullptr, const char* language = nullptr, uint64_t seed = 1) {
     static int made = 0;
     folder_ = std::filesystem::temp_directory_path() /
               ("dogpark-ui-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
@@ -32,6 +33,7 @@ class GameSession {
     options_.assetRoot = DOGPARK_ASSET_DIR;
     options_.now = engine::DateTime::ParseIso("2030-01-01T12:00:00Z");
     if (language) options_.language = language;
+    options_.seed = seed;
     if (size) {
       std::string s(size);
       options_.width = std::stoi(s.substr(0, s.find('x')));

@@ -12,23 +12,15 @@
 #include <vector>
 
 #include "engine/core/runtime.h"
-#include "engine/graphics/sprite.h"
-#include "engine/scene/camera.h"
-#include "engine/scene/physics.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/button.h"
 #include "engine/ui/canvas_system.h"
 #include "engine/ui/event_system.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
-#include "foundation/singleton.h"
 #include "meta/tutorial/tutorial_system.h"
 #include "park/food_truck/food_truck_object.h"
+#include "playtest/look.h"
 #include "playtest/session.h"
 #include "playtest/targets.h"
 #include "playtest/tutorial_play.h"
-#include "ui/station/gui_base.h"
-#include "ui/station/ui_station.h"
 
 namespace playtest {
 namespace {
@@ -50,6 +42,9 @@ constexpr double OfferAgainSeconds = 20.0;
 constexpr int DragFrames = 20;
 constexpr int RevealDrags = 6;
 constexpr float EdgeShare = 0.1f;
+// The gate list takes a swipe to show its last rows; a swiped list comes to rest in this.
+constexpr int GateListSwipes = 1;
+constexpr double ListSettleSeconds = 1.5;
 // Before a kind of purchase has been seen to pay, it is guessed to add this share of the
 // income; one that showed no gain still counts for a little, so it is bought when cheap.
 constexpr double GuessedGainShare = 0.05;
@@ -63,114 +58,7 @@ constexpr double RepeatSettleSeconds = 0.2;
 // when it pays for itself within this.
 constexpr double QuickPaybackSeconds = 90.0;
 
-struct SeenText {
-  std::string path;
-  std::string text;
-  glm::vec2 at;
-};
-struct SeenButton {
-  std::string path;
-  glm::vec2 at;
-  const engine::SceneObject* object = nullptr;
-};
-struct View {
-  std::vector<SeenText> texts;
-  std::vector<SeenButton> buttons;
-  std::vector<SeenButton> greyed;  // shown, but drawn as not usable now
-  std::vector<std::string> popups;
-  std::vector<std::string> images;
-  std::vector<std::pair<std::string, std::string>> sprites;  // path and sprite name
-};
-
-bool Reaches(engine::EventSystem& events, glm::vec2 at, const engine::SceneObject& target) {
-  engine::HitResult hit = events.Raycast(at);
-  return hit.object && (hit.object == &target || hit.object->IsChildOf(&target));
-}
-
-// A button drawn greyed takes no tap; the player sees that and leaves it.
-bool Usable(const engine::SceneObject& obj) {
-  for (const engine::SceneObject* o = &obj; o; o = o->Parent())
-    if (auto* b = o->Get<engine::Button>()) return b->Interactable();
-  return true;
-}
-
 bool Contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
-
-// What shows: the visible texts, what would take a tap, and the open popups.
-View Look(engine::Runtime& rt) {
-  View v;
-  engine::EventSystem& events = rt.Service<engine::EventSystem>();
-  for (const engine::UiVisible& g : rt.Service<engine::CanvasSystem>().VisibleGraphics()) {
-    const engine::SceneObject& obj = g.graphic->Owner();
-    glm::vec2 centre = g.screenRect.Center();
-    // A tip scaled away, or a greyed button, is not there for the player.
-    if (g.screenRect.size.x < 1 || g.screenRect.size.y < 1) continue;
-    if (auto* text = dynamic_cast<engine::Text*>(g.graphic); text && !text->text.empty() && g.alpha > 0)
-      v.texts.push_back({obj.Path(), text->text, centre});
-    else if (g.alpha > 0)
-      v.images.push_back(obj.Path());
-    if (auto* image = dynamic_cast<engine::UiImage*>(g.graphic); image && image->sprite && g.alpha > 0)
-      v.sprites.push_back({obj.Path(), image->sprite->name});
-    if (!g.graphic->raycastTarget || !Reaches(events, centre, obj)) continue;
-    // A button's face is often what takes the tap: the player sees the button.
-    const engine::SceneObject* button = &obj;
-    while (button && !button->Get<engine::Button>()) button = button->Parent();
-    const engine::SceneObject* seen = button ? button : &obj;
-    std::vector<SeenButton>& list = Usable(obj) ? v.buttons : v.greyed;
-    if (std::none_of(list.begin(), list.end(), [&](const SeenButton& b) { return b.object == seen; }))
-      list.push_back({seen->Path(), centre, seen});
-  }
-  engine::Camera* camera = engine::Camera::Main();
-  for (engine::Collider* c : rt.FindAll<engine::Collider>()) {
-    if (c->isTrigger || !c->IsActiveAndEnabled() || !(events.worldEventMask & (1u << c->Owner().Layer())))
-      continue;
-    std::optional<glm::vec2> at = ScreenPositionOf(c->Owner(), camera);
-    if (!at) continue;
-    glm::vec2 size = engine::CanvasSystem::ScreenSize();
-    if (at->x < 0 || at->y < 0 || at->x >= size.x || at->y >= size.y) continue;
-    if (Reaches(events, *at, c->Owner())) v.buttons.push_back({c->Owner().Path(), *at, &c->Owner()});
-  }
-  if (engine::SceneObject* canvas = dogpark::UIStation::EnableCanvas())
-    for (size_t i = 0; i < canvas->ChildCount(); ++i)
-      if (auto* popup = canvas->Child(i)->Get<dogpark::GUIBase>())
-        v.popups.push_back(dogpark::ShortTypeName(typeid(*popup)));
-  return v;
-}
-
-std::vector<std::string> Names(const std::string& path) {
-  std::vector<std::string> names;
-  size_t from = 0;
-  for (size_t slash; (slash = path.find('/', from)) != std::string::npos; from = slash + 1)
-    names.push_back(path.substr(from, slash - from));
-  names.push_back(path.substr(from));
-  return names;
-}
-
-// The path's last name is the pattern's last, and its other names are ancestors in order,
-// where levels may be skipped: "PopupManage/ButtonTab2".
-bool EndsWith(const std::string& path, const std::string& pattern) {
-  std::vector<std::string> have = Names(path), want = Names(pattern);
-  if (have.back() != want.back()) return false;
-  size_t i = 0;
-  for (size_t j = 0; j + 1 < want.size(); ++j) {
-    while (i + 1 < have.size() && have[i] != want[j]) ++i;
-    if (i + 1 >= have.size()) return false;
-    ++i;
-  }
-  return true;
-}
-
-const SeenButton* Button(const View& v, const std::string& end) {
-  for (const SeenButton& b : v.buttons)
-    if (EndsWith(b.path, end)) return &b;
-  return nullptr;
-}
-
-std::optional<std::string> TextOf(const View& v, const std::string& end) {
-  for (const SeenText& t : v.texts)
-    if (EndsWith(t.path, end)) return t.text;
-  return std::nullopt;
-}
 
 int CountTexts(const View& v, const std::string& end) {
   return int(std::count_if(v.texts.begin(), v.texts.end(),
@@ -218,7 +106,8 @@ struct Offer {
   std::vector<std::string> openers;  // taps that open its page
   glm::vec2 at;
   double price;
-  double gain;  // income per minute it is expected to add
+  double gain;      // income per minute it is expected to add
+  int scrolls = 0;  // swipes up the page's list before it shows
 };
 
 class Player {
@@ -338,6 +227,20 @@ class Player {
       Pass(SettleSeconds);
     }
     return std::nullopt;
+  }
+
+  // A swipe up the middle of the screen, then a moment for the list to come to rest.
+  void SwipeUp() {
+    glm::vec2 size = engine::CanvasSystem::ScreenSize();
+    glm::vec2 from(size.x * 0.5f, size.y * 0.35f), to(size.x * 0.5f, size.y * 0.65f);
+    s_.Down(MousePointer, from);
+    Pass(1.0 / Session::StepsPerSecond);
+    for (int i = 1; i <= DragFrames; ++i) {
+      s_.Move(MousePointer, from + (to - from) * (float(i) / DragFrames));
+      Pass(1.0 / Session::StepsPerSecond);
+    }
+    s_.Up(MousePointer, to);
+    Pass(ListSettleSeconds);
   }
 
   bool CollectTruck() {
@@ -493,14 +396,33 @@ class Player {
         CloseAll();
         continue;
       }
-      gates_ = std::max(gates_, CountTexts(v, "ObjectUpgradeGroup/TextLevel"));
+      // The list of gates is longer than the popup: the player swipes it up to see the rest.
+      std::set<std::string> open;  // the names of the rows that show a level
+      for (int scrolls = 0; scrolls <= GateListSwipes; ++scrolls) {
+        if (scrolls > 0) {
+          SwipeUp();
+          v = Look(s_.Runtime());
+        }
+        // A row that shows a level is an open gate; its name tells the rows apart.
+        for (const SeenText& level : v.texts) {
+          if (!EndsWith(level.path, "ElementGate/ObjectUpgradeGroup/TextLevel")) continue;
+          const SeenText* name = nullptr;
+          for (const SeenText& t : v.texts)
+            if (EndsWith(t.path, "ElementGate/TextName") &&
+                (!name || std::abs(t.at.y - level.at.y) < std::abs(name->at.y - level.at.y)))
+              name = &t;
+          if (name) open.insert(name->text);
+        }
+        for (const Priced& p : PricedButtons(v, "ObjectUpgradeGroup/ButtonUpgrade"))
+          offers.push_back(
+              {"GateSpeed", {gate}, p.at, p.price, GainOf("GateSpeed", income_ * GuessedGainShare), scrolls});
+        target(v, "ObjectUnlockGroup/ButtonUnlock");
+        for (const Priced& p : PricedButtons(v, "ObjectUnlockGroup/ButtonUnlock"))
+          offers.push_back(
+              {"GateOpen", {gate}, p.at, p.price, GainOf("GateOpen", income_ * GuessedGainShare), scrolls});
+      }
+      gates_ = std::max(gates_, int(open.size()));
       for (int n = 2; n <= gates_; ++n) Milestone("G" + std::to_string(n));
-      for (const Priced& p : PricedButtons(v, "ObjectUpgradeGroup/ButtonUpgrade"))
-        offers.push_back(
-            {"GateSpeed", {gate}, p.at, p.price, GainOf("GateSpeed", income_ * GuessedGainShare)});
-      target(v, "ObjectUnlockGroup/ButtonUnlock");
-      for (const Priced& p : PricedButtons(v, "ObjectUnlockGroup/ButtonUnlock"))
-        offers.push_back({"GateOpen", {gate}, p.at, p.price, GainOf("GateOpen", income_ * GuessedGainShare)});
       CloseAll();
       break;
     }
@@ -562,6 +484,7 @@ class Player {
       bool opened =
           o->kind[0] == 'T' || o->kind[0] == 'G' ? OpenFacility(o->openers.front()) : Open(o->openers);
       if (!opened) continue;
+      for (int i = 0; i < o->scrolls; ++i) SwipeUp();
       // The shown money takes a moment to count down; the price on the button moves at once.
       // While the next level is still affordable and still worth it, the player taps again.
       double price = o->price;

@@ -15,6 +15,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "playtest/autoplay.h"
+#include "playtest/monkey.h"
 #include "playtest/report.h"
 #include "playtest/session.h"
 #include "playtest/targets.h"
@@ -291,20 +292,31 @@ void AutoplayCommand(Session& s, const Command& c, Json& out) {
   if (!ok) throw Refusal{played.value("error", std::string("autoplay stopped"))};
 }
 
-void NotYet(Session&, const Command& c, Json&) {
-  throw Refusal{c.name + " needs the game, which is not in this build yet"};
+void MonkeyCommand(Session& s, const Command& c, Json& out) {
+  Expect(c, 1, "monkey ACTIONS");
+  double actions = Number("ACTIONS", c.args[0]);
+  if (actions < 1 || actions != std::floor(actions)) throw Refusal{"ACTIONS must be a whole number above 0"};
+  bool ok = Monkey(s, int(actions), out);
+  if (!ok) throw Refusal{out["failures"][0].get<std::string>()};
 }
 
 const std::map<std::string, Handler>& Handlers() {
   static const std::map<std::string, Handler> handlers{
-      {"wait", Wait},         {"tap", Tap},
-      {"hold", Hold},         {"drag", Drag},
-      {"wheel", Wheel},       {"pinch", Pinch},
-      {"back", Back},         {"focus", Focus},
-      {"away", Away},         {"shot", Shot},
-      {"state", State},       {"bench", Bench},
-      {"tutorial", Tutorial}, {"autoplay", AutoplayCommand},
-      {"monkey", NotYet},
+      {"wait", Wait},
+      {"tap", Tap},
+      {"hold", Hold},
+      {"drag", Drag},
+      {"wheel", Wheel},
+      {"pinch", Pinch},
+      {"back", Back},
+      {"focus", Focus},
+      {"away", Away},
+      {"shot", Shot},
+      {"state", State},
+      {"bench", Bench},
+      {"tutorial", Tutorial},
+      {"autoplay", AutoplayCommand},
+      {"monkey", MonkeyCommand},
   };
   return handlers;
 }
@@ -335,7 +347,10 @@ Answer Execute(Session& session, const Command& command) {
     if (it == Handlers().end()) throw Refusal{"unknown command " + command.name};
     it->second(session, command, out);
   } catch (const Refusal& r) {
-    return {false, FailureJson(r.error)};
+    // What a command found before it failed stays in the answer.
+    out["ok"] = false;
+    out["error"] = r.error;
+    return {false, out.dump(-1, ' ', false, Json::error_handler_t::replace)};
   } catch (const std::exception& e) {
     return {false, FailureJson(command.name + " failed: " + e.what())};
   }

@@ -6,14 +6,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <fstream>
 
 #include "data/save/player_data_json.h"
 #include "data/state/player_data_system.h"
 #include "data/wallet/value_system.h"
 #include "engine/core/log.h"
+#include "engine/core/observer_list.h"
 #include "engine/core/runtime.h"
 #include "engine/core/screen.h"
+#include "engine/core/tween.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/physics.h"
 #include "engine/ui/canvas_system.h"
@@ -22,8 +27,8 @@
 #include "foundation/singleton.h"
 #include "meta/tutorial/finger.h"
 #include "meta/tutorial/tutorial_actions.h"
+#include "playtest/look.h"
 #include "playtest/session.h"
-#include "ui/station/gui_base.h"
 #include "ui/station/ui_station.h"
 
 namespace playtest {
@@ -32,12 +37,6 @@ namespace {
 // Screen pixels from the bottom left to the driver's pixels from the top left.
 nlohmann::ordered_json At(glm::vec2 screen, int height) {
   return {int(std::lround(screen.x)), int(std::lround(float(height) - screen.y))};
-}
-
-// The object a tap at the point reaches is this one or lies inside it.
-bool Reaches(engine::EventSystem& events, glm::vec2 at, const engine::SceneObject& target) {
-  engine::HitResult hit = events.Raycast(at);
-  return hit.object && (hit.object == &target || hit.object->IsChildOf(&target));
 }
 
 void ReportWallet(nlohmann::ordered_json& out) {
@@ -91,15 +90,9 @@ void ReportPark(nlohmann::ordered_json& out) {
   out["camera"] = {{"x", at.x}, {"z", at.z}, {"size", drag.LensSize()}};
 }
 
-// The class names of the open popups, topmost (last drawn) last.
 void ReportPopups(nlohmann::ordered_json& out) {
-  engine::SceneObject* canvas = dogpark::UIStation::EnableCanvas();
-  if (!canvas) return;
-  nlohmann::ordered_json popups = nlohmann::ordered_json::array();
-  for (size_t i = 0; i < canvas->ChildCount(); ++i)
-    if (auto* popup = canvas->Child(i)->Get<dogpark::GUIBase>())
-      popups.push_back(dogpark::ShortTypeName(typeid(*popup)));
-  out["popups"] = popups;
+  if (!dogpark::UIStation::EnableCanvas()) return;
+  out["popups"] = OpenPopups();
 }
 
 // Whether a tutorial step is current, and where the pointing hand's fingertip is.
@@ -110,7 +103,25 @@ void ReportTutorial(engine::Runtime& rt, nlohmann::ordered_json& out) {
     out["hand"] = At(*tip, rt.Service<engine::Screen>().Height());
 }
 
+// Resident memory in kilobytes, 0 where the system does not tell.
+long ResidentKilobytes() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  if (!(statm >> pages >> resident)) return 0;
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
 }  // namespace
+
+nlohmann::ordered_json LiveCounts(engine::Runtime& rt) {
+  return {{"objects", engine::SceneObject::LiveCount()},
+          {"components", engine::Component::LiveCount()},
+          {"routines", rt.RoutineCount()},
+          {"scheduled", rt.ScheduledCount()},
+          {"tweens", engine::Tweens::Count()},
+          {"observers", engine::ObserverCount()},
+          {"rssKB", ResidentKilobytes()}};
+}
 
 void ReportState(Session& session, nlohmann::ordered_json& out) {
   engine::Runtime& rt = session.Runtime();
@@ -125,6 +136,7 @@ void ReportState(Session& session, nlohmann::ordered_json& out) {
   if (game.IsLoaded()) ReportPark(out);
   if (game.IsLoaded()) ReportTutorial(rt, out);
   out["exceptions"] = engine::Log::ExceptionCount();
+  out["counts"] = LiveCounts(rt);
   out["save"] = nullptr;
   if (game.IsLoaded())
     out["save"] = nlohmann::ordered_json::parse(

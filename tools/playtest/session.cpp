@@ -48,6 +48,7 @@ std::unique_ptr<Session> Session::Boot(const Options& o, std::string& error) {
   s->runtime_ = std::make_unique<engine::Runtime>();
   engine::Runtime& rt = *s->runtime_;
   rt.Rng().Seed(o.seed);
+  s->seed_ = o.seed;
   s->start_ = o.now ? *o.now : rt.WallClock().Now();
   s->SyncClock();
   s->platform_->Attach(rt);

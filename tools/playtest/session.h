@@ -2,6 +2,7 @@
 // One play-test run: the real platform without a window, the game on a fresh runtime, and
 // a simulated clock at 60 steps a second. Input goes in as raw pointer input, exactly as the
 // platform pushes the player's; the game's state is only ever read.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@ class Session {
 
   engine::Runtime& Runtime() { return *runtime_; }
   platform::Platform& Platform() { return *platform_; }
+  // The run's --seed, for the driver's own choices.
+  uint64_t Seed() const { return seed_; }
   int ScreenWidth() const;
   int ScreenHeight() const;
 
@@ -58,6 +61,7 @@ class Session {
   std::unique_ptr<engine::Runtime> runtime_;
   std::unique_ptr<app::GameApp> app_;
   engine::DateTime start_;
+  uint64_t seed_ = 1;
   int64_t frames_ = 0;
   int64_t awayTicks_ = 0;
   bool quit_ = false;

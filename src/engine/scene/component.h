@@ -20,8 +20,10 @@ class Runtime;
 
 class Component : public Object {
  public:
-  Component() = default;
-  ~Component() override = default;
+  Component() { ++LiveCounter(); }
+  ~Component() override { --LiveCounter(); }
+  // Components alive in the process, for leak checks in long runs.
+  static size_t LiveCount() { return LiveCounter(); }
 
   SceneObject& Owner() const { return *owner_; }
   Transform& GetTransform() const;
@@ -47,6 +49,10 @@ class Component : public Object {
   void WantUpdate() { wantsUpdate_ = true; }
 
  private:
+  static size_t& LiveCounter() {
+    static size_t live = 0;
+    return live;
+  }
   friend class SceneObject;
   friend class Runtime;
   SceneObject* owner_ = nullptr;

@@ -30,9 +30,16 @@ void Component::SetEnabled(bool enabled) {
 
 // ---------------------------------------------------------------- SceneObject
 
-SceneObject::SceneObject(std::string name) : name_(std::move(name)), transform_(*this) {}
+namespace {
+size_t liveObjects = 0;
+}
+
+size_t SceneObject::LiveCount() { return liveObjects; }
+
+SceneObject::SceneObject(std::string name) : name_(std::move(name)), transform_(*this) { ++liveObjects; }
 
 SceneObject::~SceneObject() {
+  --liveObjects;
   // Children first, then this object's components, each told it is going.
   while (!children_.empty()) {
     std::unique_ptr<SceneObject> child = std::move(children_.back());

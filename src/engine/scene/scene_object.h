@@ -25,6 +25,8 @@ class SceneObject : public Object {
 
   explicit SceneObject(std::string name);
   ~SceneObject() override;
+  // Scene objects alive in the process, for leak checks in long runs.
+  static size_t LiveCount();
 
   const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }

@@ -12,7 +12,7 @@
 namespace platform {
 
 SdlDevice::SdlDevice(const DeviceOptions& options, IFileOps& files)
-    : dataFolder_(options.dataFolder), editor_(options.editor) {
+    : dataFolder_(options.dataFolder), editor_(options.editor), offscreen_(options.offscreen) {
   language_ = options.languageOverride.empty() ? LanguageOfLocales(PreferredLocales())
                                                : LanguageOfLocale(options.languageOverride);
   deviceId_ = LoadOrCreateId(dataFolder_, files);
@@ -54,6 +54,10 @@ void SdlDevice::Vibrate(int milliseconds) {
 }
 
 bool SdlDevice::OpenLink(const std::string& url) {
+  if (offscreen_) {
+    engine::Log::Info("link {0} (not opened without a window)", url);
+    return true;
+  }
   // SDL hands the link to the desktop's handler directly; no shell sees the text.
   if (SDL_OpenURL(url.c_str()) == 0) return true;
   engine::Log::Warning("could not open {0}: {1}", url, SDL_GetError());

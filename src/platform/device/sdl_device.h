@@ -15,6 +15,8 @@ struct DeviceOptions {
   std::string dataFolder;        // already created and locked
   std::string languageOverride;  // a locale such as "ja" or "zh-TW"; empty: the device's
   bool editor = false;
+  // Without a window nobody is there to read a link: it is logged, not handed to the desktop.
+  bool offscreen = false;
 };
 
 class SdlDevice : public engine::IDevice {
@@ -44,6 +46,7 @@ class SdlDevice : public engine::IDevice {
   std::string deviceId_;
   std::string dataFolder_;
   bool editor_;
+  bool offscreen_;
   engine::ScreenInfo screen_;
   _SDL_Haptic* haptic_ = nullptr;
   bool hapticTried_ = false;

@@ -1,0 +1,103 @@
+// Long play with renovations: what is alive (scene objects, routines, scheduled work,
+// tweens, observers) and the memory level off instead of growing with every renovation.
+// Autoplay plays; before a renovation stretch the wallet is handed the price, as a player who
+// saved up for it would have it, and the player's first look round the shops renovates.
+//
+// CI plays three renovations of a minute and a half each. The long run, eight simulated hours with a
+// sample every half hour printed as a table:
+//   DOGPARK_LONG_RUN_HOURS=8 build/tests/dogpark_tests --gtest_filter='LongRun.*'
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "data/wallet/value_system.h"
+#include "engine/core/log.h"
+#include "playtest/commands.h"
+#include "playtest/report.h"
+#include "support/game_session.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// More than any renovation costs (the renovation takes the whole balance), and still an
+// amount the bar can draw for the player to read.
+const char* const RenovationSavings = "900000000000000000";
+const char* const Counted[] = {"objects", "components", "routines", "scheduled", "tweens", "observers"};
+
+Json Command(playtest::Session& s, const std::string& line) {
+  auto command = playtest::ParseCommandLine(line);
+  EXPECT_TRUE(command) << line;
+  return Json::parse(playtest::Execute(s, *command).json);
+}
+
+// Plays a stretch; with savings handed over first, it must renovate in it.
+Json Stretch(testing_support::GameSession& game, double minutes, bool renovate) {
+  if (renovate) dogpark::ValueSystem::Instance().SetMoney(dogpark::BigNumber::Parse(RenovationSavings));
+  Json played = Command(*game, "autoplay " + std::to_string(minutes));
+  EXPECT_TRUE(played["ok"]) << played;
+  if (renovate) {
+    EXPECT_EQ(played["renovations"], 1) << played;
+  }
+  return playtest::LiveCounts(game->Runtime());
+}
+
+void Print(int minute, const Json& counts) {
+  std::printf("%6d", minute);
+  for (const char* name : Counted) std::printf(" %10lld", counts[name].get<long long>());
+  std::printf(" %10lld\n", counts["rssKB"].get<long long>());
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+TEST(LongRun, WhatIsAliveLevelsOffOverRenovations) {
+#ifdef DOGPARK_TESTS_SANITIZED
+  GTEST_SKIP() << "half an hour of play is too slow under the sanitizers";
+#endif
+  const char* hoursText = std::getenv("DOGPARK_LONG_RUN_HOURS");
+  const double hours = hoursText ? std::atof(hoursText) : 0;
+  testing_support::GameSession game(R"({"FeatureTip":31,"Money":"1000000","Gem":200})");
+  ASSERT_TRUE(game);
+  const int exceptions = engine::Log::ExceptionCount();
+
+  if (hours <= 0) {
+    // Each renovation rebuilds the park from its start; what the one before made is gone.
+    std::vector<Json> after;
+    for (int r = 0; r < 3; ++r) after.push_back(Stretch(game, 1.5, true));
+    for (const char* name : Counted) {
+      const double first = after[0][name].get<double>();
+      // Dogs come and go, and the park is rebuilt at a different pace after each.
+      const double slack = std::max(10.0, 0.1 * first);
+      for (size_t r = 1; r < after.size(); ++r)
+        EXPECT_LE(after[r][name].get<double>(), first + slack) << name << " after renovation " << r + 1;
+    }
+  } else {
+    // Renovations in the first hours, then long play after the last one the table offers.
+    const int stretches = int(hours * 2);
+    std::printf("minute    objects components   routines  scheduled     tweens  observers      rssKB\n");
+    std::vector<Json> samples;
+    for (int i = 0; i < stretches; ++i) {
+      bool renovate = i % 2 == 1 && i <= 9;
+      samples.push_back(Stretch(game, 30, renovate));
+      Print((i + 1) * 30, samples.back());
+    }
+    // Level: the last quarter stays within a little of what the second quarter reached.
+    auto most = [&](const char* name, size_t from, size_t to) {
+      double m = 0;
+      for (size_t i = from; i < to; ++i) m = std::max(m, samples[i][name].get<double>());
+      return m;
+    };
+    const size_t n = samples.size();
+    for (const char* name : Counted)
+      EXPECT_LE(most(name, 3 * n / 4, n), most(name, n / 4, n / 2) * 1.1 + 10) << name;
+    EXPECT_LE(most("rssKB", 3 * n / 4, n), most("rssKB", n / 4, n / 2) * 1.1) << "memory";
+  }
+  EXPECT_EQ(engine::Log::ExceptionCount(), exceptions);
+}
