@@ -3,8 +3,8 @@
 // Autoplay plays; before a renovation stretch the wallet is handed the price, as a player who
 // saved up for it would have it, and the player's first look round the shops renovates.
 //
-// CI plays three renovations of a minute and a half each. The long run, eight simulated hours with a
-// sample every half hour printed as a table:
+// CI plays three renovations, a minute and a half apart, and counts just after each. The long run, eight
+// simulated hours with a sample every half hour printed as a table:
 //   DOGPARK_LONG_RUN_HOURS=8 build/tests/dogpark_tests --gtest_filter='LongRun.*'
 #include <gtest/gtest.h>
 
@@ -48,6 +48,18 @@ Json Stretch(testing_support::GameSession& game, double minutes, bool renovate) 
   return playtest::LiveCounts(game->Runtime());
 }
 
+// Renovates with savings handed over, then counts the park just rebuilt from its start; then
+// plays on, so that the next renovation clears a grown park again.
+Json RenovateAndCount(testing_support::GameSession& game, double minutes) {
+  dogpark::ValueSystem::Instance().SetMoney(dogpark::BigNumber::Parse(RenovationSavings));
+  Json played = Command(*game, "autoplay " + std::to_string(minutes) + " Renovate1");
+  EXPECT_EQ(played["renovations"], 1) << played;
+  game.Wait(5);
+  Json counts = playtest::LiveCounts(game->Runtime());
+  EXPECT_TRUE(Command(*game, "autoplay " + std::to_string(minutes))["ok"]);
+  return counts;
+}
+
 void Print(int minute, const Json& counts) {
   std::printf("%6d", minute);
   for (const char* name : Counted) std::printf(" %10lld", counts[name].get<long long>());
@@ -68,15 +80,19 @@ TEST(LongRun, WhatIsAliveLevelsOffOverRenovations) {
   const int exceptions = engine::Log::ExceptionCount();
 
   if (hours <= 0) {
-    // Each renovation rebuilds the park from its start; what the one before made is gone.
+    // Each renovation returns the park to its start; what the one before made is gone. The
+    // pools keep as many dogs as were ever out at once, and the popups made are kept, so
+    // objects may grow a little as the park grows between renovations; the rest may not.
     std::vector<Json> after;
-    for (int r = 0; r < 3; ++r) after.push_back(Stretch(game, 1.5, true));
+    for (int r = 0; r < 3; ++r) after.push_back(RenovateAndCount(game, 1.5));
     for (const char* name : Counted) {
       const double first = after[0][name].get<double>();
-      // Dogs come and go, and the park is rebuilt at a different pace after each.
-      const double slack = std::max(10.0, 0.1 * first);
+      const bool pooled = std::string(name) == "objects" || std::string(name) == "components";
+      const double slack = pooled ? 0.15 * first : 3;
       for (size_t r = 1; r < after.size(); ++r)
-        EXPECT_LE(after[r][name].get<double>(), first + slack) << name << " after renovation " << r + 1;
+        EXPECT_LE(after[r][name].get<double>(), first + slack)
+            << name << " after renovation " << r + 1 << ": " << after[0][name] << ", " << after[1][name]
+            << ", " << after[2][name];
     }
   } else {
     // Renovations in the first hours, then long play after the last one the table offers.

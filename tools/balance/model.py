@@ -228,6 +228,7 @@ class Play:
         self.events = {}
         self.trace = trace
         self.samples = []  # (minute of play, income)
+        self.bottlenecks = []  # (minute, what limits the flow) before the first renovation
         self.unaffordable_since = None
         self.longest_unaffordable = 0.0
         self.income_before = {}  # renovation number -> income just before it
@@ -346,6 +347,8 @@ class Play:
             self.first_reached[r] = self.minute - self.renovated_at
         if s % 60 == 0:
             self.samples.append((round(self.minute, 1), income))
+            if p.renovations == 0 and (not self.bottlenecks or self.bottlenecks[-1][1] != p.bottleneck()):
+                self.bottlenecks.append((round(self.minute), p.bottleneck()))
         self.minute += 1 / 60.0
         self.day += 1 / 60.0 / 1440.0
 
@@ -382,6 +385,8 @@ def report(play):
         if " after " in name and not name.startswith("T6"):
             continue
         print(f"  {name:16} {minute:8.1f} min  day {day:6.2f}")
+    print("what limits the flow before the first renovation: "
+          + ", ".join(f"{what} from {minute}" for minute, what in play.bottlenecks))
     print(f"longest with nothing affordable before the first renovation: {play.longest_unaffordable:.0f} s")
     if 1 in play.income_before:
         before = play.income_before[1]

@@ -64,17 +64,29 @@ def play(args):
                     result["milestones"][name] = {"minute": round(minute + at, 1), "day": round(day + at / 1440, 2)}
             for at, income in answer["income"]:
                 result["income"].append([round(minute + at, 1), income])
-            if minute == 0:
-                result["longestUnaffordableSeconds"] = answer["longestUnaffordableSeconds"]
+            if renovations == 0:
+                result["longestUnaffordableSeconds"] = max(result.get("longestUnaffordableSeconds", 0),
+                                                           answer["longestUnaffordableSeconds"])
+            for name, count in answer.get("offersTaken", {}).items():
+                result.setdefault("offersTaken", {})[name] = result.get("offersTaken", {}).get(name, 0) + count
+            for metric, faces in answer.get("grades", {}).items():
+                seen = result.setdefault("grades", {}).setdefault(metric, [])
+                seen.extend(f for f in faces if f not in seen)
             renovations += answer["renovations"]
             minute += answer["minutes"]
             day += answer["minutes"] / 1440
             state = run("state")
+            if minute <= 30 and "gemsAtHalfAnHour" not in result:
+                result["gemsAtHalfAnHour"] = state["gems"]
+            result["most"] = max(result.get("most", 0.0), float(state["money"]))
             result["money"] = state["money"]
             result["exceptions"] = state["exceptions"]
             result["sittings"] += 1
 
-        sitting(args.first)
+        # The first sitting, with a look at the gems after half an hour.
+        sitting(min(30, args.first))
+        if args.first > 30:
+            sitting(args.first - 30)
         while renovations < args.last and day < args.days:
             run(f"away {AWAY_MIN}")
             day += AWAY_MIN / 1440
@@ -165,6 +177,8 @@ def main():
             print(f"  {name:16} minute {at['minute']:7.1f}  day {at['day']:6.2f}")
         print(f"  longest with nothing affordable at first: {r.get('longestUnaffordableSeconds')} s")
         print(f"  regain: {r['regain']}")
+        print(f"  gems after half an hour: {r.get('gemsAtHalfAnHour')}, most money: {r.get('most', 0):.3g}")
+        print(f"  offers taken: {r.get('offersTaken')}, faces seen: {r.get('grades')}")
     if args.json:
         Path(args.json).write_text(json.dumps(results, indent=1) + "\n", encoding="utf-8")
     if args.svg:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 
 #include <nlohmann/json.hpp>
 
@@ -78,6 +79,8 @@ TEST(PlaytestAutoplay, ANewGameKeepsItsMilestonesToTheFirstRenovation) {
   nlohmann::json played = Command(*s, "autoplay 80 Renovate1");
   ASSERT_TRUE(played["ok"]) << played;
   const nlohmann::json& at = played["milestones"];
+  std::printf("milestones %s, longest with nothing affordable %s s\n", at.dump().c_str(),
+              played["longestUnaffordableSeconds"].dump().c_str());
   auto minute = [&](const char* event) { return at.contains(event) ? at[event].get<double>() : 1e9; };
   EXPECT_LE(minute("T2"), 10) << at;
   EXPECT_LE(minute("T3"), 30) << at;
