@@ -127,12 +127,15 @@ bool FileSettingsStore::WriteOne(const std::string& key) {
     r = ops_->Remove(folder_ + "/" + name);
     if (r) r = ops_->Sync(folder_);
   }
-  int& failed = failures_[key];
   if (!r) {
-    // Logged once per run of failures: a full disk would otherwise log every frame.
-    if (failed++ == 0) engine::Log::Error("settings: {0} was not saved, will try again: {1}", key, r.error);
+    // Logged once while writes keep failing: a full disk would otherwise log every frame,
+    // and once for each key that takes the lead in the queue.
+    if (failures_.empty())
+      engine::Log::Error("settings: {0} was not saved, will try again: {1}", key, r.error);
+    ++failures_[key];
     return false;
   }
+  int failed = failures_.count(key) ? failures_[key] : 0;
   if (failed > 0) engine::Log::Info("settings: {0} saved after {1} failed tries", key, failed);
   failures_.erase(key);
   return true;

@@ -12,8 +12,8 @@
 // Writes are buffered. Flush writes them in the order the keys were last set, each by
 // replacing its file atomically; it stops at the first failure so that a later key never
 // reaches the disk before an earlier one (a save slot before the flag that points at it).
-// A failed key keeps its old file whole, is logged once, and is tried again at the next
-// Flush.
+// A failed key keeps its old file whole and is tried again at the next Flush; a run of
+// failures is logged once, with the first cause, until every key has been written.
 #include <map>
 #include <memory>
 #include <optional>
@@ -71,7 +71,7 @@ class FileSettingsStore : public engine::ISettingsStore {
   std::unique_ptr<FolderLock> lock_;
   std::map<std::string, Entry> cache_;
   std::vector<std::string> pending_;     // keys in the order they were last set
-  std::map<std::string, int> failures_;  // key -> failed tries in a row
+  std::map<std::string, int> failures_;  // key -> failed tries in a row, for keys not yet written
 };
 
 }  // namespace platform
