@@ -22,6 +22,17 @@ std::optional<int> ParseWholeInt(std::string_view s) {
   return value;
 }
 
+// The temporaries of writes that a crash or a kill cut off: the value files beside them are
+// whole, and nothing else would ever remove them.
+void RemoveLeftoverTemporaries(const std::string& folder) {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    std::string name = entry.path().filename().string();
+    if (name.size() > 5 && name[0] == '.' && name.ends_with(".tmp"))
+      std::filesystem::remove(entry.path(), ec);
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<FileSettingsStore> FileSettingsStore::Open(const std::string& folder, std::string& error,
@@ -35,6 +46,7 @@ std::unique_ptr<FileSettingsStore> FileSettingsStore::Open(const std::string& fo
   }
   auto lock = FolderLock::Acquire(folder, error);
   if (!lock) return nullptr;
+  RemoveLeftoverTemporaries(folder);
   if (!ops) ops = std::make_shared<PosixFileOps>();
   return std::unique_ptr<FileSettingsStore>(new FileSettingsStore(folder, std::move(ops), std::move(lock)));
 }

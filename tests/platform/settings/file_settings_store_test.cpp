@@ -51,6 +51,7 @@ TEST_F(SettingsStore, ValuesSurviveAReopenAndHandWrittenFilesReadAsText) {
   }  // closing writes what is pending
   WriteAll(dir / "GameSave1", R"({"FeatureTip":31,"Money":"1000000"})");
   WriteAll(dir / "HandNumber", "7\n");
+  WriteAll(dir / ".GameSave1.tmp", R"({"FeatureTip":31,"Mon)");  // a write a kill cut off
 
   auto store = OpenStore(dir.Path());
   EXPECT_EQ(store->GetInt("IsMuteBGM"), 1);
@@ -63,6 +64,7 @@ TEST_F(SettingsStore, ValuesSurviveAReopenAndHandWrittenFilesReadAsText) {
   EXPECT_FALSE(std::filesystem::exists(dir / "Gone"));
   EXPECT_EQ(store->GetString("GameSave1"), R"({"FeatureTip":31,"Money":"1000000"})");
   EXPECT_EQ(store->GetInt("HandNumber"), 7);
+  EXPECT_FALSE(std::filesystem::exists(dir / ".GameSave1.tmp"));
   // Mismatched kinds and absent keys read as the default.
   EXPECT_EQ(store->GetInt("NowLanguage", 3), 3);
   EXPECT_EQ(store->GetString("IsMuteBGM", "d"), "d");
