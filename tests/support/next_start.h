@@ -6,6 +6,7 @@
 
 #include "data/save/player_data_json.h"
 #include "data/save/root_master.h"
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/device/devices.h"
 #include "platform/settings/file_settings_store.h"
@@ -35,11 +36,17 @@ inline std::string NextStartRecord(const std::string& folder) {
   FolderDevice device;
   device.folder = folder;
   rt.Service<engine::Devices>().Set(&device, store.get(), nullptr);
+  // The load logs the whole text of each slot it reads.
+  bool quiet = engine::Log::Quiet();
+  engine::Log::SetQuiet(true);
+  std::string record;
   try {
-    return dogpark::WritePlayerData(*dogpark::RootMaster().Load(), 0);
+    record = dogpark::WritePlayerData(*dogpark::RootMaster().Load(), 0);
   } catch (const std::exception& e) {
-    return std::string("no game: ") + e.what();
+    record = std::string("no game: ") + e.what();
   }
+  engine::Log::SetQuiet(quiet);
+  return record;
 }
 
 // A saved text in the same full form.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -193,6 +194,30 @@ class Reader {
   std::string path_;
   int offset_;
 };
+// A saved game nests three levels (the record, a map, an entry); this leaves room to grow.
+constexpr int MaxNesting = 32;
+
+// The deepest nesting of objects and arrays, outside strings.
+int NestingDepth(const std::string& text) {
+  int depth = 0, deepest = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (inString) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '{' || c == '[') {
+      deepest = std::max(deepest, ++depth);
+    } else if (c == '}' || c == ']') {
+      --depth;
+    }
+  }
+  return deepest;
+}
 }  // namespace
 
 std::string WritePlayerData(const PlayerData& data, int offsetMinutes) {
@@ -206,6 +231,10 @@ std::string WritePlayerData(const PlayerData& data, int offsetMinutes) {
 
 std::unique_ptr<PlayerData> ReadPlayerData(const std::string& text, int localOffsetMinutes) {
   if (text.find_first_not_of(" \t\r\n") == std::string::npos) return nullptr;
+  // Before the parser, whose work on each level of nesting recurses: a damaged text that
+  // opens tens of thousands of brackets would overflow the stack.
+  if (NestingDepth(text) > MaxNesting)
+    throw SaveReadError(fmt::format("the saved game is nested more than {0} levels deep", MaxNesting));
   Json root;
   try {
     root = Json::parse(text);

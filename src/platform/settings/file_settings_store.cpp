@@ -48,6 +48,14 @@ std::unique_ptr<FileSettingsStore> FileSettingsStore::Open(const std::string& fo
   if (!lock) return nullptr;
   RemoveLeftoverTemporaries(folder);
   if (!ops) ops = std::make_shared<PosixFileOps>();
+  // A folder that takes no writes (full, read-only) would lose all of this run's progress:
+  // say so before play, with the system's reason.
+  if (FileResult r = ReplaceFileAtomically(*ops, folder, ProbeName, "ok"); !r) {
+    error = "Dog Park cannot save its game in " + folder + " (" + r.error +
+            "). Free some space on that disk, or choose another folder with --data.";
+    return nullptr;
+  }
+  ops->Remove(folder + "/" + ProbeName);
   return std::unique_ptr<FileSettingsStore>(new FileSettingsStore(folder, std::move(ops), std::move(lock)));
 }
 

@@ -28,8 +28,9 @@ namespace platform {
 
 class FileSettingsStore : public engine::ISettingsStore {
  public:
-  // Locks the folder (creating it if needed). Null, with a sentence for the player in
-  // error, when the folder cannot be used or another copy of the game holds it.
+  // Locks the folder (creating it if needed) and tries a write in it. Null, with a sentence
+  // for the player in error, when the folder cannot be used, takes no writes (full or
+  // read-only), or another copy of the game holds it.
   static std::unique_ptr<FileSettingsStore> Open(const std::string& folder, std::string& error,
                                                  std::shared_ptr<IFileOps> ops = nullptr);
   ~FileSettingsStore() override;
@@ -48,6 +49,8 @@ class FileSettingsStore : public engine::ISettingsStore {
   const std::string& Folder() const { return folder_; }
   // The file name that holds a key. Throws std::invalid_argument for an empty key.
   static std::string FileNameOf(const std::string& key);
+  // The file of the write tried at opening; it starts with a dot, so no key names it.
+  static constexpr const char* ProbeName = ".write-test";
 
  private:
   struct Value {

@@ -98,6 +98,7 @@ TEST_F(SettingsStore, WritesGoInTheOrderTheKeysWereLastSet) {
   TempFolder dir;
   auto ops = std::make_shared<FaultyFileOps>();
   auto store = OpenStore(dir.Path(), ops);
+  ops->renamedTo.clear();  // the write tried at opening
   store->SetString("GameSave1", "a");
   store->SetString("GameSave2", "a");
   store->SetInt("IsLoadBackupData", 1);
@@ -134,6 +135,7 @@ TEST_F(SettingsStore, AFailedWriteKeepsTheOldFileAndIsRetried) {
 
     auto ops = std::make_shared<FaultyFileOps>();
     auto store = OpenStore(dir.Path(), ops);
+    ops->renamedTo.clear();
     ops->Inject({.op = c.op, .pathHas = "GameSave1", .times = c.failures, .cut = c.cut});
     int errorsBefore = engine::Log::ErrorCount();
     store->SetString("GameSave1", "new");
