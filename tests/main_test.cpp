@@ -8,7 +8,6 @@
 #include <functional>
 #include <sstream>
 
-#include "support/next_start.h"
 #include "support/run_program.h"
 #include "support/temp_folder.h"
 #include "support/x_window.h"
@@ -81,11 +80,16 @@ double CpuSeconds(int pid) {
     if (i == 14 || i == 15) ticks += std::stol(field);  // user and system time
   return double(ticks) / double(sysconf(_SC_CLK_TCK));
 }
-// What the next start would load, as a line to compare; the saved close time tells saves apart.
-std::string SavedCloseTime(const std::string& folder) {
-  std::string record = testing_support::NextStartRecord(folder);
-  size_t at = record.find("\"CloseAppTime\":");
-  return at == std::string::npos ? record : record.substr(at, 50);
+// The close times in both save slots, which tell one save from the next. Read from the files
+// directly: the running game holds the folder's lock.
+std::string SavedCloseTimes(const std::string& folder) {
+  std::string times;
+  for (const char* slot : {"/GameSave1", "/GameSave2"}) {
+    std::string text = testing_support::ReadAll(folder + slot);
+    size_t at = text.find("\"CloseAppTime\":");
+    times += at == std::string::npos ? "none " : text.substr(at + 16, 33) + " ";
+  }
+  return times;
 }
 bool WaitFor(const std::function<bool()>& done, double seconds) {
   for (int i = 0; i < int(seconds * 20); ++i) {
@@ -118,12 +122,12 @@ TEST(DogparkProgram, TheWindowPausesWhenMinimisedAndTheCloseButtonQuitsAndSaves)
   // The park is up once the start-up has read the offline time and shown the ads as ready.
   ASSERT_TRUE(WaitFor([&] { return log().find("Init Ads Complete") != std::string::npos; }, 60)) << log();
   sleep(2);
-  const std::string atStart = SavedCloseTime(data.Path());
+  const std::string atStart = SavedCloseTimes(data.Path());
 
   window.Minimise();
   ASSERT_TRUE(WaitFor([&] { return log().find("profile leave") != std::string::npos; }, 10))
       << "no pause: " << log();
-  const std::string minimised = SavedCloseTime(data.Path());
+  const std::string minimised = SavedCloseTimes(data.Path());
   EXPECT_NE(minimised, atStart) << "minimising did not save";
   double before = CpuSeconds(game.Pid());
   sleep(2);
@@ -139,7 +143,7 @@ TEST(DogparkProgram, TheWindowPausesWhenMinimisedAndTheCloseButtonQuitsAndSaves)
 
   window.Close();
   EXPECT_EQ(game.WaitForExit(30), 0) << log();
-  const std::string closed = SavedCloseTime(data.Path());
+  const std::string closed = SavedCloseTimes(data.Path());
   EXPECT_NE(closed, minimised) << "closing did not save";
   EXPECT_EQ(log().find("X Error"), std::string::npos) << log();
 
@@ -151,5 +155,5 @@ TEST(DogparkProgram, TheWindowPausesWhenMinimisedAndTheCloseButtonQuitsAndSaves)
       << logAgain();
   sleep(2);
   EXPECT_EQ(again.Stop(SIGTERM), 0) << logAgain();
-  EXPECT_NE(SavedCloseTime(data.Path()), closed) << "the signal did not save";
+  EXPECT_NE(SavedCloseTimes(data.Path()), closed) << "the signal did not save";
 }

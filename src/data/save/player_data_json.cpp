@@ -246,6 +246,11 @@ std::unique_ptr<PlayerData> ReadPlayerData(const std::string& text, int localOff
   auto data = std::make_unique<PlayerData>();
   Reader reader(root, "", localOffsetMinutes);
   PlayerData::Fields(*data, reader);
+  // The game never pays below nothing: a negative balance is damage, not a debt. (An income
+  // per minute is only a cache of what the levels give, and is computed again.)
+  if (BigNumber::Parse(data->Money).Sign() < 0)
+    Fail("Money", fmt::format("\"{0}\" is negative", data->Money));
+  if (data->Gem < 0) Fail("Gem", fmt::format("{0} is negative", data->Gem));
   return data;
 }
 

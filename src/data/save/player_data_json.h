@@ -15,10 +15,11 @@
 //
 // A text that cannot be trusted fails the read with SaveReadError, naming the member:
 // not JSON or not an object, a member of the wrong kind or out of its range, a date-time
-// that is not one, a money member (Money, MoneyPer) that is not a decimal number, or null
-// where a nested record, a map, a map entry or the dog list belongs; and a text nested far
-// deeper than any saved game. An empty text, only
-// spaces, or a bare null yields no record at all (null), which is no error.
+// that is not one, a money member (Money, MoneyPer) that is not a decimal number, money or
+// gems below zero, null where a nested record, a map, a map entry or the dog list belongs,
+// or nesting far deeper than any saved game's. An empty text, only spaces, or a bare null
+// yields no record at all (null), which is no error.
+
 #include <memory>
 #include <stdexcept>
 #include <string>
