@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <iterator>
 
 #include "data/save/player_data_json.h"
 #include "data/wallet/value_system.h"
@@ -101,7 +102,11 @@ TEST(MutatedSavesInPlay, ValuesNoGameWritesAreRefusedOrPlayedOn) {
   };
   engine::Log::SetQuiet(true);
   std::string caught;
-  for (const Case& c : cases) {
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+#ifdef DOGPARK_TESTS_SANITIZED
+    if (i % 5 != 0) continue;  // each case boots the whole game, which the sanitizers slow
+#endif
     std::string where;
     for (const auto& step : c.path) where += "/" + step;
     SCOPED_TRACE(where + " = " + c.value.dump());

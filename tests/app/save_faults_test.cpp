@@ -59,7 +59,7 @@ TEST(SaveFaults, TheNextStartFindsTheOldOrTheNewGameWhicheverStepFails) {
   for (size_t i = 0; i < cases.size(); ++i) {
     const Case& c = cases[i];
 #ifdef DOGPARK_TESTS_SANITIZED
-    if (i % 3 != 0) continue;  // each case boots the whole game, which the sanitizers slow
+    if (i % 6 != 0) continue;  // each case boots the whole game, which the sanitizers slow
 #endif
     SCOPED_TRACE(testing::Message() << "op " << int(c.op) << " on '" << c.file << "' times " << c.times
                                     << " cut " << int(c.cut));

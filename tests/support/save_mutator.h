@@ -131,9 +131,11 @@ class SaveMutator {
     const std::string id = ids[Pick(9)];
     switch (Pick(4)) {
       case 0:
+        if (!root["HaveDogs"].is_array()) return text;  // an earlier damage changed its kind
         root["HaveDogs"].push_back(id);
         break;
       case 1:
+        if (!root["MarketingValueState"].is_object()) return text;
         root["MarketingValueState"]["NowMarketing"] = id;
         break;
       default: {

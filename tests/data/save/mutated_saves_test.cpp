@@ -3,6 +3,9 @@
 // the backup's, quickly, without touching the backup, and the save after it must leave two
 // readable slots.
 //
+// saves/middle.json was saved by the autoplayer after 28 minutes of play; saves/late.json is
+// that game with every facility and gate open at high levels, all dogs and two renovations.
+//
 // DOGPARK_MUTATIONS=N runs N damaged texts (default 300); DOGPARK_MUTATION_SEED=N picks them.
 #include <gtest/gtest.h>
 
