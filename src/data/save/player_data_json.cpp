@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <type_traits>
@@ -76,6 +77,8 @@ class Writer {
 };
 
 // ---------------------------------------------------------------- reading
+
+constexpr int64_t MaxSavedInt = 1'000'000'000;
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 bool SameIgnoringCase(const std::string& a, const char* b) {
@@ -184,6 +187,12 @@ class Reader {
       int64_t n = value.get<int64_t>();
       fits = n >= static_cast<int64_t>(std::numeric_limits<I>::min()) &&
              n <= static_cast<int64_t>(std::numeric_limits<I>::max());
+    }
+    // A count or a level near the limit of its type would overflow the game's next sum on
+    // it (one more renovation, the next level): the game's own values stay far below.
+    if constexpr (std::is_same_v<I, int32_t>) {
+      if (fits && !value.is_number_unsigned()) fits = std::abs(value.get<int64_t>()) <= MaxSavedInt;
+      if (fits && value.is_number_unsigned()) fits = value.get<uint64_t>() <= uint64_t(MaxSavedInt);
     }
     if (!fits) Fail(path, fmt::format("{0} is out of range", value.dump()));
     return value.is_number_unsigned() ? static_cast<I>(value.get<uint64_t>())

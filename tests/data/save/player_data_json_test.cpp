@@ -30,7 +30,7 @@ PlayerData Busy() {
   d.CloseAppTime = TestNow() - engine::TimeSpan::FromMinutes(90);
   d.FeatureTip = eFeatureTip::FirstTraining | eFeatureTip::Marketing;
   d.Money = "123456789012345678901234567890";
-  d.Gem = 2147483647;
+  d.Gem = 1'000'000'000;  // the largest a save holds
   d.Profit2XValueState.Profit2XEndTime = TestNow() + engine::TimeSpan::FromHours(4);
   d.Profit2XValueState.WatchProfit2XAdsTimes = 6;
   d.Profit2XValueState.Profit2XGemState = eProfit2XGemState::Achieved;
@@ -171,6 +171,8 @@ TEST(PlayerDataJson, UntrustworthyTextFailsNamingTheMember) {
       {R"({"Gem":"5"})", "Gem"},
       {R"({"Gem":1.5})", "Gem"},
       {R"({"Gem":2147483648})", "Gem: 2147483648 is out of range"},
+      {R"({"RenovateTimes":2147483647})", "RenovateTimes: 2147483647 is out of range"},
+      {R"({"Gem":-1000000001})", "Gem: -1000000001 is out of range"},
       {R"({"GateValueStates":{"G1":{"IsUnlock":1}}})", "GateValueStates.G1.IsUnlock"},
       {R"({"CloseAppTime":"soon"})", "CloseAppTime"},
       {R"({"CloseAppTime":0})", "CloseAppTime"},
