@@ -20,6 +20,8 @@ class Runtime;
 
 namespace platform {
 
+class IFileOps;
+
 struct Options {
   int width = 540, height = 960;  // the window, in screen points
   std::string dataFolder;         // empty: the user's data folder for the game
@@ -29,6 +31,9 @@ struct Options {
   bool sound = true;              // false: the silent audio device
   bool editor = false;
   std::string title = "Dog Park";
+  // The file operations behind the settings and the device id; null: the real ones. A test
+  // hands in its own to make a write, sync or rename fail.
+  std::shared_ptr<IFileOps> files;
 };
 
 class Platform {

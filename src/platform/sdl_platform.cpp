@@ -64,7 +64,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Options& options, std::st
             "). Choose one with --data.";
     return nullptr;
   }
-  p->files_ = std::make_shared<PosixFileOps>();
+  p->files_ = options.files ? options.files : std::make_shared<PosixFileOps>();
   p->settings_ = FileSettingsStore::Open(folder, error, p->files_);
   if (!p->settings_) return nullptr;
 

@@ -113,6 +113,19 @@ int BackgroundProgram::Stop(int signal) {
   return status_;
 }
 
+int BackgroundProgram::WaitForExit(double seconds) {
+  for (int i = 0; pid_ > 0 && i <= int(seconds * 100); ++i) {
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) == pid_) {
+      pid_ = -1;
+      status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      return status_;
+    }
+    usleep(10'000);
+  }
+  return pid_ > 0 ? -1 : status_;
+}
+
 VirtualDisplay::VirtualDisplay() {
   if (access("/usr/bin/Xvfb", X_OK) != 0) return;
   int fds[2];

@@ -36,6 +36,9 @@ class BackgroundProgram {
   BackgroundProgram(const BackgroundProgram&) = delete;
   BackgroundProgram& operator=(const BackgroundProgram&) = delete;
   int Stop(int signal = 15);
+  // Waits up to the time for the program to end by itself; its status, or -1 if it still runs.
+  int WaitForExit(double seconds);
+  int Pid() const { return pid_; }
 
  private:
   int pid_ = -1;

@@ -5,11 +5,16 @@
 // Defaults: a fresh temporary data folder, the project's assets, seed 1, 540x960, English,
 // the real time. A bad option prints the error and the usage; the status is 2.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/clock.h"
+
+namespace platform {
+class IFileOps;
+}
 
 namespace playtest {
 
@@ -21,6 +26,8 @@ struct Options {
   std::string language = "en";
   std::optional<engine::DateTime> now;  // none: the real time at the start
   std::string script;                   // empty: standard input
+  // Not an option: the data folder's file operations, for a test that makes them fail.
+  std::shared_ptr<platform::IFileOps> files;
 };
 
 struct OptionsResult {

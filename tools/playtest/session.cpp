@@ -37,6 +37,7 @@ std::unique_ptr<Session> Session::Boot(const Options& o, std::string& error) {
   po.language = o.language;
   po.assetRoot = o.assetRoot;
   po.dataFolder = o.dataFolder;
+  po.files = o.files;
   if (po.dataFolder.empty()) {
     s->tempFolder_ = MakeTempFolder(error);
     if (s->tempFolder_.empty()) return nullptr;

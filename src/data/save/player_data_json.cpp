@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <type_traits>
@@ -75,6 +77,8 @@ class Writer {
 };
 
 // ---------------------------------------------------------------- reading
+
+constexpr int64_t MaxSavedInt = 1'000'000'000;
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 bool SameIgnoringCase(const std::string& a, const char* b) {
@@ -184,6 +188,12 @@ class Reader {
       fits = n >= static_cast<int64_t>(std::numeric_limits<I>::min()) &&
              n <= static_cast<int64_t>(std::numeric_limits<I>::max());
     }
+    // A count or a level near the limit of its type would overflow the game's next sum on
+    // it (one more renovation, the next level): the game's own values stay far below.
+    if constexpr (std::is_same_v<I, int32_t>) {
+      if (fits && !value.is_number_unsigned()) fits = std::abs(value.get<int64_t>()) <= MaxSavedInt;
+      if (fits && value.is_number_unsigned()) fits = value.get<uint64_t>() <= uint64_t(MaxSavedInt);
+    }
     if (!fits) Fail(path, fmt::format("{0} is out of range", value.dump()));
     return value.is_number_unsigned() ? static_cast<I>(value.get<uint64_t>())
                                       : static_cast<I>(value.get<int64_t>());
@@ -193,6 +203,30 @@ class Reader {
   std::string path_;
   int offset_;
 };
+// A saved game nests three levels (the record, a map, an entry); this leaves room to grow.
+constexpr int MaxNesting = 32;
+
+// The deepest nesting of objects and arrays, outside strings.
+int NestingDepth(const std::string& text) {
+  int depth = 0, deepest = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (inString) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '{' || c == '[') {
+      deepest = std::max(deepest, ++depth);
+    } else if (c == '}' || c == ']') {
+      --depth;
+    }
+  }
+  return deepest;
+}
 }  // namespace
 
 std::string WritePlayerData(const PlayerData& data, int offsetMinutes) {
@@ -206,6 +240,10 @@ std::string WritePlayerData(const PlayerData& data, int offsetMinutes) {
 
 std::unique_ptr<PlayerData> ReadPlayerData(const std::string& text, int localOffsetMinutes) {
   if (text.find_first_not_of(" \t\r\n") == std::string::npos) return nullptr;
+  // Before the parser, whose work on each level of nesting recurses: a damaged text that
+  // opens tens of thousands of brackets would overflow the stack.
+  if (NestingDepth(text) > MaxNesting)
+    throw SaveReadError(fmt::format("the saved game is nested more than {0} levels deep", MaxNesting));
   Json root;
   try {
     root = Json::parse(text);
@@ -217,6 +255,11 @@ std::unique_ptr<PlayerData> ReadPlayerData(const std::string& text, int localOff
   auto data = std::make_unique<PlayerData>();
   Reader reader(root, "", localOffsetMinutes);
   PlayerData::Fields(*data, reader);
+  // The game never pays below nothing: a negative balance is damage, not a debt. (An income
+  // per minute is only a cache of what the levels give, and is computed again.)
+  if (BigNumber::Parse(data->Money).Sign() < 0)
+    Fail("Money", fmt::format("\"{0}\" is negative", data->Money));
+  if (data->Gem < 0) Fail("Gem", fmt::format("{0} is negative", data->Gem));
   return data;
 }
 

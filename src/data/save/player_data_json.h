@@ -14,10 +14,13 @@
 // a null text member reads as empty text.
 //
 // A text that cannot be trusted fails the read with SaveReadError, naming the member:
-// not JSON or not an object, a member of the wrong kind or out of its range, a date-time
-// that is not one, a money member (Money, MoneyPer) that is not a decimal number, or null
-// where a nested record, a map, a map entry or the dog list belongs. An empty text, only
-// spaces, or a bare null yields no record at all (null), which is no error.
+// not JSON or not an object, a member of the wrong kind or out of its range (a 32-bit
+// whole number beyond a billion either way, which leaves the game's sums room), a date-time
+// that is not one, a money member (Money, MoneyPer) that is not a decimal number, money or
+// gems below zero, null where a nested record, a map, a map entry or the dog list belongs,
+// or nesting far deeper than any saved game's. An empty text, only spaces, or a bare null
+// yields no record at all (null), which is no error.
+
 #include <memory>
 #include <stdexcept>
 #include <string>

@@ -54,6 +54,7 @@ int Log::AddSink(Sink sink) {
 }
 void Log::RemoveSink(int id) { State().sinks.erase(id); }
 void Log::SetQuiet(bool quiet) { State().quiet = quiet; }
+bool Log::Quiet() { return State().quiet; }
 void Log::SetVerbose(bool verbose) { State().verbose = verbose; }
 bool Log::Verbose() { return State().verbose; }
 int Log::ErrorCount() { return State().errors; }

@@ -45,6 +45,7 @@ class Log {
   static void RemoveSink(int id);
   // Silences standard error (tests that provoke errors on purpose).
   static void SetQuiet(bool quiet);
+  static bool Quiet();
 
   static int ErrorCount();
   static int ExceptionCount();

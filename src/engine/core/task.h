@@ -53,6 +53,12 @@ struct TaskStateBase {
     observed = true;
     if (error) std::rethrow_exception(error);
   }
+  // Nothing can complete this any more. A waiting frame usually holds its own Task of this
+  // state (a load in a list it awaits one by one), so neither would ever free the other:
+  // the frame is freed now, and with it the frames that wait on it.
+  void Abandon() {
+    if (!done && continuation) std::exchange(continuation, nullptr).destroy();
+  }
 };
 
 template <typename T>
@@ -67,11 +73,25 @@ struct TaskState<void> : TaskStateBase {};
 template <typename T = void>
 class Task;
 
-// The producer side of a Task that some outside work (an asset load) completes.
+namespace detail {
+// Held by every copy of one TaskSource; the last copy to go abandons an unfinished state.
+template <typename T>
+struct SourceHold {
+  std::shared_ptr<TaskState<T>> state = std::make_shared<TaskState<T>>();
+  SourceHold() = default;
+  SourceHold(const SourceHold&) = delete;
+  SourceHold& operator=(const SourceHold&) = delete;
+  ~SourceHold() { state->Abandon(); }
+};
+}  // namespace detail
+
+// The producer side of a Task that some outside work (an asset load) completes. When the
+// last copy of a source goes unfinished (the work was dropped, or the runtime ended before
+// it ran), whatever awaits its task is freed.
 template <typename T = void>
 class TaskSource {
  public:
-  TaskSource() : state_(std::make_shared<detail::TaskState<T>>()) {}
+  TaskSource() : hold_(std::make_shared<detail::SourceHold<T>>()), state_(hold_->state.get()) {}
   template <typename U = T>
   requires(!std::is_void_v<U>) void SetResult(U value) {
     if (state_->done) return;
@@ -93,7 +113,8 @@ class TaskSource {
   Task<T> GetTask() const;
 
  private:
-  std::shared_ptr<detail::TaskState<T>> state_;
+  std::shared_ptr<detail::SourceHold<T>> hold_;
+  detail::TaskState<T>* state_;  // owned through hold_
 };
 
 template <typename T>
@@ -194,7 +215,7 @@ class Task {
 
 template <typename T>
 Task<T> TaskSource<T>::GetTask() const {
-  return Task<T>(state_);
+  return Task<T>(hold_->state);
 }
 
 // Awaits every task; fails with the first failure after all are done.

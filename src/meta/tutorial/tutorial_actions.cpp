@@ -182,6 +182,14 @@ bool ParseBool(std::string text) {
   return text == "true";
 }
 
+// Done on the next frame. Only the scheduled work holds the source: were the wait to keep
+// one too, a wait the runtime ends before that frame would never be freed.
+engine::Task<void> NextFrame() {
+  engine::TaskSource<void> frame;
+  engine::Runtime::Current().NextFrame([frame]() mutable { frame.SetResult(); });
+  return frame.GetTask();
+}
+
 }  // namespace
 
 std::optional<TutorialActions::Hand> TutorialActions::HandFor(const std::string& event) {
@@ -300,9 +308,8 @@ void TutorialActions::HideFinger() {
 
 engine::Task<engine::SceneObject*> TutorialActions::Theater() {
   while (makingTheater_) {
-    engine::TaskSource<void> frame;
-    engine::Runtime::Current().NextFrame([frame]() mutable { frame.SetResult(); });
-    co_await frame.GetTask();
+    engine::Task<void> nextFrame = NextFrame();
+    co_await nextFrame;
   }
   if (theater) co_return theater.Get();
   makingTheater_ = true;
@@ -320,9 +327,8 @@ engine::Task<engine::SceneObject*> TutorialActions::Theater() {
 
 engine::Task<Finger*> TutorialActions::GetFinger() {
   while (makingFinger_) {
-    engine::TaskSource<void> frame;
-    engine::Runtime::Current().NextFrame([frame]() mutable { frame.SetResult(); });
-    co_await frame.GetTask();
+    engine::Task<void> nextFrame = NextFrame();
+    co_await nextFrame;
   }
   if (finger) co_return finger.Get();
   makingFinger_ = true;

@@ -36,4 +36,19 @@ float WavLengthSeconds(const std::string& bytes) {
   return 0;
 }
 
+bool LooksLikeSound(const std::string& bytes) {
+  if (bytes.size() >= 12 && bytes.compare(0, 4, "RIFF") == 0 && bytes.compare(8, 4, "WAVE") == 0) {
+    for (size_t at = 12; at + 8 <= bytes.size();) {
+      if (bytes.compare(at, 4, "data") == 0) return true;
+      uint32_t size = 0;
+      for (int i = 3; i >= 0; --i) size = (size << 8) | static_cast<unsigned char>(bytes[at + 4 + size_t(i)]);
+      at += 8 + size_t(size) + (size & 1);
+    }
+    return false;
+  }
+  if (bytes.compare(0, 3, "ID3") == 0) return true;
+  return bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+         (static_cast<unsigned char>(bytes[1]) & 0xE0) == 0xE0;
+}
+
 }  // namespace platform

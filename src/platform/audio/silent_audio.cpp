@@ -2,6 +2,8 @@
 
 #include "platform/audio/audio_factory.h"
 
+#include <stdexcept>
+
 namespace platform {
 namespace {
 
@@ -19,6 +21,8 @@ class SilentClip : public engine::AudioClip {
 }  // namespace
 
 std::shared_ptr<engine::AudioClip> SilentAudio::Decode(const std::string& name, const std::string& bytes) {
+  // Refused as the mixer refuses it, so that a broken sound shows without a sound device too.
+  if (!LooksLikeSound(bytes)) throw std::runtime_error("not a sound: neither WAV data nor MP3");
   return std::make_shared<SilentClip>(name, WavLengthSeconds(bytes));
 }
 

@@ -22,6 +22,17 @@ std::optional<int> ParseWholeInt(std::string_view s) {
   return value;
 }
 
+// The temporaries of writes that a crash or a kill cut off: the value files beside them are
+// whole, and nothing else would ever remove them.
+void RemoveLeftoverTemporaries(const std::string& folder) {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    std::string name = entry.path().filename().string();
+    if (name.size() > 5 && name[0] == '.' && name.ends_with(".tmp"))
+      std::filesystem::remove(entry.path(), ec);
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<FileSettingsStore> FileSettingsStore::Open(const std::string& folder, std::string& error,
@@ -35,7 +46,16 @@ std::unique_ptr<FileSettingsStore> FileSettingsStore::Open(const std::string& fo
   }
   auto lock = FolderLock::Acquire(folder, error);
   if (!lock) return nullptr;
+  RemoveLeftoverTemporaries(folder);
   if (!ops) ops = std::make_shared<PosixFileOps>();
+  // A folder that takes no writes (full, read-only) would lose all of this run's progress:
+  // say so before play, with the system's reason.
+  if (FileResult r = ReplaceFileAtomically(*ops, folder, ProbeName, "ok"); !r) {
+    error = "Dog Park cannot save its game in " + folder + " (" + r.error +
+            "). Free some space on that disk, or choose another folder with --data.";
+    return nullptr;
+  }
+  ops->Remove(folder + "/" + ProbeName);
   return std::unique_ptr<FileSettingsStore>(new FileSettingsStore(folder, std::move(ops), std::move(lock)));
 }
 
@@ -127,12 +147,15 @@ bool FileSettingsStore::WriteOne(const std::string& key) {
     r = ops_->Remove(folder_ + "/" + name);
     if (r) r = ops_->Sync(folder_);
   }
-  int& failed = failures_[key];
   if (!r) {
-    // Logged once per run of failures: a full disk would otherwise log every frame.
-    if (failed++ == 0) engine::Log::Error("settings: {0} was not saved, will try again: {1}", key, r.error);
+    // Logged once while writes keep failing: a full disk would otherwise log every frame,
+    // and once for each key that takes the lead in the queue.
+    if (failures_.empty())
+      engine::Log::Error("settings: {0} was not saved, will try again: {1}", key, r.error);
+    ++failures_[key];
     return false;
   }
+  int failed = failures_.count(key) ? failures_[key] : 0;
   if (failed > 0) engine::Log::Info("settings: {0} saved after {1} failed tries", key, failed);
   failures_.erase(key);
   return true;

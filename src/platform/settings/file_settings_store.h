@@ -12,8 +12,8 @@
 // Writes are buffered. Flush writes them in the order the keys were last set, each by
 // replacing its file atomically; it stops at the first failure so that a later key never
 // reaches the disk before an earlier one (a save slot before the flag that points at it).
-// A failed key keeps its old file whole, is logged once, and is tried again at the next
-// Flush.
+// A failed key keeps its old file whole and is tried again at the next Flush; a run of
+// failures is logged once, with the first cause, until every key has been written.
 #include <map>
 #include <memory>
 #include <optional>
@@ -28,8 +28,9 @@ namespace platform {
 
 class FileSettingsStore : public engine::ISettingsStore {
  public:
-  // Locks the folder (creating it if needed). Null, with a sentence for the player in
-  // error, when the folder cannot be used or another copy of the game holds it.
+  // Locks the folder (creating it if needed) and tries a write in it. Null, with a sentence
+  // for the player in error, when the folder cannot be used, takes no writes (full or
+  // read-only), or another copy of the game holds it.
   static std::unique_ptr<FileSettingsStore> Open(const std::string& folder, std::string& error,
                                                  std::shared_ptr<IFileOps> ops = nullptr);
   ~FileSettingsStore() override;
@@ -48,6 +49,8 @@ class FileSettingsStore : public engine::ISettingsStore {
   const std::string& Folder() const { return folder_; }
   // The file name that holds a key. Throws std::invalid_argument for an empty key.
   static std::string FileNameOf(const std::string& key);
+  // The file of the write tried at opening; it starts with a dot, so no key names it.
+  static constexpr const char* ProbeName = ".write-test";
 
  private:
   struct Value {
@@ -71,7 +74,7 @@ class FileSettingsStore : public engine::ISettingsStore {
   std::unique_ptr<FolderLock> lock_;
   std::map<std::string, Entry> cache_;
   std::vector<std::string> pending_;     // keys in the order they were last set
-  std::map<std::string, int> failures_;  // key -> failed tries in a row
+  std::map<std::string, int> failures_;  // key -> failed tries in a row, for keys not yet written
 };
 
 }  // namespace platform

@@ -30,7 +30,7 @@ PlayerData Busy() {
   d.CloseAppTime = TestNow() - engine::TimeSpan::FromMinutes(90);
   d.FeatureTip = eFeatureTip::FirstTraining | eFeatureTip::Marketing;
   d.Money = "123456789012345678901234567890";
-  d.Gem = -3;
+  d.Gem = 1'000'000'000;  // the largest a save holds
   d.Profit2XValueState.Profit2XEndTime = TestNow() + engine::TimeSpan::FromHours(4);
   d.Profit2XValueState.WatchProfit2XAdsTimes = 6;
   d.Profit2XValueState.Profit2XGemState = eProfit2XGemState::Achieved;
@@ -147,6 +147,8 @@ TEST(PlayerDataJson, AnEmptyTextOrNullIsNoRecord) {
 
 TEST(PlayerDataJson, UntrustworthyTextFailsNamingTheMember) {
   GameStateFixture run;
+  // Deep enough to overflow the parser's stack.
+  const std::string deep = R"({"Money":)" + std::string(100000, '[') + "1" + std::string(100000, ']') + "}";
   struct Case {
     const char* text;
     const char* named;  // part of the error
@@ -169,11 +171,16 @@ TEST(PlayerDataJson, UntrustworthyTextFailsNamingTheMember) {
       {R"({"Gem":"5"})", "Gem"},
       {R"({"Gem":1.5})", "Gem"},
       {R"({"Gem":2147483648})", "Gem: 2147483648 is out of range"},
+      {R"({"RenovateTimes":2147483647})", "RenovateTimes: 2147483647 is out of range"},
+      {R"({"Gem":-1000000001})", "Gem: -1000000001 is out of range"},
       {R"({"GateValueStates":{"G1":{"IsUnlock":1}}})", "GateValueStates.G1.IsUnlock"},
       {R"({"CloseAppTime":"soon"})", "CloseAppTime"},
       {R"({"CloseAppTime":0})", "CloseAppTime"},
       {R"({"AchievementNowStates":{"A1":{"RewardState":256}}})", "AchievementNowStates.A1.RewardState"},
       {R"({"AchievementRecords":{"k":"1"}})", "AchievementRecords.k"},
+      {R"({"Money":"-5"})", "Money: \"-5\" is negative"},
+      {R"({"Gem":-1})", "Gem: -1 is negative"},
+      {deep.c_str(), "nested more than"},
   };
   for (const Case& c : cases) {
     try {

@@ -464,3 +464,39 @@ TEST_F(Lifetime, CoAwaitTakesAggregatesAndCapturesThroughNamedVariables) {
   }
   EXPECT_EQ(Tracker::live, 0);  // every copy destroyed exactly once
 }
+
+namespace {
+// Awaits a list of loads one by one, as the asset loaders do: the frame holds the very task
+// it waits on.
+Task<void> AwaitEach(std::vector<Task<void>> loads, std::shared_ptr<Tracker> /*alive*/) {
+  for (auto& load : loads) co_await load;
+}
+Task<void> AwaitInner(Task<void> inner, std::shared_ptr<Tracker> /*alive*/) { co_await inner; }
+}  // namespace
+
+// Work that is dropped before it runs (the runtime ends first) frees every frame that waits
+// on it, however they are chained.
+TEST_F(Lifetime, WaitersOnWorkThatWillNeverRunAreFreed) {
+  Tracker::live = 0;
+  {
+    Runtime inner;
+    std::vector<Task<void>> loads;
+    for (int i = 0; i < 3; ++i) {
+      TaskSource<void> source;
+      inner.NextFrame([source]() mutable { source.SetResult(); });
+      loads.push_back(source.GetTask());
+    }
+    Task<void> each = AwaitEach(std::move(loads), std::make_shared<Tracker>());
+    AwaitInner(std::move(each), std::make_shared<Tracker>());  // nobody keeps this one
+    EXPECT_EQ(Tracker::live, 2);
+  }
+  EXPECT_EQ(Tracker::live, 0);
+
+  // A source that is completed, or still held, frees nothing early.
+  TaskSource<void> kept;
+  Task<void> waiting = AwaitInner(kept.GetTask(), std::make_shared<Tracker>());
+  EXPECT_EQ(Tracker::live, 1);
+  kept.SetResult();
+  EXPECT_TRUE(waiting.IsDone());
+  EXPECT_EQ(Tracker::live, 0);
+}

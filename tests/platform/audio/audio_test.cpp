@@ -107,6 +107,10 @@ TEST(Audio, WithoutASoundDeviceTheGameRunsSilentAndSaysSoOnce) {
   audio->PauseAll(false);
   audio->Stop(bgm);
   EXPECT_FALSE(audio->IsPlaying(bgm));
-  audio->Play(bgm, audio->Decode("Empty", ""), false);
+  audio->Play(bgm, audio->Decode("Empty", Wav(0.0f)), false);
   EXPECT_FALSE(audio->IsPlaying(bgm)) << "a clip of no length is over at once";
+  // What the mixer would refuse, silence refuses too, so that the file is named without sound.
+  EXPECT_NO_THROW(audio->Decode("BGM", SilentMp3(2)));
+  EXPECT_THROW(audio->Decode("Broken", "not a sound at all"), std::runtime_error);
+  EXPECT_THROW(audio->Decode("Cut", Wav(0.5f).substr(0, 30)), std::runtime_error);
 }

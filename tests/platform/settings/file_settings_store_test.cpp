@@ -5,46 +5,17 @@
 #include <filesystem>
 
 #include "engine/core/log.h"
+#include "support/faulty_file_ops.h"
 #include "support/temp_folder.h"
 
 using platform::FileResult;
 using platform::FileSettingsStore;
+using testing_support::FaultyFileOps;
 using testing_support::ReadAll;
 using testing_support::TempFolder;
 using testing_support::WriteAll;
 
 namespace {
-
-// Real files, except that one kind of operation on paths containing a word fails, a given
-// number of times (or always), and every completed rename is recorded.
-class FlakyOps : public platform::PosixFileOps {
- public:
-  enum class Op { Write, Sync, Rename };
-  Op failOp = Op::Write;
-  std::string failOn;
-  int failures = 0;  // -1: from now on
-  std::vector<std::string> renamedTo;
-
-  FileResult Write(const std::string& p, const std::string& b) override {
-    return Fails(Op::Write, p) ? FileResult::Fail("disk full") : PosixFileOps::Write(p, b);
-  }
-  FileResult Sync(const std::string& p) override {
-    return Fails(Op::Sync, p) ? FileResult::Fail("i/o error") : PosixFileOps::Sync(p);
-  }
-  FileResult Rename(const std::string& from, const std::string& to) override {
-    if (Fails(Op::Rename, to)) return FileResult::Fail("read-only");
-    FileResult r = PosixFileOps::Rename(from, to);
-    if (r) renamedTo.push_back(std::filesystem::path(to).filename().string());
-    return r;
-  }
-
- private:
-  bool Fails(Op op, const std::string& path) {
-    if (op != failOp || failures == 0 || path.find(failOn) == std::string::npos) return false;
-    if (failures > 0) --failures;
-    return true;
-  }
-};
 
 std::unique_ptr<FileSettingsStore> OpenStore(const std::string& folder,
                                              std::shared_ptr<platform::IFileOps> ops = nullptr) {
@@ -80,6 +51,7 @@ TEST_F(SettingsStore, ValuesSurviveAReopenAndHandWrittenFilesReadAsText) {
   }  // closing writes what is pending
   WriteAll(dir / "GameSave1", R"({"FeatureTip":31,"Money":"1000000"})");
   WriteAll(dir / "HandNumber", "7\n");
+  WriteAll(dir / ".GameSave1.tmp", R"({"FeatureTip":31,"Mon)");  // a write a kill cut off
 
   auto store = OpenStore(dir.Path());
   EXPECT_EQ(store->GetInt("IsMuteBGM"), 1);
@@ -92,6 +64,7 @@ TEST_F(SettingsStore, ValuesSurviveAReopenAndHandWrittenFilesReadAsText) {
   EXPECT_FALSE(std::filesystem::exists(dir / "Gone"));
   EXPECT_EQ(store->GetString("GameSave1"), R"({"FeatureTip":31,"Money":"1000000"})");
   EXPECT_EQ(store->GetInt("HandNumber"), 7);
+  EXPECT_FALSE(std::filesystem::exists(dir / ".GameSave1.tmp"));
   // Mismatched kinds and absent keys read as the default.
   EXPECT_EQ(store->GetInt("NowLanguage", 3), 3);
   EXPECT_EQ(store->GetString("IsMuteBGM", "d"), "d");
@@ -123,8 +96,9 @@ TEST_F(SettingsStore, KeysBecomeFileNamesInsideTheFolder) {
 
 TEST_F(SettingsStore, WritesGoInTheOrderTheKeysWereLastSet) {
   TempFolder dir;
-  auto ops = std::make_shared<FlakyOps>();
+  auto ops = std::make_shared<FaultyFileOps>();
   auto store = OpenStore(dir.Path(), ops);
+  ops->renamedTo.clear();  // the write tried at opening
   store->SetString("GameSave1", "a");
   store->SetString("GameSave2", "a");
   store->SetInt("IsLoadBackupData", 1);
@@ -140,13 +114,17 @@ TEST_F(SettingsStore, WritesGoInTheOrderTheKeysWereLastSet) {
 // Each step of replacing a file fails, once or from then on. The old file stays whole, a
 // later key does not overtake the failed one, and the write is tried again.
 TEST_F(SettingsStore, AFailedWriteKeepsTheOldFileAndIsRetried) {
+  using Op = FaultyFileOps::Op;
+  using Cut = FaultyFileOps::Cut;
   struct Case {
-    FlakyOps::Op op;
+    Op op;
     int failures;
-  } cases[] = {{FlakyOps::Op::Write, 1},  {FlakyOps::Op::Sync, 1},  {FlakyOps::Op::Rename, 1},
-               {FlakyOps::Op::Write, -1}, {FlakyOps::Op::Sync, -1}, {FlakyOps::Op::Rename, -1}};
+    Cut cut = Cut::No;
+  } cases[] = {{Op::Write, 1},  {Op::Sync, 1},  {Op::Rename, 1},  {Op::Write, 1, Cut::AndFail},
+               {Op::Write, -1}, {Op::Sync, -1}, {Op::Rename, -1}, {Op::Write, -1, Cut::AndFail}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "op " << int(c.op) << " failures " << c.failures);
+    SCOPED_TRACE(testing::Message() << "op " << int(c.op) << " failures " << c.failures << " cut "
+                                    << int(c.cut));
     TempFolder dir;
     {
       auto first = OpenStore(dir.Path());
@@ -155,11 +133,10 @@ TEST_F(SettingsStore, AFailedWriteKeepsTheOldFileAndIsRetried) {
     }
     const std::string oldFile = ReadAll(dir / "GameSave1");
 
-    auto ops = std::make_shared<FlakyOps>();
+    auto ops = std::make_shared<FaultyFileOps>();
     auto store = OpenStore(dir.Path(), ops);
-    ops->failOp = c.op;
-    ops->failOn = "GameSave1";
-    ops->failures = c.failures;
+    ops->renamedTo.clear();
+    ops->Inject({.op = c.op, .pathHas = "GameSave1", .times = c.failures, .cut = c.cut});
     int errorsBefore = engine::Log::ErrorCount();
     store->SetString("GameSave1", "new");
     store->SetInt("IsLoadBackupData", 1);
