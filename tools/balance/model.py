@@ -4,7 +4,8 @@ prints the milestones that the balance aims at. Fast enough to try a change to p
 a second; the game itself is measured by `build/playtest` with `autoplay` (see
 tools/balance/playthrough.py).
 
-usage: model.py [--sessions N] [--trace]
+usage: model.py [--sessions N] [--trace] [--check] [--park FILE] [--first MINUTES]
+  --check  exit 1 when a promise of the balance that the model can judge fails
 Standard library only.
 """
 import argparse
@@ -228,6 +229,7 @@ class Play:
         self.events = {}
         self.trace = trace
         self.samples = []  # (minute of play, income)
+        self.most = 0.0  # the most money held
         self.bottlenecks = []  # (minute, what limits the flow) before the first renovation
         self.unaffordable_since = None
         self.longest_unaffordable = 0.0
@@ -341,6 +343,7 @@ class Play:
                                                     (self.minute - self.unaffordable_since) * 60)
         income = p.income()
         p.money += income / 60.0
+        self.most = max(self.most, p.money)
         # When the income first regains what it was before the last renovation.
         r = p.renovations
         if r and r in self.income_before and r not in self.first_reached and income >= self.income_before[r]:
@@ -358,6 +361,7 @@ class Play:
 
     def away(self, minutes):
         self.p.money += self.p.shown_training_income() * min(minutes, OFFLINE_CAP_MIN) * OFFLINE_FACTOR
+        self.most = max(self.most, self.p.money)
         self.day += minutes / 1440.0
 
     def run(self, max_sessions, first=FIRST_SITTING_MIN):
@@ -399,16 +403,44 @@ def report(play):
           f"{play.longest_out_of_reach:.1f} min")
 
 
+def broken_promises(play):
+    """What the model can judge of the balance's promises; the real game's early milestones
+    are held by a test that plays it."""
+    t = play.p.t
+    faults = []
+    if play.longest_out_of_reach > 0:
+        faults.append(f"the three running achievements were all out of reach for {play.longest_out_of_reach:.1f} min")
+    coach = min(row["CoachGem"] for row in t["TrainingTable"].values())
+    if (play.gems_at_30 or 0) < coach:
+        faults.append(f"{play.gems_at_30} gems after half an hour, the first coach costs {coach}")
+    last = len([r for r in t["RenovateTable"].values() if r["CanUse"]])
+    done = play.events.get(f"Renovate{last}")
+    if not done or not 4 <= done[1] <= 14:
+        faults.append(f"the last renovation comes on day {done[1] if done else None}, not within 4 to 14")
+    if play.most < 1e18:
+        faults.append(f"the most money held is {play.most:.3g}, not past 10^18")
+    six = play.events.get(f"{play.p.ids[-1]} after 2")
+    if not six:
+        faults.append("the last facility is not open after the second renovation")
+    return faults
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--sessions", type=int, default=DEFAULT_SESSIONS)
     parser.add_argument("--trace", action="store_true")
+    parser.add_argument("--check", action="store_true")
     parser.add_argument("--park", type=Path, default=generate.HERE / "park.json")
     parser.add_argument("--first", type=float, default=FIRST_SITTING_MIN, help="minutes of the first sitting")
     args = parser.parse_args()
     park = json.loads(args.park.read_text(encoding="utf-8"))
     tables = generate.build(park, generate.load_texts())
-    report(Play(tables, park, args.trace).run(args.sessions, args.first))
+    play = Play(tables, park, args.trace).run(args.sessions, args.first)
+    report(play)
+    if args.check:
+        for fault in broken_promises(play):
+            print(f"model.py: {fault}", file=sys.stderr)
+        return 1 if broken_promises(play) else 0
     return 0
 
 

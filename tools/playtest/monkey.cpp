@@ -227,8 +227,12 @@ class RandomPlayer {
     return root->CameraDrag->FollowPoint().Position();
   }
 
-  // A drag across the middle of the park, and back if the camera sat at an edge.
+  // A drag across the middle of the park, and back if the camera sat at an edge. A tip that
+  // began meanwhile (the money reached the next facility) holds the park until it is played.
   std::string CameraMoves() {
+    if (std::string stuck = FinishTutorial(); !stuck.empty()) return stuck;
+    // ... and what it built may greet the player with a popup.
+    if (std::string open = CloseAll(); !open.empty()) return open;
     glm::vec2 size = engine::CanvasSystem::ScreenSize(), centre = size * 0.5f;
     for (glm::vec2 by : {size * glm::vec2(0.3f, 0.2f), size * glm::vec2(-0.3f, -0.2f)}) {
       glm::vec3 before = CameraAt();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/state/player_data_system.h"
+#include "data/tables/economy_tables.h"
 #include "data/wallet/value_system.h"
 #include "engine/core/runtime.h"
 #include "engine/graphics/animation.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "foundation/assets/resource_station.h"
 #include "foundation/common.h"
 #include "foundation/game_system.h"
 #include "foundation/pool/pool_system.h"
@@ -74,23 +76,28 @@ TEST_F(HudTest, MarketingHighlightFollowsTheCostOfTheCurrentLevel) {
 }
 
 TEST_F(HudTest, RenovationHighlightNeedsAUsableNextRowAndItsPrice) {
-  struct Case {
+  // At the next row's price and just below it; R6 is not offered, whatever the money; there
+  // is no seventh row.
+  auto renovations = dogpark::ResourceStation::LoadJson<dogpark::RenovateTable>();
+  game.Wait(0.1);
+  ASSERT_TRUE(renovations.IsDone());
+  const BigNumber r1 = renovations.Result()->Cost("R1"), r4 = renovations.Result()->Cost("R4");
+  const BigNumber plenty = BigNumber::Parse("1000000000000000000000000");
+  const struct {
     int renovations;
-    const char* money;
+    BigNumber money;
     const char* expect;
-  };
-  // R1 costs 1.5e9, R4 2e15; R6 is not offered, whatever the money; there is no seventh row.
-  const Case cases[] = {{0, "1499999999", "Off"},
-                        {0, "1500000000", "On"},
-                        {3, "1999999999999999", "Off"},
-                        {3, "2000000000000000", "On"},
-                        {5, "1000000000000000000000000", "Off"},
-                        {6, "1000000000000000000000000", "Off"}};
+  } cases[] = {{0, r1 - BigNumber(1), "Off"},
+               {0, r1, "On"},
+               {3, r4 - BigNumber(1), "Off"},
+               {3, r4, "On"},
+               {5, plenty, "Off"},
+               {6, plenty, "Off"}};
   dogpark::PlayerDataSystem& save = dogpark::PlayerDataSystem::Instance();
-  for (const Case& c : cases) {
+  for (const auto& c : cases) {
     while (save.GetRenovateTimes() < c.renovations) save.AddRenovateTimes();
-    dogpark::ValueSystem::Instance().SetMoney(BigNumber::Parse(c.money));
-    EXPECT_EQ(State(TopRight().AnimatorRenovate), c.expect) << c.renovations << " " << c.money;
+    dogpark::ValueSystem::Instance().SetMoney(c.money);
+    EXPECT_EQ(State(TopRight().AnimatorRenovate), c.expect) << c.renovations << " " << c.money.ToString();
   }
 }
 
