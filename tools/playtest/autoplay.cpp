@@ -37,6 +37,8 @@ constexpr double IdleSeconds = 1.0;
 constexpr double ShopEverySeconds = 15.0;
 // An offer button that stays after a tap is not tried again at once.
 constexpr double OfferAgainSeconds = 20.0;
+// How long an accepted offer's popup may stay to show what it gave.
+constexpr double OfferCloseSeconds = 3.0;
 // Looking round the park: a drag lasts a third of a second; what lies within this share
 // of the screen's edge counts as out of view.
 constexpr int DragFrames = 20;
@@ -49,11 +51,10 @@ constexpr double ListSettleSeconds = 1.5;
 // income; one that showed no gain still counts for a little, so it is bought when cheap.
 constexpr double GuessedGainShare = 0.05;
 constexpr double LeastGainShare = 0.005;
-// Pages a player buys on in one look round the shops, and the taps on one button there:
-// the same button is tapped again quickly, about three times a second.
+// Pages a player buys on in one look round the shops.
 constexpr int BuysPerRound = 4;
-constexpr int RepeatTaps = 12;
-constexpr double RepeatSettleSeconds = 0.2;
+// The longest a player holds an upgrade button before looking again.
+constexpr double HoldSeconds = 4.0;
 // While saving up for the next facility, gate or renovation, an upgrade is still bought
 // when it pays for itself within this.
 constexpr double QuickPaybackSeconds = 90.0;
@@ -271,10 +272,18 @@ class Player {
       if (!b || frames_ < offerAgain_[name]) continue;
       offerAgain_[name] = frames_ + Session::FramesOf(OfferAgainSeconds);
       TapAt(b->at);
-      // The offer is taken when its popup closes on the accept.
-      if (TapNamed("ButtonAds") && Look(s_.Runtime()).popups.empty()) {
-        ++offers_;
-        ++offersTaken_[name];
+      // The offer is taken when its popup closes on the accept; the sponsor's first shows
+      // its reward flying off for a moment.
+      if (TapNamed("ButtonAds")) {
+        bool closed = Look(s_.Runtime()).popups.empty();
+        for (double waited = 0; !closed && waited < OfferCloseSeconds; waited += IdleSeconds) {
+          Pass(IdleSeconds);
+          closed = Look(s_.Runtime()).popups.empty();
+        }
+        if (closed) {
+          ++offers_;
+          ++offersTaken_[name];
+        }
       }
       CloseAll();
       return true;
@@ -486,18 +495,31 @@ class Player {
       if (!opened) continue;
       for (int i = 0; i < o->scrolls; ++i) SwipeUp();
       // The shown money takes a moment to count down; the price on the button moves at once.
-      // While the next level is still affordable and still worth it, the player taps again.
-      double price = o->price;
-      for (int tap = 0; tap < RepeatTaps && price > 0 && price <= money; ++tap) {
-        if (tap > 0 && (opens(o) || price / (o->gain / 60.0) > patience)) break;
-        double before = Money();
-        TapAt(o->at, tap > 0 ? RepeatSettleSeconds : SettleSeconds);
-        double after = PriceNear(Look(s_.Runtime()), o->at);
-        if (Money() >= before && after == price) break;
+      // An upgrade button repeats while held: the player holds it while the next level is
+      // still affordable and still worth it, watching the price, and lets go.
+      auto buy = [&](double paid) {
         ++bought_;
         lastBought_.push_back({o->kind, o->gain});
-        money -= price;
-        price = after;
+        money -= paid;
+      };
+      if (opens(o)) {
+        double before = Money();
+        TapAt(o->at);
+        if (Money() < before || PriceNear(Look(s_.Runtime()), o->at) != o->price) buy(o->price);
+      } else {
+        double price = o->price;
+        s_.Down(MousePointer, o->at);
+        for (int frame = 0; frame < Session::FramesOf(HoldSeconds); ++frame) {
+          Pass(1.0 / Session::StepsPerSecond);
+          double now = PriceNear(Look(s_.Runtime()), o->at);
+          if (now == price) continue;
+          buy(price);
+          price = now;
+          if (price <= 0 || price > money || price / (o->gain / 60.0) > patience) break;
+        }
+        s_.Up(MousePointer, o->at);
+        Pass(SettleSeconds);
+        ++taps_;
       }
       ++buys;
       CloseAll();
