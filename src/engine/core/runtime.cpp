@@ -1,6 +1,7 @@
 #include "engine/core/runtime.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/core/log.h"
@@ -461,6 +462,34 @@ std::vector<SceneObject*> Runtime::AllRoots() const {
     if (!s) continue;
     for (auto& r : s->roots_) out.push_back(r.get());
   }
+  return out;
+}
+
+std::vector<Component*> Runtime::InSceneOrder(
+    const std::vector<std::pair<Component*, std::weak_ptr<char>>>& components) const {
+  // A key sorts like the walk: scene, root, child indices, then the component's index
+  // below every child index, so that an object's components come before its children.
+  std::vector<std::pair<std::vector<int>, Component*>> keyed;
+  for (const auto& [c, token] : components) {
+    if (token.expired() || c->destroyed_ || !c->owner_ || !c->owner_->ActiveInHierarchy()) continue;
+    const auto& own = c->owner_->components_;
+    auto at = std::find_if(own.begin(), own.end(), [c = c](const auto& p) { return p.get() == c; });
+    if (at == own.end()) continue;
+    std::vector<int> key{std::numeric_limits<int>::min() + int(at - own.begin())};
+    const SceneObject* o = c->owner_;
+    for (; o->parent_; o = o->parent_) key.push_back(o->SiblingIndex());
+    int scene = o->scene_ && o->scene_ == active_.get() ? 0 : o->scene_ && o->scene_ == kept_.get() ? 1 : -1;
+    if (scene < 0) continue;
+    key.push_back(o->SiblingIndex());
+    key.push_back(scene);
+    std::reverse(key.begin(), key.end());
+    keyed.emplace_back(std::move(key), c);
+  }
+  if (keyed.size() > 1)
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<Component*> out;
+  out.reserve(keyed.size());
+  for (auto& k : keyed) out.push_back(k.second);
   return out;
 }
 

@@ -130,6 +130,10 @@ class Runtime {
   std::vector<SceneObject*> AllRoots() const;
   template <typename T>
   std::vector<T*> FindAll(bool includeInactive = false) const;
+  // Of the given components, those FindAll would find (live, in active objects of the
+  // loaded scenes), in its order; for kinds that keep a list of themselves (Enlisted).
+  std::vector<Component*> InSceneOrder(
+      const std::vector<std::pair<Component*, std::weak_ptr<char>>>& components) const;
   template <typename T>
   T* FindFirst(bool includeInactive = false) const {
     auto all = FindAll<T>(includeInactive);

@@ -4,14 +4,16 @@
 
 #include "engine/core/runtime.h"
 #include "engine/core/screen.h"
+#include "engine/scene/enlisted.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
 
+Camera::Camera() { Enlisted<Camera>::Enlist(this); }
+
 Camera* Camera::Main() {
-  Runtime& rt = Runtime::Current();
   Camera* first = nullptr;
-  for (Camera* c : rt.FindAll<Camera>()) {
+  for (Camera* c : Enlisted<Camera>::Found()) {
     if (!c->IsActiveAndEnabled()) continue;
     if (c->isMain) return c;
     if (!first) first = c;

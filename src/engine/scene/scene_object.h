@@ -82,17 +82,12 @@ class SceneObject : public Object {
   template <typename T>
   T* GetInChildren(bool includeInactive = false) const {
     if (!includeInactive && !ActiveInHierarchy()) return nullptr;
-    if (T* t = Get<T>()) return t;
-    for (auto& child : children_)
-      if (T* t = child->GetInChildren<T>(includeInactive)) return t;
-    return nullptr;
+    return FirstBelow<T>(includeInactive);
   }
   template <typename T>
   void GetAllInChildren(std::vector<T*>& out, bool includeInactive = false) const {
     if (!includeInactive && !ActiveInHierarchy()) return;
-    for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
-    for (auto& child : children_) child->GetAllInChildren<T>(out, includeInactive);
+    AllBelow<T>(out, includeInactive);
   }
   template <typename T>
   T* GetInParent() const {
@@ -108,6 +103,22 @@ class SceneObject : public Object {
  private:
   friend class Scene;
   friend class Runtime;
+  // The walks below an object known to be active: each child needs only its own flag.
+  template <typename T>
+  T* FirstBelow(bool includeInactive) const {
+    if (T* t = Get<T>()) return t;
+    for (auto& child : children_)
+      if (includeInactive || child->active_)
+        if (T* t = child->FirstBelow<T>(includeInactive)) return t;
+    return nullptr;
+  }
+  template <typename T>
+  void AllBelow(std::vector<T*>& out, bool includeInactive) const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+    for (auto& child : children_)
+      if (includeInactive || child->active_) child->AllBelow<T>(out, includeInactive);
+  }
   void Attach(std::unique_ptr<Component> c);
   void MarkDestroyingTree();
   // Runs OnEnable/OnDisable along a subtree whose effective activity changed.
