@@ -41,6 +41,11 @@ Disposable Graphics::AddOverlay(std::function<void(DrawList&)> contribute, int o
 }
 
 void Graphics::DrawFrame() {
+  if (!drawEnabled_) {
+    // A list that nobody renders is drawing's own cost, not the step's.
+    if (!renderer_) TakeReleasedGpuIds();
+    return;
+  }
   Runtime& rt = Runtime::Current();
   list_.Clear();
   Screen& screen = rt.Service<Screen>();
