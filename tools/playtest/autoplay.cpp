@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/runtime.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/physics.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
@@ -49,8 +51,14 @@ constexpr float EdgeShare = 0.1f;
 // income; one that showed no gain still counts for a little, so it is bought when cheap.
 constexpr double GuessedGainShare = 0.05;
 constexpr double LeastGainShare = 0.005;
-// Purchases a player makes in one look round the shops.
+// Pages a player buys on in one look round the shops, and the taps on one button there:
+// the same button is tapped again quickly, about three times a second.
 constexpr int BuysPerRound = 4;
+constexpr int RepeatTaps = 12;
+constexpr double RepeatSettleSeconds = 0.2;
+// While saving up for the next facility, gate or renovation, an upgrade is still bought
+// when it pays for itself within this.
+constexpr double QuickPaybackSeconds = 90.0;
 
 struct SeenText {
   std::string path;
@@ -65,6 +73,7 @@ struct SeenButton {
 struct View {
   std::vector<SeenText> texts;
   std::vector<SeenButton> buttons;
+  std::vector<SeenButton> greyed;  // shown, but drawn as not usable now
   std::vector<std::string> popups;
   std::vector<std::string> images;
 };
@@ -96,19 +105,20 @@ View Look(engine::Runtime& rt) {
       v.texts.push_back({obj.Path(), text->text, centre});
     else if (g.alpha > 0)
       v.images.push_back(obj.Path());
-    if (!g.graphic->raycastTarget || !Reaches(events, centre, obj) || !Usable(obj)) continue;
+    if (!g.graphic->raycastTarget || !Reaches(events, centre, obj)) continue;
     // A button's face is often what takes the tap: the player sees the button.
     const engine::SceneObject* button = &obj;
     while (button && !button->Get<engine::Button>()) button = button->Parent();
     const engine::SceneObject* seen = button ? button : &obj;
-    if (std::none_of(v.buttons.begin(), v.buttons.end(),
-                     [&](const SeenButton& b) { return b.object == seen; }))
-      v.buttons.push_back({seen->Path(), centre, seen});
+    std::vector<SeenButton>& list = Usable(obj) ? v.buttons : v.greyed;
+    if (std::none_of(list.begin(), list.end(), [&](const SeenButton& b) { return b.object == seen; }))
+      list.push_back({seen->Path(), centre, seen});
   }
+  engine::Camera* camera = engine::Camera::Main();
   for (engine::Collider* c : rt.FindAll<engine::Collider>()) {
     if (c->isTrigger || !c->IsActiveAndEnabled() || !(events.worldEventMask & (1u << c->Owner().Layer())))
       continue;
-    std::optional<glm::vec2> at = ScreenPositionOf(c->Owner());
+    std::optional<glm::vec2> at = ScreenPositionOf(c->Owner(), camera);
     if (!at) continue;
     glm::vec2 size = engine::CanvasSystem::ScreenSize();
     if (at->x < 0 || at->y < 0 || at->x >= size.x || at->y >= size.y) continue;
@@ -167,10 +177,11 @@ struct Priced {
   double price;
 };
 
-// The buttons whose path ends with `end`, each with the nearest price drawn inside it.
-std::vector<Priced> PricedButtons(const View& v, const std::string& end) {
+// The buttons whose path ends with `end`, each with the nearest price drawn inside it:
+// the usable ones, or those drawn greyed.
+std::vector<Priced> PricedButtons(const View& v, const std::string& end, bool greyed = false) {
   std::vector<Priced> out;
-  for (const SeenButton& b : v.buttons) {
+  for (const SeenButton& b : greyed ? v.greyed : v.buttons) {
     if (!EndsWith(b.path, end)) continue;
     const SeenText* best = nullptr;
     float bestDistance = 1e9f;
@@ -224,7 +235,13 @@ class Player {
         continue;
       }
       View v = Look(s_.Runtime());
-      if (!v.popups.empty()) {
+      if (const SeenButton* twice = Button(v, "PopupOffline/Button2X")) {
+        // The earnings while away, doubled by the offer.
+        TapAt(twice->at);
+        ++offers_;
+        Pass(IdleSeconds);
+        CloseAll();
+      } else if (!v.popups.empty()) {
         CloseAll();
       } else if (CollectTruck()) {
       } else if (TakeOffer(v)) {
@@ -250,11 +267,11 @@ class Player {
     frames_ += n;
   }
 
-  void TapAt(glm::vec2 at) {
+  void TapAt(glm::vec2 at, double settle = SettleSeconds) {
     s_.Down(MousePointer, at);
     Pass(TapSeconds);
     s_.Up(MousePointer, at);
-    Pass(SettleSeconds);
+    Pass(settle);
     ++taps_;
   }
 
@@ -402,6 +419,12 @@ class Player {
 
   void Shop() {
     std::vector<Offer> offers;
+    // What the player saves up for: the next facility, gate or renovation.
+    std::vector<double> targets;
+    auto target = [&](const View& v, const std::string& end) {
+      for (bool greyed : {false, true})
+        for (const Priced& p : PricedButtons(v, end, greyed)) targets.push_back(p.price);
+    };
     // The manager: the income as shown, the facilities to build and the marketing level.
     if (Open({"ButtonMarketing", "PopupManage/ButtonTab2"})) {
       View v = Look(s_.Runtime());
@@ -422,6 +445,7 @@ class Player {
         int open = CountTexts(build, "ObjectTick/TextOpen");
         facilities_ = std::max(facilities_, open);
         for (int n = 2; n <= facilities_; ++n) Milestone("T" + std::to_string(n));
+        target(build, "ButtonUnlock");
         for (const Priced& p : PricedButtons(build, "ButtonUnlock"))
           offers.push_back({"Unlock",
                             {"ButtonMarketing", "PopupManage/ButtonTab0"},
@@ -454,6 +478,7 @@ class Player {
       for (const Priced& p : PricedButtons(v, "ObjectUpgradeGroup/ButtonUpgrade"))
         offers.push_back(
             {"GateSpeed", {gate}, p.at, p.price, GainOf("GateSpeed", income_ * GuessedGainShare)});
+      target(v, "ObjectUnlockGroup/ButtonUnlock");
       for (const Priced& p : PricedButtons(v, "ObjectUnlockGroup/ButtonUnlock"))
         offers.push_back({"GateOpen", {gate}, p.at, p.price, GainOf("GateOpen", income_ * GuessedGainShare)});
       CloseAll();
@@ -475,6 +500,7 @@ class Player {
     // A renovation that is affordable comes first.
     if (Open({"ButtonRenovate"})) {
       View v = Look(s_.Runtime());
+      target(v, "ButtonRenovate");
       std::vector<Priced> renovate;
       for (const Priced& p : PricedButtons(v, "ButtonRenovate"))
         if (p.price <= money) renovate.push_back(p);
@@ -493,34 +519,52 @@ class Player {
       }
       CloseAll();
     }
-    // The best few the money covers, best first, each on its own page.
+    // The best few the money covers, best first, each on its own page: a new facility or gate
+    // at once; an upgrade when it pays back before the nearest target could be saved up for.
     std::vector<const Offer*> order;
     for (const Offer& o : offers)
       if (o.price <= money) order.push_back(&o);
-    std::sort(order.begin(), order.end(),
-              [](const Offer* a, const Offer* b) { return a->price / a->gain < b->price / b->gain; });
+    auto opens = [](const Offer* o) { return o->kind == "Unlock" || o->kind == "GateOpen"; };
+    auto payback = [](const Offer* o) { return o->price / (o->gain / 60.0); };
+    std::sort(order.begin(), order.end(), [&](const Offer* a, const Offer* b) {
+      if (opens(a) != opens(b)) return opens(a);
+      return payback(a) < payback(b);
+    });
     Affordable(!order.empty());
+    double patience = std::numeric_limits<double>::infinity();
+    for (double price : targets)
+      if (income_ > 0) patience = std::min(patience, std::max(0.0, price - money) / (income_ / 60.0));
+    patience = std::max(patience, QuickPaybackSeconds);
     int buys = 0;
     for (const Offer* o : order) {
       if (buys == BuysPerRound || o->price > money) continue;
+      if (!opens(o) && payback(o) > patience) continue;
       // Facilities and gates are opened in the park, the rest from the buttons.
       bool opened =
           o->kind[0] == 'T' || o->kind[0] == 'G' ? OpenFacility(o->openers.front()) : Open(o->openers);
       if (!opened) continue;
-      double before = Money();
-      TapAt(o->at);
       // The shown money takes a moment to count down; the price on the button moves at once.
-      if (Money() < before || PriceNear(Look(s_.Runtime()), o->at) != o->price) {
+      // While the next level is still affordable and still worth it, the player taps again.
+      double price = o->price;
+      for (int tap = 0; tap < RepeatTaps && price > 0 && price <= money; ++tap) {
+        if (tap > 0 && (opens(o) || price / (o->gain / 60.0) > patience)) break;
+        double before = Money();
+        TapAt(o->at, tap > 0 ? RepeatSettleSeconds : SettleSeconds);
+        double after = PriceNear(Look(s_.Runtime()), o->at);
+        if (Money() >= before && after == price) break;
         ++bought_;
-        ++buys;
         lastBought_.push_back({o->kind, o->gain});
-        money -= o->price;
+        money -= price;
+        price = after;
       }
+      ++buys;
       CloseAll();
     }
   }
 
+  // Times the stretches with nothing affordable, until the first renovation.
   void Affordable(bool any) {
+    if (renovations_ > 0) return;
     if (any) {
       stretchStart_ = -1;
     } else if (stretchStart_ < 0) {

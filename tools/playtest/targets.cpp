@@ -82,7 +82,10 @@ std::vector<engine::SceneObject*> FindByNames(engine::Runtime& runtime,
 }
 
 std::optional<glm::vec2> ScreenPositionOf(engine::SceneObject& object) {
-  engine::Camera* camera = engine::Camera::Main();
+  return ScreenPositionOf(object, engine::Camera::Main());
+}
+
+std::optional<glm::vec2> ScreenPositionOf(engine::SceneObject& object, engine::Camera* camera) {
   if (!camera) return std::nullopt;
   glm::vec3 world = object.GetTransform().Position();
   if (auto* box = object.Get<engine::BoxCollider>())

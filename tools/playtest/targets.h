@@ -11,6 +11,7 @@
 #include <glm/glm.hpp>
 
 namespace engine {
+class Camera;
 class Runtime;
 class SceneObject;
 }  // namespace engine
@@ -34,6 +35,8 @@ std::vector<engine::SceneObject*> FindByNames(engine::Runtime& runtime,
 // Where an object shows on screen, in engine pixels (origin bottom left): the centre of its
 // collider, or its position, seen through the main camera. None without a camera.
 std::optional<glm::vec2> ScreenPositionOf(engine::SceneObject& object);
+// The same through a camera already found, for a caller that asks about many objects.
+std::optional<glm::vec2> ScreenPositionOf(engine::SceneObject& object, engine::Camera* camera);
 
 struct Located {
   glm::vec2 screen{0};                    // engine pixels, origin bottom left
