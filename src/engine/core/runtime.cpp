@@ -1,6 +1,7 @@
 #include "engine/core/runtime.h"
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 #include <stdexcept>
 
@@ -44,9 +45,10 @@ Runtime::~Runtime() {
   FreeRetired();
   // A service's destructor may ask for another service: never iterate the map while erasing.
   while (!serviceOrder_.empty()) {
-    std::type_index type = serviceOrder_.back();
+    auto [type, slot] = serviceOrder_.back();
     serviceOrder_.pop_back();
     auto node = services_.extract(type);
+    serviceSlots_[slot] = nullptr;
   }
   active_.reset();
   kept_.reset();
@@ -65,6 +67,11 @@ Runtime& Runtime::Current() {
   return *g_current;
 }
 Runtime* Runtime::CurrentOrNull() { return g_current; }
+
+size_t Runtime::NextServiceSlot() {
+  static std::atomic<size_t> next{0};
+  return next++;
+}
 
 void Runtime::Guard(const char* where, const std::function<void()>& fn) {
   try {
