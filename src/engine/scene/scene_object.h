@@ -33,7 +33,7 @@ class SceneObject : public Object {
   void SetLayerRecursively(int layer);
 
   bool ActiveSelf() const { return active_; }
-  bool ActiveInHierarchy() const;
+  bool ActiveInHierarchy() const { return activeInTree_; }
   void SetActive(bool active);
 
   Transform& GetTransform() { return transform_; }
@@ -123,11 +123,16 @@ class SceneObject : public Object {
   void MarkDestroyingTree();
   // Runs OnEnable/OnDisable along a subtree whose effective activity changed.
   void PropagateActive(bool nowActive);
+  // Works out ActiveInHierarchy again for this object and everything below it.
+  void RefreshActiveInTree();
   std::unique_ptr<SceneObject> DetachFromParent();
 
   std::string name_;
   int layer_ = 0;
   bool active_ = true;
+  // This and every object above it active: asked for every component many times a frame,
+  // so kept rather than walked up to the root each time.
+  bool activeInTree_ = true;
   Transform transform_;
   SceneObject* parent_ = nullptr;
   Scene* scene_ = nullptr;  // for roots; children ask their root
