@@ -264,7 +264,9 @@ TEST_F(AnimatorTest, ARigPosedWhenDrawnShowsTheSamePosesAndSparesTheStepsBetween
     graphics.SetDrawEnabled(false);
     glm::quat heldLeg = twinLeg.GetTransform().LocalRotation();
     Run(s.seconds);
-    if (s.seconds > 0 && !s.play) EXPECT_EQ(twinLeg.GetTransform().LocalRotation(), heldLeg);
+    if (s.seconds > 0 && !s.play) {
+      EXPECT_EQ(twinLeg.GetTransform().LocalRotation(), heldLeg);
+    }
     graphics.SetDrawEnabled(true);
     rt.Step(kFrame);
     EXPECT_TRUE(same(body, twinBody));
