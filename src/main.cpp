@@ -19,6 +19,7 @@ constexpr auto BackgroundPoll = std::chrono::milliseconds(50);
 }  // namespace
 
 int main(int argc, char** argv) {
+  const auto launch = Clock::now();
   std::vector<std::string> arguments(argv + 1, argv + argc);
   app::ParseResult parsed = app::ParseCommandLine(arguments);
   if (parsed.outcome == app::ParseResult::Exit) {
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
 
     auto last = Clock::now();
     bool failureShown = false;
+    bool bootTold = false;
     while (platform->PumpEvents()) {
       if (platform->Minimised()) {
         std::this_thread::sleep_for(BackgroundPoll);
@@ -60,6 +62,12 @@ int main(int argc, char** argv) {
       runtime.Step(std::chrono::duration<float>(start - last).count());
       last = start;
       platform->Present();
+      if (!bootTold && game.Booted()) {
+        bootTold = true;
+        engine::Log::Info(
+            "Loaded in {0} ms",
+            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - launch).count());
+      }
       if (!failureShown) {
         if (std::string why = game.BootFailure(); !why.empty()) {
           engine::Log::Error("Dog Park could not start: {0}", why);

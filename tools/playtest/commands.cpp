@@ -14,6 +14,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
+#include "park/dog/dog_manager.h"
 #include "playtest/autoplay.h"
 #include "playtest/monkey.h"
 #include "playtest/report.h"
@@ -251,7 +252,7 @@ void Bench(Session& s, const Command& c, Json& out) {
   // Half the frames are stepped without drawing, half drawn to completion.
   int frames = std::max(2, Session::FramesOf(seconds));
   std::vector<double> stepMicros, frameMillis;
-  std::vector<int> drawCalls, triangles;
+  std::vector<int> drawCalls, triangles, dogs;
   auto& graphics = s.Runtime().Service<engine::Graphics>();
   for (int i = 0; i < frames; ++i) {
     bool draw = i % 2 == 1;
@@ -266,12 +267,41 @@ void Bench(Session& s, const Command& c, Json& out) {
     } else {
       stepMicros.push_back(elapsed * 1e6);
     }
+    dogs.push_back(int(dogpark::DogManager::Instance().Dogs.size()));
   }
   out["stepMicros"] = std::round(Median(stepMicros) * 10) / 10;
   out["frameMillis"] = std::round(Median(frameMillis) * 100) / 100;
   out["drawCalls"] = Median(drawCalls);
   out["triangles"] = Median(triangles);
-  out["dogs"] = nullptr;
+  out["dogs"] = Median(dogs);
+}
+
+void Crowd(Session& s, const Command& c, Json&) {
+  Expect(c, 1, "crowd TIMES");
+  double times = Number("TIMES", c.args[0]);
+  if (times < 1 || times != std::floor(times)) throw Refusal{"TIMES must be a whole number from 1"};
+  s.SetArrivalTimes(int(times));
+}
+
+void Execute(Session& s, const Command& c, Json& out);
+
+void Timed(Session& s, const Command& c, Json& out) {
+  if (c.args.empty()) throw Refusal{"usage: timed COMMAND [ARGUMENTS]"};
+  Command inner{c.args[0], {c.args.begin() + 1, c.args.end()}};
+  if (inner.name == "timed") throw Refusal{"timed cannot time itself"};
+  using Clock = std::chrono::steady_clock;
+  s.SetDrawEveryFrame(true);
+  s.TakeLongestFrame();
+  auto t0 = Clock::now();
+  try {
+    Execute(s, inner, out);
+  } catch (...) {
+    s.SetDrawEveryFrame(false);
+    throw;
+  }
+  s.SetDrawEveryFrame(false);
+  out["millis"] = std::round(std::chrono::duration<double>(Clock::now() - t0).count() * 1e5) / 100;
+  out["longestFrameMillis"] = std::round(s.TakeLongestFrame() * 1e5) / 100;
 }
 
 void Tutorial(Session& s, const Command& c, Json& out) {
@@ -317,8 +347,16 @@ const std::map<std::string, Handler>& Handlers() {
       {"tutorial", Tutorial},
       {"autoplay", AutoplayCommand},
       {"monkey", MonkeyCommand},
+      {"crowd", Crowd},
+      {"timed", Timed},
   };
   return handlers;
+}
+
+void Execute(Session& s, const Command& c, Json& out) {
+  auto it = Handlers().find(c.name);
+  if (it == Handlers().end()) throw Refusal{"unknown command " + c.name};
+  it->second(s, c, out);
 }
 
 }  // namespace
@@ -342,10 +380,8 @@ std::string FailureJson(const std::string& error) {
 Answer Execute(Session& session, const Command& command) {
   Json out;
   out["ok"] = true;
-  auto it = Handlers().find(command.name);
   try {
-    if (it == Handlers().end()) throw Refusal{"unknown command " + command.name};
-    it->second(session, command, out);
+    Execute(session, command, out);
   } catch (const Refusal& r) {
     // What a command found before it failed stays in the answer.
     out["ok"] = false;

@@ -15,7 +15,10 @@
 //   tutorial [STEP]           plays the running tutorial to its end (or until STEP is
 //                             current), as a player who taps where the hand points and
 //                             through the dialogue
-//   bench SECONDS             medians of step and frame times, draw calls and triangles
+//   bench SECONDS             medians of step and frame times, draw calls, triangles, dogs
+//   crowd TIMES               for measuring: each arriving dog brings TIMES - 1 more
+//   timed COMMAND ...         runs the command with every frame drawn; adds its millis
+//                             and its longest frame
 #include <optional>
 #include <string>
 #include <vector>

@@ -1,5 +1,7 @@
 #include "playtest/session.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +11,9 @@
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/graphics/graphics.h"
+#include "park/dog/dog.h"
+#include "park/dog/dog_cloner.h"
+#include "park/dog/dog_manager.h"
 #include "platform/assets/asset_setup.h"
 
 namespace playtest {
@@ -96,13 +101,51 @@ void Session::SyncClock() {
 
 void Session::Step(int frames, bool draw) {
   auto& graphics = runtime_->Service<engine::Graphics>();
+  draw = draw || drawEveryFrame_;
   graphics.SetDrawEnabled(draw);
   for (int i = 0; i < frames; ++i) {
     ++frames_;
     SyncClock();
+    auto t0 = std::chrono::steady_clock::now();
     runtime_->Step(1.0f / StepsPerSecond);
+    if (draw) platform_->WaitForGpu();
+    longestFrame_ =
+        std::max(longestFrame_, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    if (arrivalTimes_ > 1) MultiplyArrivals();
   }
   graphics.SetDrawEnabled(false);
+}
+
+double Session::TakeLongestFrame() {
+  double longest = longestFrame_;
+  longestFrame_ = 0;
+  return longest;
+}
+
+void Session::MultiplyArrivals() {
+  const std::vector<dogpark::Dog*>& dogs = dogpark::DogManager::Instance().Dogs;
+  auto known = [this](const void* dog) {
+    return std::find(knownDogs_.begin(), knownDogs_.end(), dog) != knownDogs_.end();
+  };
+  std::vector<const void*> fresh;
+  std::vector<std::string> arrived;
+  for (dogpark::Dog* dog : dogs) {
+    if (known(dog)) continue;
+    fresh.push_back(dog);
+    if (extrasOwed_ > 0)
+      --extrasOwed_;  // an extra that took a frame to come
+    else
+      arrived.push_back(dog->ID);
+  }
+  for (const std::string& id : arrived)
+    for (int k = 1; k < arrivalTimes_; ++k) {
+      ++extrasOwed_;
+      engine::Task<dogpark::Dog*> extra = dogpark::DogCloner::Clone(id, false);
+    }
+  for (dogpark::Dog* dog : dogs)  // extras that came at once
+    if (!known(dog) && std::find(fresh.begin(), fresh.end(), dog) == fresh.end() && extrasOwed_ > 0)
+      --extrasOwed_;
+  knownDogs_.assign(dogs.begin(), dogs.end());
 }
 
 void Session::Down(int pointer, glm::vec2 at) {

@@ -49,12 +49,22 @@ class Session {
   // Renders one frame and writes it as a PNG; false with the reason.
   bool Shot(const std::string& file, std::string& error, int& width, int& height);
 
+  // For measuring only: each dog that arrives brings times - 1 more of its kind with it,
+  // made by the game's own factory, so that a park can hold more dogs than its tables let
+  // in. 1 is the game as it is.
+  void SetArrivalTimes(int times) { arrivalTimes_ = times; }
+  // Every frame drawn, as the real program does, until turned off.
+  void SetDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
+  // The longest single frame since the last call, in seconds.
+  double TakeLongestFrame();
+
   // Ends the run as a player's quit does, which saves. Idempotent.
   void Quit();
 
  private:
   Session() = default;
   void SyncClock();
+  void MultiplyArrivals();
 
   std::string tempFolder_;
   std::unique_ptr<platform::Platform> platform_;
@@ -65,6 +75,11 @@ class Session {
   int64_t frames_ = 0;
   int64_t awayTicks_ = 0;
   bool quit_ = false;
+  int arrivalTimes_ = 1;
+  bool drawEveryFrame_ = false;
+  std::vector<const void*> knownDogs_;
+  int extrasOwed_ = 0;  // extras asked for that have not shown up yet
+  double longestFrame_ = 0;
 };
 
 }  // namespace playtest

@@ -25,7 +25,9 @@ void RegisterDogTemplates(engine::AssetStore& store, const DogCourses& courses) 
     auto controller = controllers[static_cast<int>(breed.look.size)];
     store.RegisterPrefab(DogTemplateAddress(breed.asset), [parts, controller](engine::SceneObject& root) {
       BuildDogModel(root, parts);
-      root.Add<engine::Animator>().SetController(controller);
+      engine::Animator& animator = root.Add<engine::Animator>();
+      animator.poseWhenDrawn = true;  // its curves move the rig only
+      animator.SetController(controller);
     });
   }
 }

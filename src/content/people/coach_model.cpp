@@ -386,7 +386,9 @@ SceneObject& BuildCoach(SceneObject& parent, std::string name, const CoachParts&
   part(torso, "ArmR", {0, kShoulderHeight, -kShoulderSide}, near.arm);
   part(body, "LegL", {0, 0, kLegSide}, near.leg);
   part(body, "LegR", {0, 0, -kLegSide}, near.leg);
-  root.Add<engine::Animator>().SetController(std::move(controller));
+  engine::Animator& animator = root.Add<engine::Animator>();
+  animator.poseWhenDrawn = true;  // its curves move the rig only
+  animator.SetController(std::move(controller));
   root.Add<CoachLevelOfDetail>(parts);
   return root;
 }

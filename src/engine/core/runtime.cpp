@@ -1,6 +1,8 @@
 #include "engine/core/runtime.h"
 
 #include <algorithm>
+#include <atomic>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/core/log.h"
@@ -43,9 +45,10 @@ Runtime::~Runtime() {
   FreeRetired();
   // A service's destructor may ask for another service: never iterate the map while erasing.
   while (!serviceOrder_.empty()) {
-    std::type_index type = serviceOrder_.back();
+    auto [type, slot] = serviceOrder_.back();
     serviceOrder_.pop_back();
     auto node = services_.extract(type);
+    serviceSlots_[slot] = nullptr;
   }
   active_.reset();
   kept_.reset();
@@ -64,6 +67,11 @@ Runtime& Runtime::Current() {
   return *g_current;
 }
 Runtime* Runtime::CurrentOrNull() { return g_current; }
+
+size_t Runtime::NextServiceSlot() {
+  static std::atomic<size_t> next{0};
+  return next++;
+}
 
 void Runtime::Guard(const char* where, const std::function<void()>& fn) {
   try {
@@ -461,6 +469,34 @@ std::vector<SceneObject*> Runtime::AllRoots() const {
     if (!s) continue;
     for (auto& r : s->roots_) out.push_back(r.get());
   }
+  return out;
+}
+
+std::vector<Component*> Runtime::InSceneOrder(
+    const std::vector<std::pair<Component*, std::weak_ptr<char>>>& components) const {
+  // A key sorts like the walk: scene, root, child indices, then the component's index
+  // below every child index, so that an object's components come before its children.
+  std::vector<std::pair<std::vector<int>, Component*>> keyed;
+  for (const auto& [c, token] : components) {
+    if (token.expired() || c->destroyed_ || !c->owner_ || !c->owner_->ActiveInHierarchy()) continue;
+    const auto& own = c->owner_->components_;
+    auto at = std::find_if(own.begin(), own.end(), [c = c](const auto& p) { return p.get() == c; });
+    if (at == own.end()) continue;
+    std::vector<int> key{std::numeric_limits<int>::min() + int(at - own.begin())};
+    const SceneObject* o = c->owner_;
+    for (; o->parent_; o = o->parent_) key.push_back(o->SiblingIndex());
+    int scene = o->scene_ && o->scene_ == active_.get() ? 0 : o->scene_ && o->scene_ == kept_.get() ? 1 : -1;
+    if (scene < 0) continue;
+    key.push_back(o->SiblingIndex());
+    key.push_back(scene);
+    std::reverse(key.begin(), key.end());
+    keyed.emplace_back(std::move(key), c);
+  }
+  if (keyed.size() > 1)
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<Component*> out;
+  out.reserve(keyed.size());
+  for (auto& k : keyed) out.push_back(k.second);
   return out;
 }
 

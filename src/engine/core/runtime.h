@@ -70,6 +70,9 @@ class Runtime {
   // ---- services: created on first access, destroyed in reverse order ----
   template <typename T>
   T& Service() {
+    // Asked for many times a frame: a slot per type, not a search by type name.
+    const size_t slot = ServiceSlot<T>();
+    if (slot < serviceSlots_.size() && serviceSlots_[slot]) return *static_cast<T*>(serviceSlots_[slot]);
     auto it = services_.find(std::type_index(typeid(T)));
     if (it != services_.end()) return *static_cast<T*>(it->second.get());
     // Registered before construction finishes, so a constructor that reaches for
@@ -78,13 +81,15 @@ class Runtime {
     T* raw = new T();
     holder.reset(raw);
     services_.emplace(std::type_index(typeid(T)), std::move(holder));
-    serviceOrder_.push_back(std::type_index(typeid(T)));
+    serviceOrder_.emplace_back(std::type_index(typeid(T)), slot);
+    if (slot >= serviceSlots_.size()) serviceSlots_.resize(slot + 1, nullptr);
+    serviceSlots_[slot] = raw;
     return *raw;
   }
   template <typename T>
   T* FindService() {
-    auto it = services_.find(std::type_index(typeid(T)));
-    return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    const size_t slot = ServiceSlot<T>();
+    return slot < serviceSlots_.size() ? static_cast<T*>(serviceSlots_[slot]) : nullptr;
   }
   // Per-run values keyed by type that are not services (for class-level state).
 
@@ -130,6 +135,10 @@ class Runtime {
   std::vector<SceneObject*> AllRoots() const;
   template <typename T>
   std::vector<T*> FindAll(bool includeInactive = false) const;
+  // Of the given components, those FindAll would find (live, in active objects of the
+  // loaded scenes), in its order; for kinds that keep a list of themselves (Enlisted).
+  std::vector<Component*> InSceneOrder(
+      const std::vector<std::pair<Component*, std::weak_ptr<char>>>& components) const;
   template <typename T>
   T* FindFirst(bool includeInactive = false) const {
     auto all = FindAll<T>(includeInactive);
@@ -222,8 +231,16 @@ class Runtime {
   std::unique_ptr<Scene> kept_;
   std::vector<std::pair<std::function<void(Scene&)>, std::shared_ptr<HandleState>>> sceneLoaded_;
 
+  template <typename T>
+  static size_t ServiceSlot() {
+    static const size_t slot = NextServiceSlot();
+    return slot;
+  }
+  static size_t NextServiceSlot();
+
   std::map<std::type_index, std::unique_ptr<void, void (*)(void*)>> services_;
-  std::vector<std::type_index> serviceOrder_;
+  std::vector<std::pair<std::type_index, size_t>> serviceOrder_;  // and their slots
+  std::vector<void*> serviceSlots_;                               // by slot, null when none
 };
 
 }  // namespace engine

@@ -101,6 +101,7 @@ void Animator::Rebind() {
     if ((t.driven >> static_cast<int>(AnimProperty::Active)) & 1u) o->SetActive(t.restActive);
   }
   targets_.clear();
+  poseDue_ = false;
   layers_.assign(controller_ ? controller_->LayerCount() : 0, LayerRun{});
   for (int l = 0; l < static_cast<int>(layers_.size()); ++l)
     if (!controller_->GetLayer(l).states.empty()) Enter(l, controller_->GetLayer(l).entry, 0, 0);
@@ -142,16 +143,7 @@ void Animator::Enter(int layer, int state, float normalizedTime, float blendSeco
   next.enteredFrame = FrameNow();
   next.time = std::max(0.0f, normalizedTime) * (s.clip ? s.clip->Length() : 0.0f);
   next.eventsDoneTo = next.time;
-  // Each property once, however often the state changes before the next pose.
-  auto orphan = [&run](const Playing& p) {
-    for (const Channel& c : p.channels) {
-      int key = c.Key();
-      if (std::none_of(run.orphans.begin(), run.orphans.end(),
-                       [key](const Channel& o) { return o.Key() == key; }))
-        run.orphans.push_back(c);
-    }
-  };
-  if (run.fading) orphan(run.leaving);
+  if (run.fading) AddOrphans(run, run.leaving);
   run.leaving = Playing{};
   run.fading = false;
   if (blendSeconds > 0 && run.current.state >= 0) {
@@ -160,9 +152,19 @@ void Animator::Enter(int layer, int state, float normalizedTime, float blendSeco
     run.fade = 0;
     run.fadeSeconds = blendSeconds;
   } else {
-    orphan(run.current);
+    AddOrphans(run, run.current);
   }
   run.current = std::move(next);
+}
+
+void Animator::AddOrphans(LayerRun& run, const Playing& p) {
+  // Each property once, however often the state changes before the next pose.
+  for (const Channel& c : p.channels) {
+    int key = c.Key();
+    if (std::none_of(run.orphans.begin(), run.orphans.end(),
+                     [key](const Channel& o) { return o.Key() == key; }))
+      run.orphans.push_back(c);
+  }
 }
 
 const AnimatorState* Animator::StateOf(int layer, const Playing& p) const {
@@ -208,6 +210,19 @@ Disposable Animator::OnEvent(std::function<void(const std::string&)> listener) {
 void Animator::Advance(float seconds) {
   if (!controller_) return;
   for (int l = 0; l < static_cast<int>(layers_.size()); ++l) AdvanceLayer(l, seconds);
+  if (poseWhenDrawn && !poseDue_) {
+    poseDue_ = true;
+    Runtime::Current().Service<Animators>().due_.emplace_back(this);
+  }
+}
+
+bool Animator::PoseIfDue() {
+  if (!poseDue_) return false;
+  poseDue_ = false;
+  if (!controller_) return true;
+  for (int l = 0; l < static_cast<int>(layers_.size()); ++l)
+    if (StateOf(l, layers_[l].current)) ApplyLayer(l);
+  return true;
 }
 
 void Animator::AdvanceLayer(int layer, float seconds) {
@@ -243,8 +258,27 @@ void Animator::AdvanceLayer(int layer, float seconds) {
     if (run.fading) run.fade = static_cast<float>(over);
   }
 
-  ApplyLayer(layer);
+  if (poseWhenDrawn) {
+    // Bound and put back to rest when an animator that poses every frame would do it: the
+    // rest pose is noted then, and the game may place what no state drives any more.
+    ResolveLayer(layer);
+    if (!run.orphans.empty()) {
+      ResetToRest(run.orphans);
+      run.orphans.clear();
+    }
+  } else {
+    ApplyLayer(layer);
+  }
   if (run.fading && run.fade >= run.fadeSeconds) {
+    // The fade's last pose puts what only the leaving state drove back to rest.
+    if (poseWhenDrawn) {
+      std::vector<Channel> left;
+      for (const Channel& c : run.leaving.channels)
+        if (std::none_of(run.current.channels.begin(), run.current.channels.end(),
+                         [&c](const Channel& d) { return d.Key() == c.Key(); }))
+          left.push_back(c);
+      if (!left.empty()) ResetToRest(left);
+    }
     run.fading = false;
     run.leaving = Playing{};
   }
@@ -258,6 +292,7 @@ void Animator::FireEvents(int layer, Playing& p, double from, double to) {
   const AnimatorState* s = StateOf(layer, p);
   if (!s || !s->clip || to < from) return;
   const AnimationClip& clip = *s->clip;
+  if (clip.Events().empty() && extraEvents_.empty()) return;
 
   // This clip's events and this animator's, in time order (the clip's first at equal times).
   struct Due {
@@ -395,10 +430,15 @@ void Animator::SampleInto(int layer, const Playing& p, std::vector<Sample>& out)
   for (const Channel& c : p.channels) out.push_back({c.Key(), &c, c.curve->Evaluate(static_cast<float>(t))});
 }
 
-void Animator::ApplyLayer(int layer) {
+void Animator::ResolveLayer(int layer) {
   LayerRun& run = layers_[layer];
   if (!run.current.resolved) Resolve(run.current, *StateOf(layer, run.current));
   if (run.fading && !run.leaving.resolved) Resolve(run.leaving, *StateOf(layer, run.leaving));
+}
+
+void Animator::ApplyLayer(int layer) {
+  LayerRun& run = layers_[layer];
+  ResolveLayer(layer);
   if (!run.orphans.empty()) {
     ResetToRest(run.orphans);
     run.orphans.clear();
@@ -508,6 +548,24 @@ void Animators::Update() {
     }
   }
   std::erase_if(list_, [](const Ref<Animator>& r) { return !r; });
+}
+
+void Animators::PoseDue() {
+  // An event or an active flag set while posing may not add to the list mid-walk.
+  std::vector<Ref<Animator>> due;
+  due.swap(due_);
+  for (Ref<Animator>& r : due)
+    if (Animator* a = r.Get()) {
+      try {
+        a->PoseIfDue();
+      } catch (const std::exception& e) {
+        Log::Exception("animator", e.what());
+      }
+    }
+  if (due_.empty()) {
+    due.clear();
+    due_.swap(due);  // keeps the capacity
+  }
 }
 
 }  // namespace engine

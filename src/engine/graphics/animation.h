@@ -22,9 +22,11 @@
 //
 // Bindings (path lookups) are made once per state change, on the state's first evaluation.
 //
-// Off screen: nothing is culled yet. When scenes grow, let the draw pass mark renderers seen
-// this frame and have unseen animators advance their time and fire their events without
-// setting a pose (game logic waits on clip ends, so time must run on).
+// Posing when drawn: an animator with poseWhenDrawn advances its time and fires its events
+// each frame as any other, but sets its pose only when a frame is drawn (Graphics poses them
+// before it culls), so steps that draw nothing spare the pose of every dog in the park. Only
+// for rigs whose pose nothing but drawing reads: it leaves active flags and float channels
+// as they were until the next drawn frame too.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -67,6 +69,8 @@ class Animator : public Component {
 
   // Multiplies every state's speed; 0 freezes the pose.
   float speed = 1;
+  // Sets the pose only when a frame is drawn (see above).
+  bool poseWhenDrawn = false;
 
   // Enters the entry state of every layer.
   void SetController(std::shared_ptr<const AnimatorController> controller);
@@ -94,8 +98,11 @@ class Animator : public Component {
   // Back to the rest pose of everything bound so far and to the entry states.
   void Rebind();
 
-  // Advances by seconds and sets the pose; the Animators service calls it each frame.
+  // Advances by seconds and sets the pose (or leaves it due, with poseWhenDrawn); the
+  // Animators service calls it each frame.
   void Advance(float seconds);
+  // Sets a pose left due; true if one was.
+  bool PoseIfDue();
 
   void Awake() override;
 
@@ -151,6 +158,8 @@ class Animator : public Component {
   void AdvanceLayer(int layer, float seconds);
   void FireEvents(int layer, Playing& p, double from, double to);
   void ApplyLayer(int layer);
+  void ResolveLayer(int layer);
+  void AddOrphans(LayerRun& run, const Playing& p);
   void SampleInto(int layer, const Playing& p, std::vector<Sample>& out) const;
   void Write(const std::vector<Sample>& samples);
   float RestValue(const Channel& c) const;
@@ -168,6 +177,7 @@ class Animator : public Component {
   std::vector<std::pair<std::function<void(const std::string&)>, std::shared_ptr<HandleState>>> listeners_;
   std::vector<std::string> warned_;
   std::vector<Sample> entering_, leaving_, blended_;  // scratch, kept to spare allocations
+  bool poseDue_ = false;
 };
 
 // Every animator of the run, advanced in the Animation phase in the order they woke.
@@ -175,10 +185,15 @@ class Animators {
  public:
   void Add(Animator* animator) { list_.emplace_back(animator); }
   void Update();
+  // Sets the poses left due by animators that pose when drawn; Graphics calls it before it
+  // draws a frame.
+  void PoseDue();
   size_t Count() const { return list_.size(); }
 
  private:
+  friend class Animator;
   std::vector<Ref<Animator>> list_;
+  std::vector<Ref<Animator>> due_;
 };
 
 }  // namespace engine

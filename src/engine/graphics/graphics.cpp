@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/screen.h"
+#include "engine/graphics/animation.h"
 #include "engine/graphics/frustum.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/graphics/shadow_box.h"
@@ -41,7 +42,13 @@ Disposable Graphics::AddOverlay(std::function<void(DrawList&)> contribute, int o
 }
 
 void Graphics::DrawFrame() {
+  if (!drawEnabled_) {
+    // A list that nobody renders is drawing's own cost, not the step's.
+    if (!renderer_) TakeReleasedGpuIds();
+    return;
+  }
   Runtime& rt = Runtime::Current();
+  rt.Service<Animators>().PoseDue();
   list_.Clear();
   Screen& screen = rt.Service<Screen>();
   list_.viewport = {screen.Width(), screen.Height()};

@@ -1,7 +1,10 @@
 #include "engine/graphics/sprite_atlas_loader.h"
 
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <stdexcept>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -35,6 +38,37 @@ glm::vec4 ReadVec4(const nlohmann::json& j, const char* key, glm::vec4 fallback)
   if (!j.contains(key)) return fallback;
   const auto& v = j.at(key);
   return {v.at(0).get<float>(), v.at(1).get<float>(), v.at(2).get<float>(), v.at(3).get<float>()};
+}
+
+struct DecodeJob {
+  std::string bytes, extension;
+  int width = 0, height = 0;
+  Image image;
+  std::string error;
+};
+
+// Drawing the vector art is most of the start-up's wait, and each picture stands alone:
+// they are drawn on all cores at once.
+template <typename Decode>
+void DecodeAll(const Decode& decode, std::vector<DecodeJob>& jobs) {
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i = next++; i < jobs.size(); i = next++) {
+      DecodeJob& j = jobs[i];
+      try {
+        j.image = decode(j.bytes, j.extension, j.width, j.height);
+      } catch (const std::exception& ex) {
+        j.error = ex.what();
+      }
+      j.bytes = {};
+    }
+  };
+  if (jobs.empty()) return;
+  size_t helpers = std::min<size_t>(jobs.size(), std::max(1u, std::thread::hardware_concurrency())) - 1;
+  std::vector<std::thread> threads;
+  for (size_t k = 0; k < helpers; ++k) threads.emplace_back(work);
+  work();
+  for (std::thread& t : threads) t.join();
 }
 
 }  // namespace
@@ -103,23 +137,34 @@ void RegisterSpriteAtlasLoader(AssetStore& store) {
       }
     }
     std::vector<AtlasEntry> entries;
+    std::vector<DecodeJob> jobs;
     for (const auto& s : sprites) {
       std::string source = s.at("source").get<std::string>();
       std::string file = (folder / source).lexically_normal().generic_string();
       AtlasEntry e;
       e.name = s.value("name", fs::path(source).stem().string());
-      int w = s.at("size").at(0).get<int>(), h = s.at("size").at(1).get<int>();
+      DecodeJob job;
+      job.width = s.at("size").at(0).get<int>();
+      job.height = s.at("size").at(1).get<int>();
+      job.extension = fs::path(source).extension().string();
       try {
-        e.image = decode(store.ReadFile(file), fs::path(source).extension().string(), w, h);
+        job.bytes = store.ReadFile(file);
       } catch (const std::exception& ex) {
         throw std::runtime_error("sprite " + e.name + ": " + ex.what());
       }
+      jobs.push_back(std::move(job));
       e.border = ReadVec4(s, "border", glm::vec4(0));
       glm::vec4 pivot = s.contains("pivot")
                             ? glm::vec4(s["pivot"][0].get<float>(), s["pivot"][1].get<float>(), 0, 0)
                             : glm::vec4(0.5f, 0.5f, 0, 0);
       e.pivot = glm::vec2(pivot);
       entries.push_back(std::move(e));
+    }
+    DecodeAll(decode, jobs);
+    for (size_t i = 0; i < jobs.size(); ++i) {
+      if (!jobs[i].error.empty())
+        throw std::runtime_error("sprite " + entries[i].name + ": " + jobs[i].error);
+      entries[i].image = std::move(jobs[i].image);
     }
     return BuildSpriteAtlas(fs::path(address).stem().string(), std::move(entries),
                             doc.value("pixelsPerUnit", 100.0f));

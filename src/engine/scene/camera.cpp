@@ -4,25 +4,18 @@
 
 #include "engine/core/runtime.h"
 #include "engine/core/screen.h"
+#include "engine/scene/enlisted.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
 
+Camera::Camera() { Enlisted<Camera>::Enlist(this); }
+
 Camera* Camera::Main() {
-  // Every dog and coach asks each frame, and a search walks the whole scene: the main
-  // camera found last is kept for as long as it stays the enabled main camera.
-  static Ref<Camera> kept;
-  static const Runtime* keptFor = nullptr;
-  Runtime& rt = Runtime::Current();
-  if (Camera* c = kept.Get(); c && keptFor == &rt && c->isMain && c->IsActiveAndEnabled()) return c;
   Camera* first = nullptr;
-  for (Camera* c : rt.FindAll<Camera>()) {
+  for (Camera* c : Enlisted<Camera>::Found()) {
     if (!c->IsActiveAndEnabled()) continue;
-    if (c->isMain) {
-      kept = c;
-      keptFor = &rt;
-      return c;
-    }
+    if (c->isMain) return c;
     if (!first) first = c;
   }
   return first;

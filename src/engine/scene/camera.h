@@ -23,6 +23,8 @@ class Camera : public Component {
   int depth = 0;
   bool isMain = false;
 
+  Camera();
+
   // The main camera: the enabled one marked main, else the first enabled one.
   static Camera* Main();
 

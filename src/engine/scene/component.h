@@ -17,6 +17,7 @@ namespace engine {
 class SceneObject;
 class Transform;
 class Runtime;
+class UiComponent;
 
 class Component : public Object {
  public:
@@ -43,6 +44,10 @@ class Component : public Object {
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationFocus(bool /*focused*/) {}
   virtual void OnApplicationQuit() {}
+
+  // This component as one of the interface's own, or null: the canvas walks ask of every
+  // component each frame, and a virtual call is far cheaper than a cast.
+  virtual UiComponent* AsUi() { return nullptr; }
 
  protected:
   // Call from the constructor: Update then runs every frame.

@@ -4,9 +4,12 @@
 #include <cmath>
 
 #include "engine/core/runtime.h"
+#include "engine/scene/enlisted.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
+
+Collider::Collider() { Enlisted<Collider>::Enlist(this); }
 
 std::optional<float> BoxCollider::Intersect(const Ray& ray) const {
   const Transform& t = GetTransform();
@@ -63,7 +66,7 @@ void SphereCollider::WorldSphere(glm::vec3& c, float& r) const {
 
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, unsigned layerMask, float maxDistance) {
   std::vector<RaycastHit> hits;
-  for (Collider* c : Runtime::Current().FindAll<Collider>()) {
+  for (Collider* c : Enlisted<Collider>::Found()) {
     if (!c->IsActiveAndEnabled() || c->isTrigger) continue;
     if (!(layerMask & (1u << c->Owner().Layer()))) continue;
     if (auto d = c->Intersect(ray); d && *d <= maxDistance) hits.push_back({c, ray.At(*d), *d});
@@ -80,7 +83,7 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, unsigned layerMask, f
 }
 
 void Physics::UpdateTriggers() {
-  auto all = Runtime::Current().FindAll<Collider>();
+  auto all = Enlisted<Collider>::Found();
   std::vector<Pair> now;
   for (Collider* trig : all) {
     if (!trig->isTrigger || !trig->IsActiveAndEnabled()) continue;

@@ -14,6 +14,8 @@ namespace engine {
 class Collider : public Component {
  public:
   bool isTrigger = false;
+
+  Collider();
   // Distance along the ray to the first hit, if any.
   virtual std::optional<float> Intersect(const Ray& ray) const = 0;
   // World-space bounding sphere, for trigger overlap.

@@ -64,6 +64,7 @@ SceneObject& SceneObject::Create(std::string name, SceneObject* parent) {
   SceneObject& ref = *obj;
   if (parent) {
     obj->parent_ = parent;
+    obj->activeInTree_ = parent->activeInTree_;
     parent->children_.push_back(std::move(obj));
   } else {
     Runtime::Current().ActiveScene().AddRoot(std::move(obj));
@@ -100,6 +101,7 @@ std::unique_ptr<SceneObject> SceneObject::DetachFromParent() {
     std::unique_ptr<SceneObject> self = std::move(*it);
     list.erase(it);
     parent_ = nullptr;
+    RefreshActiveInTree();
     return self;
   }
   Scene* s = scene_;
@@ -113,16 +115,18 @@ Scene* SceneObject::GetScene() const {
   return o->scene_;
 }
 
-bool SceneObject::ActiveInHierarchy() const {
-  for (const SceneObject* o = this; o; o = o->parent_)
-    if (!o->active_) return false;
-  return true;
+void SceneObject::RefreshActiveInTree() {
+  bool now = active_ && (!parent_ || parent_->activeInTree_);
+  if (now == activeInTree_) return;  // what is below follows from this one alone
+  activeInTree_ = now;
+  for (auto& c : children_) c->RefreshActiveInTree();
 }
 
 void SceneObject::SetActive(bool active) {
   if (active_ == active) return;
   bool before = ActiveInHierarchy();
   active_ = active;
+  RefreshActiveInTree();
   bool after = ActiveInHierarchy();
   if (before != after) PropagateActive(after);
 }
@@ -192,6 +196,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
   if (parent) {
     parent_ = parent;
     parent->children_.push_back(std::move(self));
+    RefreshActiveInTree();
   } else {
     Scene* target = scene ? scene : &Runtime::Current().ActiveScene();
     target->AddRoot(std::move(self));
@@ -282,6 +287,7 @@ Scene::~Scene() { roots_.clear(); }
 void Scene::AddRoot(std::unique_ptr<SceneObject> o) {
   o->scene_ = this;
   o->parent_ = nullptr;
+  o->RefreshActiveInTree();
   roots_.push_back(std::move(o));
 }
 

@@ -35,7 +35,7 @@ class SceneObject : public Object {
   void SetLayerRecursively(int layer);
 
   bool ActiveSelf() const { return active_; }
-  bool ActiveInHierarchy() const;
+  bool ActiveInHierarchy() const { return activeInTree_; }
   void SetActive(bool active);
 
   Transform& GetTransform() { return transform_; }
@@ -84,17 +84,12 @@ class SceneObject : public Object {
   template <typename T>
   T* GetInChildren(bool includeInactive = false) const {
     if (!includeInactive && !ActiveInHierarchy()) return nullptr;
-    if (T* t = Get<T>()) return t;
-    for (auto& child : children_)
-      if (T* t = child->GetInChildren<T>(includeInactive)) return t;
-    return nullptr;
+    return FirstBelow<T>(includeInactive);
   }
   template <typename T>
   void GetAllInChildren(std::vector<T*>& out, bool includeInactive = false) const {
     if (!includeInactive && !ActiveInHierarchy()) return;
-    for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
-    for (auto& child : children_) child->GetAllInChildren<T>(out, includeInactive);
+    AllBelow<T>(out, includeInactive);
   }
   template <typename T>
   T* GetInParent() const {
@@ -110,15 +105,36 @@ class SceneObject : public Object {
  private:
   friend class Scene;
   friend class Runtime;
+  // The walks below an object known to be active: each child needs only its own flag.
+  template <typename T>
+  T* FirstBelow(bool includeInactive) const {
+    if (T* t = Get<T>()) return t;
+    for (auto& child : children_)
+      if (includeInactive || child->active_)
+        if (T* t = child->FirstBelow<T>(includeInactive)) return t;
+    return nullptr;
+  }
+  template <typename T>
+  void AllBelow(std::vector<T*>& out, bool includeInactive) const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+    for (auto& child : children_)
+      if (includeInactive || child->active_) child->AllBelow<T>(out, includeInactive);
+  }
   void Attach(std::unique_ptr<Component> c);
   void MarkDestroyingTree();
   // Runs OnEnable/OnDisable along a subtree whose effective activity changed.
   void PropagateActive(bool nowActive);
+  // Works out ActiveInHierarchy again for this object and everything below it.
+  void RefreshActiveInTree();
   std::unique_ptr<SceneObject> DetachFromParent();
 
   std::string name_;
   int layer_ = 0;
   bool active_ = true;
+  // This and every object above it active: asked for every component many times a frame,
+  // so kept rather than walked up to the root each time.
+  bool activeInTree_ = true;
   Transform transform_;
   SceneObject* parent_ = nullptr;
   Scene* scene_ = nullptr;  // for roots; children ask their root

@@ -13,10 +13,9 @@ Transform* Transform::Parent() const {
 }
 
 void Transform::MarkDirty() {
-  ++version_;
-  if (dirty_) {
-    // Children are already dirty when this one is, unless they were read since.
-  }
+  // Reading a world matrix reads its parent's first, so everything below a dirty transform
+  // is dirty too: an animated rig would otherwise walk its limbs once per bone.
+  if (dirty_) return;
   dirty_ = true;
   for (size_t i = 0; i < owner_.ChildCount(); ++i) owner_.Child(i)->GetTransform().MarkDirty();
 }

@@ -53,8 +53,6 @@ class Transform {
 
   // Marks this transform and everything below it as moved.
   void MarkDirty();
-  // Bumped whenever the world matrix may have changed (for caches such as rect layout).
-  uint32_t Version() const { return version_; }
 
  private:
   SceneObject& owner_;
@@ -63,7 +61,6 @@ class Transform {
   glm::vec3 localScale_{1};
   mutable glm::mat4 world_{1};
   mutable bool dirty_ = true;
-  uint32_t version_ = 0;
 };
 
 }  // namespace engine

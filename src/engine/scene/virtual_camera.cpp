@@ -2,15 +2,17 @@
 
 #include "engine/core/runtime.h"
 #include "engine/scene/camera.h"
+#include "engine/scene/enlisted.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
 
+VirtualCamera::VirtualCamera() { Enlisted<VirtualCamera>::Enlist(this); }
+
 void VirtualCamera::ApplyAll() {
-  Runtime& rt = Runtime::Current();
   Camera* cam = Camera::Main();
   if (!cam) return;
-  for (VirtualCamera* v : rt.FindAll<VirtualCamera>()) {
+  for (VirtualCamera* v : Enlisted<VirtualCamera>::Found()) {
     if (!v->IsActiveAndEnabled()) continue;
     glm::vec3 target = v->follow ? v->follow->GetTransform().Position() : v->GetTransform().Position();
     glm::quat rot = Transform::FromEuler(v->euler);

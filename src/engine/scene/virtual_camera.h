@@ -15,6 +15,8 @@ class VirtualCamera : public Component {
   float distance = 400;         // back along the view, so nothing is behind the near plane
   float orthographicSize = 50;  // the lens
 
+  VirtualCamera();
+
   // Places the main camera; the runtime calls this in the Layout phase.
   static void ApplyAll();
 };

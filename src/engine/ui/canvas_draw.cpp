@@ -92,7 +92,7 @@ void CanvasSystem::BuildOverlay(DrawList& list) const {
       bool hideMaskGraphic = mask && mask->Enabled() && !mask->showMaskGraphic;
       bool first = true;
       for (auto& c : o.Components()) {
-        auto* ui = dynamic_cast<UiComponent*>(c.get());
+        auto* ui = c->AsUi();
         auto* g = ui && (ui->Roles() & UiComponent::kGraphic) ? static_cast<Graphic*>(ui) : nullptr;
         if (!g || g->IsDestroying()) continue;
         bool isMaskGraphic = first;
@@ -112,7 +112,7 @@ std::vector<UiVisible> CanvasSystem::VisibleGraphics() const {
   for (Canvas* canvas : DrawOrder()) {
     UiWalkCanvas(*canvas, [&](const SceneObject& o, const UiNodeState& s, const std::vector<UiMaskEntry>&) {
       for (auto& c : o.Components()) {
-        auto* ui = dynamic_cast<UiComponent*>(c.get());
+        auto* ui = c->AsUi();
         auto* g = ui && (ui->Roles() & UiComponent::kGraphic) ? static_cast<Graphic*>(ui) : nullptr;
         if (!g || g->IsDestroying() || !g->Enabled()) continue;
         float alpha = g->DrawColor().a * s.alpha;

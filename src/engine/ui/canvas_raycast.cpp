@@ -28,7 +28,7 @@ std::vector<UiHit> CanvasSystem::RaycastAll(glm::vec2 screen) const {
         **it, [&](const SceneObject& o, const UiNodeState& s, const std::vector<UiMaskEntry>& masks) {
           if (!s.raycastOn || !s.blocksRaycasts) return true;  // something below may switch back on
           for (auto& c : o.Components()) {
-            auto* ui = dynamic_cast<UiComponent*>(c.get());
+            auto* ui = c->AsUi();
             auto* g = ui && (ui->Roles() & UiComponent::kGraphic) ? static_cast<Graphic*>(ui) : nullptr;
             if (!g || g->IsDestroying() || !g->Enabled() || !g->raycastTarget) continue;
             glm::vec2 local;

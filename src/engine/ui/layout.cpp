@@ -14,7 +14,7 @@ float Property(const SceneObject& o, Get get, float fallback) {
   bool found = false;
   for (auto& c : o.Components()) {
     if (c->IsDestroying() || !c->Enabled()) continue;
-    auto* ui = dynamic_cast<UiComponent*>(c.get());
+    auto* ui = c->AsUi();
     ILayoutElement* e = ui && (ui->Roles() & UiComponent::kLayoutElement) ? ui->AsLayoutElement() : nullptr;
     if (!e) continue;
     float v = get(*e);

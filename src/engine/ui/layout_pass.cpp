@@ -23,7 +23,7 @@ void CanvasSystem::LayoutPass() {
     UiWalkCanvas(*canvas, [&](const SceneObject& o, const UiNodeState&, const std::vector<UiMaskEntry>&) {
       for (auto& c : o.Components()) {
         if (c->IsDestroying() || !c->Enabled()) continue;
-        auto* ui = dynamic_cast<UiComponent*>(c.get());
+        auto* ui = c->AsUi();
         if (!ui) continue;
         unsigned roles = ui->Roles();
         if (roles & UiComponent::kLayoutElement) elements.push_back({ui->AsLayoutElement(), &o});

@@ -1,6 +1,6 @@
 #pragma once
 // The base of the interface's own components. It tells the canvas walks what a component
-// is with one cast and a switch, instead of a chain of casts for every component of every
+// is with one virtual call and a switch, instead of a chain of casts for every component of every
 // object each frame (which cost more than all the drawing).
 #include "engine/scene/component.h"
 
@@ -24,6 +24,7 @@ class UiComponent : public Component {
     kLayoutController = 1u << 8,
     kLayoutOverride = 1u << 9,  // the LayoutElement component itself
   };
+  UiComponent* AsUi() final { return this; }
   virtual unsigned Roles() const = 0;
   virtual ILayoutElement* AsLayoutElement() { return nullptr; }
   virtual ILayoutController* AsLayoutController() { return nullptr; }
@@ -44,7 +45,7 @@ template <typename T>
 T* FindUi(const SceneObject& object, unsigned role) {
   for (auto& c : object.Components()) {
     if (c->IsDestroying()) continue;
-    auto* ui = dynamic_cast<UiComponent*>(c.get());
+    auto* ui = c->AsUi();
     if (ui && (ui->Roles() & role)) return static_cast<T*>(ui);
   }
   return nullptr;

@@ -27,7 +27,7 @@ bool EnterNode(const SceneObject& o, const UiNodeState& parent, bool isRoot, UiN
   parts = Parts{};
   for (auto& c : o.Components()) {
     if (c->IsDestroying()) continue;
-    auto* ui = dynamic_cast<UiComponent*>(c.get());
+    auto* ui = c->AsUi();
     if (!ui) continue;
     unsigned roles = ui->Roles();
     if (roles & UiComponent::kRect) {

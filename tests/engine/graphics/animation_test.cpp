@@ -7,6 +7,7 @@
 #include "engine/core/runtime.h"
 #include "engine/engine.h"
 #include "engine/graphics/animation.h"
+#include "engine/graphics/graphics.h"
 #include "engine/scene/scene_object.h"
 
 using namespace engine;
@@ -225,4 +226,56 @@ TEST_F(AnimatorTest, ABoundChildThatDiesIsLeftAloneAndItsSuccessorBoundOnTheNext
   animator->Play("Run", 0, 0.5f);
   rt.Step(kFrame);
   EXPECT_NEAR(newLeg.GetTransform().LocalEuler().x, 90 * (0.5f + kFrame), 1e-3f);
+}
+
+TEST_F(AnimatorTest, ARigPosedWhenDrawnShowsTheSamePosesAndSparesTheStepsBetween) {
+  // A twin of the small dog whose animator poses only when a frame is drawn, led through
+  // the same plays: switches that leave a property undriven, a fade that ends unseen, an
+  // exit into a fade, and the game placing a part no state drives any more.
+  SceneObject& twin = SceneObject::Create("Twin");
+  SceneObject& twinBody = SceneObject::Create("Body", &twin);
+  SceneObject& twinLeg = SceneObject::Create("LegFL", &twinBody);
+  SceneObject& twinTail = SceneObject::Create("Tail", &twinBody);
+  twinBody.GetTransform().SetLocalPosition({1, 0, 2});
+  Animator& late = twin.Add<Animator>();
+  late.poseWhenDrawn = true;
+  late.SetController(controller);
+  Graphics& graphics = rt.Service<Graphics>();
+  auto same = [](const SceneObject& a, const SceneObject& b) {
+    const Transform &x = a.GetTransform(), &y = b.GetTransform();
+    return x.LocalPosition() == y.LocalPosition() && x.LocalRotation() == y.LocalRotation() &&
+           x.LocalScale() == y.LocalScale();
+  };
+  struct Step {
+    const char* play;  // or null
+    float fade;
+    float seconds;  // stepped without drawing, then one frame drawn
+  };
+  const Step steps[] = {
+      {"Run", 0, 0.5f}, {"Idle", 0, 0.25f}, {"Run", 0.25f, 1},   {"Rise", 0, 0.125f},
+      {nullptr, 0, 1},  {"Fast", 0.5f, 0},  {nullptr, 0, 0.25f}, {"Idle", 0.125f, 0.5f},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.play ? s.play : "on");
+    if (s.play) {
+      animator->CrossFade(s.play, s.fade);
+      late.CrossFade(s.play, s.fade);
+    }
+    graphics.SetDrawEnabled(false);
+    glm::quat heldLeg = twinLeg.GetTransform().LocalRotation();
+    Run(s.seconds);
+    if (s.seconds > 0 && !s.play) {
+      EXPECT_EQ(twinLeg.GetTransform().LocalRotation(), heldLeg);
+    }
+    graphics.SetDrawEnabled(true);
+    rt.Step(kFrame);
+    EXPECT_TRUE(same(body, twinBody));
+    EXPECT_TRUE(same(leg, twinLeg));
+    EXPECT_TRUE(same(tail, twinTail));
+    // Undriven now, so the game's own place for it stays.
+    if (animator->IsInState("Idle") && !animator->IsInTransition()) {
+      leg.GetTransform().SetLocalPosition({0, 0, 3});
+      twinLeg.GetTransform().SetLocalPosition({0, 0, 3});
+    }
+  }
 }
