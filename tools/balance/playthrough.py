@@ -76,7 +76,7 @@ def play(args):
             minute += answer["minutes"]
             day += answer["minutes"] / 1440
             state = run("state")
-            if minute <= 30 and "gemsAtHalfAnHour" not in result:
+            if result["sittings"] == 0:  # the first half hour
                 result["gemsAtHalfAnHour"] = state["gems"]
             result["most"] = max(result.get("most", 0.0), float(state["money"]))
             result["money"] = state["money"]
