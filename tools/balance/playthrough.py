@@ -105,7 +105,8 @@ def regain(result):
     if not r1:
         return None
     at = r1["minute"]
-    before = [income for minute, income in result["income"] if minute < at]
+    # Readings carry whole minutes, so the one in the renovation's own minute may be after it.
+    before = [income for minute, income in result["income"] if minute < at - 1]
     if not before:
         return None
     level = before[-1]
