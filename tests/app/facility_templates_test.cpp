@@ -270,7 +270,8 @@ TEST(FacilityTemplates, EverySpriteTheTablesNameIsInItsAtlas) {
       wanted.push_back({eBundle::TrainingIconSpriteAtlas, id + "_" + std::to_string(band)});
   }
   auto vips = Table<VipDogTable>();
-  for (const std::string& id : vips->GetListID()) wanted.push_back({eBundle::IconSpriteAtlas, "Icon_" + vips->Asset(id)});
+  for (const std::string& id : vips->GetListID())
+    wanted.push_back({eBundle::IconSpriteAtlas, "Icon_" + vips->Asset(id)});
   auto renovations = Table<RenovateTable>();
   for (const std::string& id : renovations->GetListID())
     wanted.push_back({eBundle::IconSpriteAtlas, "Icon_" + renovations->Asset(id)});
