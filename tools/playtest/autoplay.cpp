@@ -595,8 +595,24 @@ double ShownAmount(const std::string& text) {
   if (digits.empty()) return -1;
   double value = std::atof(digits.c_str());
   auto it = std::find(units.begin(), units.end(), unit);
-  if (it == units.end()) return -1;
-  return value * std::pow(1000.0, double(it - units.begin()));
+  if (it != units.end()) return value * std::pow(1000.0, double(it - units.begin()));
+  // Past 999Q: letter names of k letters, k = 2, 3, ..., each group holding (k + 1) * 26
+  // names; the upper-case letters come first and count 26 names each ("aa" is 10^18).
+  const size_t k = unit.size();
+  if (k < 2) return -1;
+  const char letter = char(std::tolower(static_cast<unsigned char>(unit[0])));
+  size_t upper = 0;
+  for (size_t i = 0; i < k; ++i) {
+    const bool isUpper = std::isupper(static_cast<unsigned char>(unit[i])) != 0;
+    if (char(std::tolower(static_cast<unsigned char>(unit[i]))) != letter || (isUpper && i != upper))
+      return -1;
+    if (isUpper) ++upper;
+  }
+  if (upper > k) return -1;
+  double first = 0;
+  for (size_t j = 2; j < k; ++j) first += double(j + 1) * 26;
+  const double code = first + double(upper) * 26 + double(letter - 'a');
+  return value * std::pow(1000.0, code + double(units.size()));
 }
 
 bool Autoplay(Session& session, double minutes, Json& out, const std::string& until) {

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundation/big_number.h"
+#include "foundation/common.h"
 #include "playtest/autoplay.h"
 #include "playtest/commands.h"
 #include "support/game_session.h"
@@ -26,10 +28,17 @@ TEST(PlaytestAutoplay, ReadsPricesAsDrawn) {
     const char* text;
     double value;  // negative: not an amount
   } cases[] = {
-      {"4", 4},    {"5000", 5000},  {"10K", 1e4}, {"1.5B", 1.5e9}, {"999Q", 999e15},
-      {"Max", -1}, {"120/min", -1}, {"", -1},     {"1K5", -1},     {"x1.5", -1},
+      {"4", 4},          {"5000", 5000}, {"10K", 1e4}, {"1.5B", 1.5e9}, {"999Q", 999e15},
+      {"2.4aa", 2.4e18}, {"1bb", 1e21},  {"Max", -1},  {"120/min", -1}, {"", -1},
+      {"1K5", -1},       {"x1.5", -1},   {"1aB", -1},
   };
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(playtest::ShownAmount(c.text), c.value) << c.text;
+  // Every amount the game draws, up to the letter names of three letters, reads back.
+  for (int digits = 1; digits <= 80; ++digits) {
+    const std::string amount = "7" + std::string(digits - 1, '0');
+    const std::string shown = dogpark::Common::BigNumberString(dogpark::BigNumber::Parse(amount));
+    EXPECT_NEAR(playtest::ShownAmount(shown) / std::pow(10.0, digits - 1), 7.0, 1e-9) << shown;
+  }
 }
 
 TEST(PlaytestAutoplay, BuysCollectsRenovatesAndReportsTheIncome) {

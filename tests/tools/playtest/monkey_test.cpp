@@ -73,10 +73,12 @@ TEST_P(PlaytestMonkey, LeavesNothingBroken) {
   int actions = 0;
   for (const auto& [kind, count] : played["actions"].items()) actions += count.get<int>();
   EXPECT_EQ(actions, Actions());
-  // Many taps reach something, so the popups were opened and used; in a new game the
-  // tutorial's hand lets only its own target take a tap for its first minutes.
-  EXPECT_GT(played["aimed"].get<int>(), Actions() / 5) << played;
-  EXPECT_FALSE(played["popups"].empty()) << played;
+  // Past the tutorial many taps reach something, so the popups were opened and used; in a
+  // new game the tutorial's hand lets only its own target take a tap for its first minutes.
+  if (std::string(game.name) != "New") {
+    EXPECT_GT(played["aimed"].get<int>(), Actions() / 4) << played;
+    EXPECT_FALSE(played["popups"].empty()) << played;
+  }
 }
 
 #ifdef DOGPARK_TESTS_SANITIZED
