@@ -20,9 +20,12 @@
 #include "engine/core/log.h"
 #include "playtest/commands.h"
 #include "playtest/report.h"
+#include "support/driver_command.h"
 #include "support/game_session.h"
 
 namespace {
+
+using testing_support::Command;
 
 using Json = nlohmann::ordered_json;
 
@@ -30,12 +33,6 @@ using Json = nlohmann::ordered_json;
 // amount the bar can draw for the player to read.
 const char* const RenovationSavings = "900000000000000000";
 const char* const Counted[] = {"objects", "components", "routines", "scheduled", "tweens", "observers"};
-
-Json Command(playtest::Session& s, const std::string& line) {
-  auto command = playtest::ParseCommandLine(line);
-  EXPECT_TRUE(command) << line;
-  return Json::parse(playtest::Execute(s, *command).json);
-}
 
 // Plays a stretch; with savings handed over first, it must renovate in it.
 Json Stretch(testing_support::GameSession& game, double minutes, bool renovate) {

@@ -5,15 +5,12 @@
 #include <nlohmann/json.hpp>
 
 #include "playtest/commands.h"
+#include "support/driver_command.h"
 #include "support/game_session.h"
 
 namespace {
 
-nlohmann::json Command(playtest::Session& s, const std::string& line) {
-  auto command = playtest::ParseCommandLine(line);
-  EXPECT_TRUE(command) << line;
-  return nlohmann::json::parse(playtest::Execute(s, *command).json);
-}
+using testing_support::Command;
 
 }  // namespace
 

@@ -10,9 +10,12 @@
 #include <nlohmann/json.hpp>
 
 #include "playtest/commands.h"
+#include "support/driver_command.h"
 #include "support/game_session.h"
 
 namespace {
+
+using testing_support::Command;
 
 struct Game {
   const char* name;
@@ -52,12 +55,6 @@ int Actions() {
 #else
   return 400;
 #endif
-}
-
-nlohmann::json Command(playtest::Session& s, const std::string& line) {
-  auto command = playtest::ParseCommandLine(line);
-  EXPECT_TRUE(command) << line;
-  return nlohmann::json::parse(playtest::Execute(s, *command).json);
 }
 
 class PlaytestMonkey : public ::testing::TestWithParam<std::tuple<Game, int>> {};
