@@ -127,8 +127,10 @@ TEST(DogparkProgram, TheWindowPausesWhenMinimisedAndTheCloseButtonQuitsAndSaves)
   window.Minimise();
   ASSERT_TRUE(WaitFor([&] { return log().find("profile leave") != std::string::npos; }, 10))
       << "no pause: " << log();
+  // The pause logs its notifications before the settings reach the disk.
+  EXPECT_TRUE(WaitFor([&] { return SavedCloseTimes(data.Path()) != atStart; }, 10))
+      << "minimising did not save";
   const std::string minimised = SavedCloseTimes(data.Path());
-  EXPECT_NE(minimised, atStart) << "minimising did not save";
   double before = CpuSeconds(game.Pid());
   sleep(2);
   double idle = (CpuSeconds(game.Pid()) - before) / 2;
