@@ -3,7 +3,12 @@
 #include <algorithm>
 
 #include "data/settings/player_prefs_system.h"
+#include "data/state/cached_table.h"
 #include "data/state/player_data_system.h"
+#include "data/state/saved_game_limits.h"
+#include "data/tables/economy_tables.h"
+#include "data/tables/park_tables.h"
+#include "data/tables/training_tables.h"
 #include "data/wallet/value_system.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
@@ -121,6 +126,7 @@ void GameSystem::Start() { engine::Runtime::Current().StartRoutine(Startup(this)
 engine::Routine GameSystem::Startup(engine::Ref<GameSystem> self) {
   while (!PreLoadSystem::Preloaded()) co_await engine::NextFrame();
   if (!self) co_return;
+  FitSavedGame();
   TutorialSystem::Instance().SetHost(self.Get());
   TutorialSystem::Instance().SetActions(&TutorialActions::Instance());
   TutorialSystem::Instance().Initialize(PlayerDataSystem::Instance().GetFeatureTip());
@@ -158,6 +164,15 @@ engine::Routine GameSystem::Startup(engine::Ref<GameSystem> self) {
   self->startupDone_ = true;
   RunTipTask();
   self->NotifyEnd();
+}
+
+void GameSystem::FitSavedGame() {
+  SavedGameLimits limits{*CachedTable<TrainingTable>(), *CachedTable<TrainingValueTable>(),
+                         *CachedTable<ValueTable>(),    *CachedTable<MarketingTable>(),
+                         *CachedTable<RenovateTable>(), *CachedTable<GateTable>(),
+                         *CachedTable<VipDogTable>()};
+  for (const std::string& change : FitSavedGameToTables(PlayerDataSystem::Instance().PlayerData(), limits))
+    engine::Log::Warning("Saved game: {0}", change);
 }
 
 void GameSystem::Init() {

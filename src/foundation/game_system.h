@@ -123,6 +123,8 @@ class GameSystem : public SingletonMono<GameSystem>,
   // While any popup is open or waiting, the park camera neither pans nor zooms.
   void SwitchObserver(bool haveAnyPopupOpen) override;
 
+  // Brings the loaded game's levels within the tables, before anything reads them.
+  static void FitSavedGame();
   // Joins the park and the timed systems; called once, by the start-up.
   void Init();
   void SaveData();

@@ -32,8 +32,7 @@ std::string SavedGame(const std::string& name) {
 }
 
 // Boots on the damaged primary and the good backup, plays and quits. Returns how many
-// failures the game caught and logged on the way (an id or a level that no table has ends
-// the income computation that meets it).
+// failures the game caught and logged on the way.
 int PlayOn(const std::string& damaged, const std::string& good) {
   TempFolder dir;
   WriteAll(dir / "GameSave1", damaged);
@@ -112,13 +111,13 @@ TEST(MutatedSavesInPlay, ValuesNoGameWritesAreRefusedOrPlayedOn) {
     SCOPED_TRACE(where + " = " + c.value.dump());
     if (PlayOn(With(good, c.path, c.value), good) > 0) caught += " " + where;
   }
-  std::printf("failures caught in play on:%s\n", caught.c_str());
+  EXPECT_EQ(caught, "") << "failures caught in play on these";
 
   // The random damages that still read as a saved game, as many as asked for.
   const int count = std::getenv("DOGPARK_MUTATIONS") ? std::atoi(std::getenv("DOGPARK_MUTATIONS")) : 0;
   testing_support::SaveMutator mutator(2);
   const std::string late = SavedGame("late");
-  int played = 0, caughtRandom = 0;
+  int played = 0;
   for (int i = 0; i < count; ++i) {
     std::string kind;
     const std::string& base = i % 2 ? good : late;
@@ -131,11 +130,9 @@ TEST(MutatedSavesInPlay, ValuesNoGameWritesAreRefusedOrPlayedOn) {
       continue;  // refused: the backup loads, which the load test covers
     }
     SCOPED_TRACE(testing::Message() << "mutation " << i << " (" << kind << ")");
-    if (PlayOn(damaged, base) > 0) ++caughtRandom;
+    EXPECT_EQ(PlayOn(damaged, base), 0);
     ++played;
   }
   engine::Log::SetQuiet(false);
-  if (count)
-    std::printf("played on %d random damaged saves that read as saved games; %d caught failures in play\n",
-                played, caughtRandom);
+  if (count) std::printf("played on %d random damaged saves that read as saved games\n", played);
 }

@@ -2,8 +2,8 @@
 // OrderedMap<V>: the saved game's maps, from text id to V. Entries are walked in the order
 // they were added, which is also the order of the saved text, and a reference to an entry
 // stays valid while more entries are added: the game hands out live references to saved
-// states (a gate's, a facility's) and keeps them across later look-ups. Entries are never
-// removed; the game only adds and changes them.
+// states (a gate's, a facility's) and keeps them across later look-ups. The game only adds
+// and changes entries; RemoveIf is for a loaded record that nothing refers to yet.
 #include <deque>
 #include <string>
 #include <unordered_map>
@@ -41,6 +41,17 @@ class OrderedMap {
   // The index-th entry in order; the deque keeps earlier entries where they are.
   Entry& at(size_t index) { return entries_.at(index); }
   const Entry& at(size_t index) const { return entries_.at(index); }
+
+  // Removes the entries whose key matches, keeping the order of the rest; returns how many.
+  // Invalidates every reference into the map.
+  template <typename Pred>
+  size_t RemoveIf(Pred matches) {
+    const size_t before = entries_.size();
+    std::erase_if(entries_, [&](const Entry& e) { return matches(e.first); });
+    index_.clear();
+    for (size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].first, i);
+    return before - entries_.size();
+  }
 
   auto begin() { return entries_.begin(); }
   auto end() { return entries_.end(); }
