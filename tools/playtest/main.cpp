@@ -1,11 +1,13 @@
 // The play-test driver: boots the game without a window and answers the commands of a
 // script (or standard input) with one line of JSON each; the log goes to standard error.
 // The status is 0 only if the boot and every command succeeded and nothing in the game threw.
+// SIGINT or SIGTERM ends the running command and quits with the game saved, status 1.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 
 #include "engine/core/log.h"
+#include "platform/window/quit_signals.h"
 #include "playtest/commands.h"
 #include "playtest/options.h"
 #include "playtest/session.h"
@@ -42,6 +44,7 @@ int main(int argc, char** argv) {
     playtest::Answer answer = playtest::Execute(*session, *command);
     allOk = allOk && answer.ok;
     std::cout << answer.json << std::endl;  // flushed: a caller may wait for each answer
+    if (platform::QuitSignalled()) break;
   }
   session->Quit();
   session.reset();

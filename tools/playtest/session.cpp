@@ -15,6 +15,7 @@
 #include "park/dog/dog_cloner.h"
 #include "park/dog/dog_manager.h"
 #include "platform/assets/asset_setup.h"
+#include "platform/window/quit_signals.h"
 
 namespace playtest {
 namespace fs = std::filesystem;
@@ -104,6 +105,10 @@ void Session::Step(int frames, bool draw) {
   draw = draw || drawEveryFrame_;
   graphics.SetDrawEnabled(draw);
   for (int i = 0; i < frames; ++i) {
+    if (platform::QuitSignalled()) {
+      graphics.SetDrawEnabled(false);
+      throw QuitSignal();
+    }
     ++frames_;
     SyncClock();
     auto t0 = std::chrono::steady_clock::now();

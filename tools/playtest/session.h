@@ -4,6 +4,7 @@
 // platform pushes the player's; the game's state is only ever read.
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@
 #include "playtest/options.h"
 
 namespace playtest {
+
+struct QuitSignal : std::runtime_error {
+  QuitSignal() : std::runtime_error("stopped by a quit signal") {}
+};
 
 class Session {
  public:
@@ -33,7 +38,8 @@ class Session {
   int ScreenWidth() const;
   int ScreenHeight() const;
 
-  // Runs whole frames of 1/60 s; with draw, each is also rendered.
+  // Runs whole frames of 1/60 s; with draw, each is also rendered. After SIGINT or SIGTERM
+  // it throws QuitSignal, which ends the running command however long it was to take.
   void Step(int frames = 1, bool draw = false);
   static int FramesOf(double seconds);
 
