@@ -57,6 +57,8 @@ void Profit2XSystem::AdsActCallBack() {
   if (StateNow() == eCoolDownStateNow::Active) {
     const engine::DateTime saved = game.GetProfit2XEndTime();
     const engine::DateTime cap = now + engine::TimeSpan::FromHours(ValueTable->Profit2X_MaxHour());
+    // Capped, but a take never shortens a boost that already runs past the cap (a fresh take
+    // of more hours than the cap allows does).
     game.SetProfit2XEndTime(std::max(saved, std::min(saved + take, cap)));
   } else {
     game.SetProfit2XEndTime(now + take);

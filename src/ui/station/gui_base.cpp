@@ -140,11 +140,6 @@ void GUIBase::SlideOutAndPark(engine::RectTransform* panel, eUI kind) {
       0);
 }
 
-void GUIBase::ShowAndSlideIn(engine::RectTransform* panel) {
-  GUIBase::Show();
-  ShowPopupMoveUp(panel, nullptr, 0);
-}
-
 // ---- UIPage ----
 
 void UIPage::Awake() {

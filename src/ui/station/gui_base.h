@@ -73,8 +73,6 @@ class GUIBase : public engine::Component {
  protected:
   // The usual hide: slide out, then park and withdraw the kind's request.
   void SlideOutAndPark(engine::RectTransform* panel, eUI kind);
-  // The usual show after the content is set: on screen, panel slides in.
-  void ShowAndSlideIn(engine::RectTransform* panel);
 
  private:
   float SlideDistance(engine::RectTransform* panel, float distance) const;

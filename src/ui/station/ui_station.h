@@ -121,7 +121,6 @@ class UiLineUp {
   void ExecuteAction();
   bool IsLiningUp(eUI kind) const { return actions.count(int(kind)) > 0; }
   bool HasUILiningUp() const { return !actions.empty(); }
-  bool IsWorking() const { return isLiningUp; }
 
  private:
   static engine::Routine WaitAndExecute(UiLineUp* self, engine::Ref<engine::Component> owner);

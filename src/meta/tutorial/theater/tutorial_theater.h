@@ -113,8 +113,6 @@ class TutorialTheater : public engine::Component, public IDpiObserver {
   // with the combining marks, variation selectors and joined code points that follow it.
   // A byte that starts no valid sequence counts as a character of its own.
   static std::vector<size_t> CharacterEnds(const std::string& text);
-  // The running dialogue has been reported or stopped.
-  bool DialogRunning() const { return dialogRoutine_.IsRunning(); }
 
   void Awake() override;
   void Start() override;
