@@ -32,11 +32,14 @@ using Json = nlohmann::ordered_json;
 // More than any renovation costs (the renovation takes the whole balance), and still an
 // amount the bar can draw for the player to read.
 const char* const RenovationSavings = "900000000000000000";
+// The long run's later renovations cost more than that, and a player who saved for one has
+// also opened the facilities of the new stage first.
+const char* const LateRenovationSavings = "90000000000000000000";
 const char* const Counted[] = {"objects", "components", "routines", "scheduled", "tweens", "observers"};
 
 // Plays a stretch; with savings handed over first, it must renovate in it.
 Json Stretch(testing_support::GameSession& game, double minutes, bool renovate) {
-  if (renovate) dogpark::ValueSystem::Instance().SetMoney(dogpark::BigNumber::Parse(RenovationSavings));
+  if (renovate) dogpark::ValueSystem::Instance().SetMoney(dogpark::BigNumber::Parse(LateRenovationSavings));
   Json played = Command(*game, "autoplay " + std::to_string(minutes));
   EXPECT_TRUE(played["ok"]) << played;
   if (renovate) {
