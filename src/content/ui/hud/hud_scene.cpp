@@ -113,6 +113,7 @@ void BuildTop(SceneObject& main, CanvasMain& hub) {
   // The number ends where the "+" begins, so five digits shrink rather than slip beneath it.
   const glm::vec2 gemText = gems.text->Rect().SizeDelta();
   gems.text->Rect().SetSizeDelta({gemText.x - ShopOverlap, gemText.y});
+  gems.text->wrap = false;
   top.TextGem = gems.text;
   top.gemIcon = &gems.icon->GetTransform();
   auto& catcher = gems.icon->Owner().Add<engine::SphereCollider>();
