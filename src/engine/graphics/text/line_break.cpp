@@ -82,8 +82,8 @@ bool CanBreakBetween(char32_t beforeBefore, char32_t before, char32_t after) {
 bool IsPhraseBreak(char32_t before, char32_t after) {
   if (!IsCjk(before) && !IsCjk(after)) return true;
   if (IsHiragana(after)) return !IsHan(before) && !IsKatakana(before) && !IsHiragana(before);
-  if (IsHan(after)) return !IsHan(before);
-  if (IsKatakana(after)) return !IsKatakana(before);
+  // Kanji and katakana side by side make one word: トレーニング場, 訓練コース.
+  if (IsHan(after) || IsKatakana(after)) return !IsHan(before) && !IsKatakana(before);
   return true;
 }
 

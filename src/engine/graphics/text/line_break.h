@@ -16,7 +16,7 @@ bool IsNoBreakAfter(char32_t c);
 // (0 at the start), so that the minus of " -5" does not count as a hyphen.
 bool CanBreakBetween(char32_t beforeBefore, char32_t before, char32_t after);
 // Of the places where a line may end, those that keep a Japanese word whole: not inside a
-// run of kanji, of katakana or of hiragana, nor between a word and the kana that follow it.
+// run of kanji and katakana, nor of hiragana, nor between a word and the kana that follow it.
 // Latin breaks all qualify.
 bool IsPhraseBreak(char32_t before, char32_t after);
 

@@ -20,7 +20,7 @@ constexpr float kFitSlack = 1e-3f;  // room for rounding when comparing with the
 constexpr int kShrinkSteps = 12;    // halvings of the size range: finer than a hundredth of a pixel
 // A line ends at its last phrase break when that leaves it at least this full; otherwise
 // at its last break of any kind.
-constexpr float kPhraseFill = 0.7f;
+constexpr float kPhraseFill = 0.5f;
 
 struct Shaped {
   char32_t code = 0;

@@ -67,7 +67,8 @@ TEST(LayoutText, WrapsLatinCjkAndMixedText) {
       // A Japanese word stays whole where the line is full enough without it.
       {"きれいな公園です", 5.5f, U"きれいな|公園です"},
       {"ボールとフリスビー", 5.5f, U"ボールと|フリスビー"},
-      {"Hello世界friends", 5.0f, U"Hello世|界|friends"},
+      {"きょうはあの訓練コース場へ", 10.5f, U"きょうはあの|訓練コース場へ"},
+      {"Hello世界friends", 5.0f, U"Hello|世界|friends"},  // the word 世界 stays whole
       {"Tap OKボタン", 5 * latin, U"Tap|OKボ|タン"},
   };
   Fonts fonts(kMonoList);
