@@ -347,9 +347,10 @@ def effects():
         # Close: the same wood, down and darker.
         "ButtonNo": effect(0.3, [(0, partials(midi(E5), 0.2, [(1, 1, 0), (2, .15, 8)], decay=0.1), 1.0),
                                  (0.07, partials(midi(A4), 0.23, [(1, 1, 0), (2, .15, 8)], decay=0.12), 0.9)], -10),
-        # A switch: tick and tock of a little woodblock.
-        "ButtonSwitch": effect(0.13, [(0, partials(1320, 0.05, [(1, 1, 0), (2.41, .35, 30)], 0.001, 0.01, 0.012), 1.0),
-                                      (0.045, partials(990, 0.06, [(1, 1, 0), (2.41, .3, 30)], 0.001, 0.01, 0.015), 0.8)],
+        # A switch: tick and tock of a little woodblock. A 1 ms attack at this pitch is a
+        # bare click; 3 ms still sounds like wood.
+        "ButtonSwitch": effect(0.13, [(0, partials(1320, 0.05, [(1, 1, 0), (2.41, .35, 30)], 0.003, 0.01, 0.012), 1.0),
+                                      (0.045, partials(990, 0.06, [(1, 1, 0), (2.41, .3, 30)], 0.003, 0.01, 0.015), 0.8)],
                                -11),
         # A reward arrives: a bright arpeggio settling on a held chord.
         "AdsFinish": effect(1.1, [sparkle(C5, 0.00, 0.8), sparkle(E5, 0.07, 0.8), sparkle(G5, 0.14, 0.8),

@@ -44,18 +44,20 @@ constexpr float CarShowSkipSeconds = 4.5f;
 
 // The hand's places. World targets stand at fixed places of the overlay, where the camera
 // has brought them (the truck's hatch and the hovering unlock badge show above the
-// middle, so the hand stands to their right); buttons are pointed at from their right, close buttons from
-// their lower left with the hand mirrored.
+// middle, so the hand stands to their right). Price buttons are touched near their right end
+// from below, so the price stays readable; the round buttons down the screen's right edge
+// and the close buttons are pointed at from their left with the hand mirrored, so it
+// neither hides the icon nor leaves the screen.
 const std::map<std::string, TutorialActions::Hand>& Hands() {
   static const std::map<std::string, TutorialActions::Hand> hands{
       {"ClickFirstTraining", {{0, 0}, 1.2f, false}},
       {"ClickTrainingUnlock", {{89, 127}, 1.2f, false}},
       {"ClickBox", {{83, 11}, 1.2f, false}},
-      {"ClickValue", {{75, 0}, 1, false}},
+      {"ClickValue", {{173, -69}, 0.85f, false}},
       {"ClickToggle", {{75, 0}, 1, false}},
-      {"ClickUse", {{75, 0}, 1, false}},
-      {"ClickUnlockButton", {{75, 0}, 1, false}},
-      {"ClickMarketing", {{40, 0}, 1, false}},
+      {"ClickUse", {{173, -69}, 0.85f, false}},
+      {"ClickUnlockButton", {{173, -69}, 0.85f, false}},
+      {"ClickMarketing", {{-132, -44}, 1, true}},
       {"ClickCloseTraining", {{-90, -70}, 1, true}},
       {"ClickCloseMarketing", {{-90, -70}, 1, true}},
       {"ClickCloseTrainingUnlock", {{-90, -70}, 1, true}},

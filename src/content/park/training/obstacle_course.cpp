@@ -41,6 +41,8 @@ const glm::u8vec4 kAccentDeep = engine::Shade(fac::kObstacle, -0.25f);
 constexpr glm::u8vec4 kBlue = engine::Rgb(0x4F8FE0);
 constexpr glm::u8vec4 kRed = engine::Rgb(0xE8584C);
 constexpr glm::u8vec4 kHay = engine::Rgb(0xE9C46A);
+constexpr glm::vec2 kInfield{8.6f, 8.8f};  // half sizes of the lawn inside the loop
+constexpr int kInfieldStripes = 7;
 
 // ---------------------------------------------------------------- the plan
 
@@ -371,6 +373,12 @@ std::shared_ptr<Mesh> GroundMesh() {
   const float entryZ = EntryZ(), exitZ = ExitZ();
   shapes::Add(*m, shapes::RoundedBox{{2 * kHalf, 0.1f, 2 * kHalf}, 0.05f, 1}, fac::kTurf,
               Place({0, -0.07f, 0}));
+  // Mown stripes across the field inside the loop, so it reads as a kept lawn, not bare ground.
+  for (int i = 0; i < kInfieldStripes; i += 2) {
+    const float x = -kInfield.x + (float(i) + 0.5f) * (2 * kInfield.x / kInfieldStripes);
+    shapes::Add(*m, shapes::Plane{{2 * kInfield.x / kInfieldStripes, 2 * kInfield.y}},
+                engine::Shade(fac::kTurf, 0.07f), Place({x, 0.035f, 0}));  // under the track's kerb
+  }
   // The track: a sandy loop with a kerb, sampled along its length.
   const Track& t = TheTrack();
   const glm::u8vec4 sand = engine::Shade(pal::kPath, -0.04f), kerb = engine::Rgb(0xE0C99A);

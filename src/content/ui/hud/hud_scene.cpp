@@ -48,6 +48,7 @@ constexpr float GemCatchRadius = 60;                 // canvas units around the 
 // The bar fits the narrowest screens: about 900 units across.
 constexpr float MoneyWidth = 340;
 constexpr float GemWidth = 280;
+constexpr float ShopOverlap = 60;  // of the gem pill's right end, under the "+" button
 
 // Puts the rectangle's edge on the anchor's side at `at` from the anchor. The pivot stays
 // in the middle, so a button's position is where a finger lands on it.
@@ -108,7 +109,11 @@ void BuildTop(SceneObject& main, CanvasMain& hub) {
   // The "+" at the gem pill's end opens the exchange.
   kit::Pill gems =
       kit::MakePill(bar.Owner(), "Gems", {GemWidth, BarHeight}, "Icon_Gem", "TextGem", "gemIcon");
-  Corner(*gems.root, {1, 1}, {-M - 60, -M});
+  Corner(*gems.root, {1, 1}, {-M - ShopOverlap, -M});
+  // The number ends where the "+" begins, so five digits shrink rather than slip beneath it.
+  const glm::vec2 gemText = gems.text->Rect().SizeDelta();
+  gems.text->Rect().SetSizeDelta({gemText.x - ShopOverlap, gemText.y});
+  gems.text->wrap = false;
   top.TextGem = gems.text;
   top.gemIcon = &gems.icon->GetTransform();
   auto& catcher = gems.icon->Owner().Add<engine::SphereCollider>();

@@ -1,5 +1,6 @@
 #include "content/ui/tutorial/theater_template.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "data/localization/text_localization.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/curve.h"
+#include "engine/core/runtime.h"
 #include "engine/graphics/animation.h"
 #include "engine/graphics/animation_clip.h"
 #include "engine/scene/scene_object.h"
@@ -17,6 +19,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
 #include "meta/tutorial/theater/tutorial_theater.h"
+#include "ui/station/ui_station.h"
 
 namespace dogpark::content {
 namespace {
@@ -35,6 +38,12 @@ constexpr float BoxBottom = 44;
 constexpr glm::vec2 PortraitSize{380, 443};
 constexpr float PortraitSunk = 74;  // how much of her the box covers
 constexpr glm::vec2 NameTagSize{300, 76};
+// Over a popup she would hide its lower rows: she shrinks and sinks behind the box until
+// only her hat and eyes peek over it, and her name tag follows her to the left, clear of
+// the lifted buttons on the right.
+constexpr float PeekScale = 0.6f;
+constexpr float PeekAbove = 150;  // how much of her shows above the box
+constexpr float PeekSeconds = 0.25f;
 constexpr float TextSize = 46;
 
 // The curtain's ink, whose opacity the acts set.
@@ -79,6 +88,34 @@ void AddBob(SceneObject& target) {
   target.Add<engine::Animator>().SetController(controller);
 }
 
+// Moves the keeper between standing beside the box and peeking over it, as popups open
+// and close.
+class KeeperPlacement : public engine::Component {
+ public:
+  RectTransform* keeper = nullptr;
+  RectTransform* nameTag = nullptr;
+  float peek = 0;  // 0 standing, 1 peeking
+
+  KeeperPlacement() { WantUpdate(); }
+  void Update() override {
+    const float target = UIStation::HaveAnyPopupOpen() ? 1.0f : 0.0f;
+    const float step = engine::Runtime::Current().Time().unscaledDeltaTime / PeekSeconds;
+    peek = target > peek ? std::min(target, peek + step) : std::max(target, peek - step);
+    Place();
+  }
+  void Place() {
+    const float eased = peek * peek * (3 - 2 * peek);
+    const float scale = 1 + (PeekScale - 1) * eased;
+    const float boxTop = BoxBottom + BoxHeight;
+    const float standing = boxTop - PortraitSunk;
+    const float peeking = boxTop + PeekAbove - PortraitSize.y * PeekScale;
+    keeper->SetAnchoredPosition({kit::Margin + 6, standing + (peeking - standing) * eased});
+    keeper->GetTransform().SetLocalScale({scale, scale, 1});
+    const float tagX = PortraitSize.x * scale + 10;
+    nameTag->SetAnchoredPosition({tagX, NameTagSize.y / 2});
+  }
+};
+
 // She breathes while she talks: a slow, slight stretch from her feet.
 void AddBreath(SceneObject& target) {
   auto controller = std::make_shared<engine::AnimatorController>();
@@ -122,9 +159,12 @@ void BuildTheater(SceneObject& root) {
   subtitle.SetSizeDelta({0, BoxBottom + BoxHeight + 420});
   theater.subtitle = &AddSubtitleStates(subtitle.Owner());
 
+  // The keeper's frame moves and scales; the portrait inside it breathes.
+  RectTransform& keeper = engine::MakeRect("Keeper", subtitle.Owner(), PortraitSize);
+  At(keeper, {0, 0}, {kit::Margin + 6, BoxBottom + BoxHeight - PortraitSunk});
   engine::UiImage& portrait =
-      engine::MakeImage("ImageActor", subtitle.Owner(), PortraitSize, glm::vec4(1, 1, 1, 0));
-  At(portrait.Rect(), {0, 0}, {kit::Margin + 6, BoxBottom + BoxHeight - PortraitSunk});
+      engine::MakeImage("ImageActor", keeper.Owner(), PortraitSize, glm::vec4(1, 1, 1, 0));
+  At(portrait.Rect(), {0, 0}, {0, 0});
   portrait.raycastTarget = false;
   portrait.preserveAspect = true;
   AddBreath(portrait.Owner());
@@ -145,6 +185,9 @@ void BuildTheater(SceneObject& root) {
       kit::LocalText(tag.Owner(), "TextName", NameTagSize - glm::vec2(36, 8), "Theater_Name", 40, col::White);
   name.Rect().Stretch();
   name.Rect().SetSizeDelta({-36, -8});
+  auto& placement = root.Add<KeeperPlacement>();
+  placement.keeper = &keeper;
+  placement.nameTag = &tag.Rect();
 
   engine::Text& text = kit::Label(box.Owner(), "TextDialog", {0, 0}, TextSize, col::Ink, kit::Align::Left);
   text.Rect().SetAnchors({0, 0}, {1, 1});

@@ -39,6 +39,15 @@ bool Contains(const char32_t (&sorted)[N], char32_t c) {
   return std::binary_search(std::begin(sorted), std::end(sorted), c);
 }
 
+bool IsHan(char32_t c) {
+  return (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
+         (c >= 0x20000 && c <= 0x3FFFF) || c == U'\u3005';  // 々 repeats a kanji
+}
+bool IsHiragana(char32_t c) { return c >= 0x3041 && c <= 0x309F; }
+bool IsKatakana(char32_t c) {
+  return (c >= 0x30A1 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF) || (c >= 0xFF66 && c <= 0xFF9F);
+}
+
 bool IsHyphen(char32_t c) { return c == U'-' || c == U'\u2010' || c == U'\u2013'; }
 
 }  // namespace
@@ -68,6 +77,14 @@ bool CanBreakBetween(char32_t beforeBefore, char32_t before, char32_t after) {
   if (IsNoBreakAfter(before) || IsNoBreakBefore(after)) return false;
   if (IsHyphen(before)) return beforeBefore != 0 && !IsBreakingSpace(beforeBefore) && !IsHyphen(beforeBefore);
   return IsCjk(before) || IsCjk(after);
+}
+
+bool IsPhraseBreak(char32_t before, char32_t after) {
+  if (!IsCjk(before) && !IsCjk(after)) return true;
+  if (IsHiragana(after)) return !IsHan(before) && !IsKatakana(before) && !IsHiragana(before);
+  // Kanji and katakana side by side make one word: トレーニング場, 訓練コース.
+  if (IsHan(after) || IsKatakana(after)) return !IsHan(before) && !IsKatakana(before);
+  return true;
 }
 
 }  // namespace engine

@@ -18,6 +18,9 @@ namespace {
 constexpr float kTabSpaces = 4;
 constexpr float kFitSlack = 1e-3f;  // room for rounding when comparing with the box
 constexpr int kShrinkSteps = 12;    // halvings of the size range: finer than a hundredth of a pixel
+// A line ends at its last phrase break when that leaves it at least this full; otherwise
+// at its last break of any kind.
+constexpr float kPhraseFill = 0.5f;
 
 struct Shaped {
   char32_t code = 0;
@@ -26,6 +29,7 @@ struct Shaped {
   float advance = 0;         // ems
   float kern = 0;            // ems, towards the previous character when both share a face
   bool breakBefore = false;  // a line may start here
+  bool phraseBreak = false;  // ... and a word does not end here only by force
   bool space = false;        // hangs past the end of a line
   bool tofu = false;         // no font has it: the primary face draws a box
   char32_t Drawn() const { return tofu ? kTofuCode : code; }
@@ -84,6 +88,7 @@ std::vector<Paragraph> Shape(const std::vector<StyledChar>& chars, const Font& f
       const Shaped& prev = p.back();
       const char32_t prevPrev = p.size() >= 2 ? p[p.size() - 2].code : 0;
       s.breakBefore = CanBreakBetween(prevPrev, prev.code, c.code);
+      s.phraseBreak = s.breakBefore && IsPhraseBreak(prev.code, c.code);
       if (prev.face == s.face && s.face && !s.space && !prev.space && !s.tofu && !prev.tofu)
         s.kern = s.face->Kerning(prev.code, s.code);
     }
@@ -101,22 +106,30 @@ float WidthOf(const Paragraph& p, size_t begin, size_t end) {
 
 // Greedy breaking: each line takes as much as fits, ending at the last break point; a word
 // wider than the line is cut between characters, which sets forced.
-std::vector<Line> BreakLines(const Paragraph& p, float widthEm, bool& forced) {
+std::vector<Line> BreakLines(const Paragraph& p, float widthEm, bool phrases, bool& forced) {
   std::vector<Line> lines;
   size_t start = 0;
   do {
     float x = 0;
     size_t lastBreak = 0;  // 0: none yet on this line (a line never breaks before its first)
+    size_t lastPhrase = 0;
+    float phraseX = 0;
     size_t i = start;
     for (; i < p.size(); ++i) {
       if (i > start && p[i].breakBefore) lastBreak = i;
+      if (phrases && i > start && p[i].phraseBreak) {
+        lastPhrase = i;
+        phraseX = x;
+      }
       float step = (i > start ? p[i].kern : 0) + p[i].advance;
       if (i > start && !p[i].space && x + step > widthEm + kFitSlack) break;
       x += step;
     }
     size_t cut = i;
     if (i < p.size()) {
-      if (lastBreak > start)
+      if (lastPhrase > start && phraseX >= kPhraseFill * widthEm)
+        cut = lastPhrase;
+      else if (lastBreak > start)
         cut = lastBreak;
       else
         forced = true;
@@ -134,10 +147,10 @@ struct Measure {
   bool forced = false;
 };
 
-Measure BreakAll(const std::vector<Paragraph>& paragraphs, float widthEm) {
+Measure BreakAll(const std::vector<Paragraph>& paragraphs, float widthEm, bool phrases) {
   Measure m;
   for (const Paragraph& p : paragraphs) {
-    m.lines.push_back(BreakLines(p, widthEm, m.forced));
+    m.lines.push_back(BreakLines(p, widthEm, phrases, m.forced));
     for (const Line& l : m.lines.back()) m.widthEm = std::max(m.widthEm, l.width);
     m.lineCount += int(m.lines.back().size());
   }
@@ -182,9 +195,10 @@ TextLayout LayoutText(std::string_view utf8, const TextStyle& style, glm::vec2 b
   const float lineAdvanceEm = metrics.LineHeight() * style.lineSpacing;
   const bool wraps = style.wrap && box.x > 0;
 
+  bool phrases = true;
   auto layoutAt = [&](float size, Fit& fit) {
     const float widthEm = wraps ? box.x / size : std::numeric_limits<float>::infinity();
-    Measure m = BreakAll(paragraphs, widthEm);
+    Measure m = BreakAll(paragraphs, widthEm, phrases);
     const float heightEm = metrics.ascender + metrics.descender + float(m.lineCount - 1) * lineAdvanceEm;
     fit.width = box.x <= 0 || m.widthEm * size <= box.x + kFitSlack;
     fit.height = box.y <= 0 || heightEm * size <= box.y + kFitSlack;
@@ -192,27 +206,38 @@ TextLayout LayoutText(std::string_view utf8, const TextStyle& style, glm::vec2 b
     return m;
   };
 
-  float size = style.size;
   Fit fit;
-  Measure m = layoutAt(size, fit);
-  if (style.shrinkToFit && !fit.All() && style.minSize < style.size) {
-    // Fitting is monotonic in the size (greedy breaking never needs more lines for a
-    // wider measure), so the largest size that fits is found by halving.
-    Fit lowFit;
-    layoutAt(style.minSize, lowFit);
-    if (!lowFit.All()) {
-      size = style.minSize;
-    } else {
-      float lo = style.minSize, hi = style.size;
-      for (int step = 0; step < kShrinkSteps; ++step) {
-        float mid = 0.5f * (lo + hi);
-        Fit midFit;
-        layoutAt(mid, midFit);
-        (midFit.All() ? lo : hi) = mid;
-      }
-      size = lo;
-    }
+  Measure m;
+  auto bestSize = [&] {
+    float size = style.size;
     m = layoutAt(size, fit);
+    if (style.shrinkToFit && !fit.All() && style.minSize < style.size) {
+      // Fitting is monotonic in the size (greedy breaking never needs more lines for a
+      // wider measure), so the largest size that fits is found by halving.
+      Fit lowFit;
+      layoutAt(style.minSize, lowFit);
+      if (!lowFit.All()) {
+        size = style.minSize;
+      } else {
+        float lo = style.minSize, hi = style.size;
+        for (int step = 0; step < kShrinkSteps; ++step) {
+          float mid = 0.5f * (lo + hi);
+          Fit midFit;
+          layoutAt(mid, midFit);
+          (midFit.All() ? lo : hi) = mid;
+        }
+        size = lo;
+      }
+      m = layoutAt(size, fit);
+    }
+    return size;
+  };
+  float size = bestSize();
+  // Ending lines between phrases is a nicety: a text that fits only by breaking inside
+  // words breaks inside words.
+  if (!fit.All()) {
+    phrases = false;
+    size = bestSize();
   }
 
   out.fontSize = size;

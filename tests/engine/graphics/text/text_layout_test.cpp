@@ -64,7 +64,11 @@ TEST(LayoutText, WrapsLatinCjkAndMixedText) {
       {"你好，世界。再见", 2.5f, U"你|好，|世|界。|再见"},  // 、。 never start a line
       {"他说「好的」", 3.5f, U"他说|「好|的」"},            // 「 never ends one
       {"ちょっと待って", 3.5f, U"ちょっ|と待っ|て"},        // nor do small kana start one
-      {"Hello世界friends", 5.0f, U"Hello世|界|friends"},
+      // A Japanese word stays whole where the line is full enough without it.
+      {"きれいな公園です", 5.5f, U"きれいな|公園です"},
+      {"ボールとフリスビー", 5.5f, U"ボールと|フリスビー"},
+      {"きょうはあの訓練コース場へ", 10.5f, U"きょうはあの|訓練コース場へ"},
+      {"Hello世界friends", 5.0f, U"Hello|世界|friends"},  // the word 世界 stays whole
       {"Tap OKボタン", 5 * latin, U"Tap|OKボ|タン"},
   };
   Fonts fonts(kMonoList);
