@@ -83,6 +83,11 @@ KeyedList<std::string, dogpark::FoodTruckObject*>& GameSystem::FoodTruckObject()
   return game.FoodTruckManager ? game.FoodTruckManager->FoodTruckObjects : game.noFoodTruckObjects_;
 }
 
+std::string GameSystem::FirstFoodTruckID() {
+  const auto& trucks = FoodTruckObject();
+  return trucks.empty() ? std::string() : trucks.at(0).first;
+}
+
 void GameSystem::ShowCanvasMain(bool show) {
   if (CanvasMain) CanvasMain->ShowCanvasMain(show);
 }
