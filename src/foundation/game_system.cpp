@@ -157,11 +157,11 @@ engine::Routine GameSystem::Startup(engine::Ref<GameSystem> self) {
   self->offlineSystem->Init();
   co_await engine::NextFrame();
 
+  RunTipTask();
   co_await engine::NextFrame();
 
   if (!self) co_return;
   self->startupDone_ = true;
-  RunTipTask();
   self->NotifyEnd();
 }
 
