@@ -100,8 +100,6 @@ class GateObject : public engine::Component, public ICoolDownObserver, public en
   void RegisterGateValue(IGateValueObserver* observer);
   void UnRegisterGateValue(IGateValueObserver* observer);
   void NotifyGateValue();
-  size_t GateLineObserverCount() const { return GateLineObservers.Count(); }
-  size_t GateValueObserverCount() const { return GateValueObservers.Count(); }
 
   // The gate-skip boost: Active holds every shown door open, CoolDown closes them again.
   void OnCD(eCoolDownStateNow stateNow, std::type_index type) override;
