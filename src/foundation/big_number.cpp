@@ -77,15 +77,6 @@ BigNumber BigNumber::FromFloat(float value) {
   return b;
 }
 
-BigNumber BigNumber::FromDouble(double value) {
-  if (!std::isfinite(value)) throw std::invalid_argument("BigNumber from a double that is not finite");
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.14e", value);
-  BigNumber b;
-  b.impl_->q = FromScientific(buf);
-  return b;
-}
-
 BigNumber BigNumber::Fraction(int64_t numerator, int64_t denominator) {
   if (denominator == 0) throw std::domain_error("BigNumber division by zero");
   BigNumber b;
@@ -175,12 +166,6 @@ BigNumber BigNumber::Round() const {
   return b;
 }
 
-BigNumber BigNumber::Abs() const {
-  BigNumber b;
-  b.impl_->q = abs(impl_->q);
-  return b;
-}
-
 BigNumber BigNumber::Pow(int exponent) const {
   if (exponent < 0) throw std::invalid_argument("BigNumber::Pow with a negative exponent");
   BigNumber b;
@@ -190,7 +175,6 @@ BigNumber BigNumber::Pow(int exponent) const {
   return b;
 }
 
-bool BigNumber::IsWhole() const { return impl_->q.get_den() == 1; }
 int BigNumber::Sign() const { return sgn(impl_->q); }
 double BigNumber::ToDouble() const { return impl_->q.get_d(); }
 

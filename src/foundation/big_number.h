@@ -23,7 +23,6 @@ class BigNumber {
   BigNumber(unsigned value);
   // Through 7 significant digits; not implicit, so that a float never sneaks into money.
   static BigNumber FromFloat(float value);
-  static BigNumber FromDouble(double value);  // through 15 significant digits
   // Exact numerator / denominator.
   static BigNumber Fraction(int64_t numerator, int64_t denominator);
 
@@ -45,9 +44,7 @@ class BigNumber {
   BigNumber Floor() const;
   // Whole number nearest; a fraction of one half or more goes up.
   BigNumber Round() const;
-  BigNumber Abs() const;
   BigNumber Pow(int exponent) const;  // exponent >= 0
-  bool IsWhole() const;
   int Sign() const;
   bool IsZero() const { return Sign() == 0; }
   double ToDouble() const;

@@ -88,6 +88,11 @@ KeyedList<std::string, dogpark::FoodTruckObject*>& GameSystem::FoodTruckObject()
   return game.FoodTruckManager ? game.FoodTruckManager->FoodTruckObjects : game.noFoodTruckObjects_;
 }
 
+std::string GameSystem::FirstFoodTruckID() {
+  const auto& trucks = FoodTruckObject();
+  return trucks.empty() ? std::string() : trucks.at(0).first;
+}
+
 void GameSystem::ShowCanvasMain(bool show) {
   if (CanvasMain) CanvasMain->ShowCanvasMain(show);
 }
@@ -158,11 +163,11 @@ engine::Routine GameSystem::Startup(engine::Ref<GameSystem> self) {
   self->offlineSystem->Init();
   co_await engine::NextFrame();
 
+  RunTipTask();
   co_await engine::NextFrame();
 
   if (!self) co_return;
   self->startupDone_ = true;
-  RunTipTask();
   self->NotifyEnd();
 }
 

@@ -83,6 +83,8 @@ class GameSystem : public SingletonMono<GameSystem>,
   static std::string FirstTrainingID();
   // The live food trucks by id: the truck manager's.
   static KeyedList<std::string, dogpark::FoodTruckObject*>& FoodTruckObject();
+  // The first truck's id; ask only while a truck stands.
+  static std::string FirstFoodTruckID();
 
   // The timed systems, owned for the run.
   static dogpark::MarketingAdsSystem& MarketingAdsSystem();

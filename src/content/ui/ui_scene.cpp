@@ -16,6 +16,7 @@
 #include "content/ui/vip/vip_popups.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/runtime.h"
+#include "engine/device/devices.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -52,7 +53,9 @@ void BuildPopupCanvas(GameSystem&) {
   block.Rect().Stretch();
   engine::SceneObject& parking = engine::MakeCanvas("Disable", Reference, Match, PopupSortOrder);
   parking.SetParent(&root, false);
-  visible.Add<UIStation>();
+  UIStation& station = visible.Add<UIStation>();
+  engine::Devices& devices = engine::Runtime::Current().Service<engine::Devices>();
+  if (devices.HasDevice()) station.AppVertion = devices.Device().AppVersion();
 }
 
 void RegisterUiTemplates(engine::Runtime& runtime) {

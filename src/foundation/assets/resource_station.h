@@ -99,7 +99,6 @@ class ResourceStation : public Singleton<ResourceStation> {
   void Initialize() {}
 
   // ---- inspection, for the loading screen and tests ----
-  size_t TemplateCount() const { return templates.size(); }
   size_t AssetCount() const { return assets.size(); }
   size_t TableCount() const { return tables.size(); }
   // Whether the key has an entry, and the entry (null for an empty one).

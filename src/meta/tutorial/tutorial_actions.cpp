@@ -87,7 +87,8 @@ engine::SceneObject* FirstTraining() {
 FoodTruckObject* FirstFoodTruck() {
   auto& trucks = GameSystem::FoodTruckObject();
   if (trucks.empty()) return nullptr;
-  return trucks.begin()->second;
+  FoodTruckObject* const* first = trucks.find(GameSystem::FirstFoodTruckID());
+  return first ? *first : nullptr;
 }
 
 engine::Task<void> MoveCameraStart() {

@@ -34,8 +34,10 @@ constexpr const char* CoinTextName = "ParticleCoinText";
 
 glm::quat Yaw(float degrees) { return engine::Transform::FromEuler(glm::vec3(0.0f, degrees, 0.0f)); }
 
-// Uniform in [min, max], both ends included.
-float Draw(float min, float max) { return std::clamp(Common::GetRandom(min, max, 2), min, max); }
+// Uniform in [min, max], both ends included; not rounded, unlike Common::GetRandom.
+float Draw(float min, float max) {
+  return std::clamp(engine::Runtime::Current().Rng().Range(min, max), min, max);
+}
 }  // namespace
 
 // ---------------------------------------------------------------- the earnings machine

@@ -49,7 +49,29 @@ class IGateValueObserver {
   virtual void OnGateValueChange() = 0;
 };
 
-class GateObject : public engine::Component, public ICoolDownObserver, public engine::IPointerClickHandler {
+// What waiting dogs and interface rows register with: every change of a gate's queue.
+class IGateLineSubject {
+ public:
+  virtual ~IGateLineSubject() = default;
+  virtual void RegisterGateLine(IGateLineObserver* observer) = 0;
+  virtual void UnRegisterGateLine(IGateLineObserver* observer) = 0;
+  virtual void NotifyGateLine(const std::string& gateID) = 0;
+};
+
+// A gate unlocked, or the gate-skip boost started: the served dogs recompute their wait.
+class IGateValueSubject {
+ public:
+  virtual ~IGateValueSubject() = default;
+  virtual void RegisterGateValue(IGateValueObserver* observer) = 0;
+  virtual void UnRegisterGateValue(IGateValueObserver* observer) = 0;
+  virtual void NotifyGateValue() = 0;
+};
+
+class GateObject : public engine::Component,
+                   public ICoolDownObserver,
+                   public engine::IPointerClickHandler,
+                   public IGateLineSubject,
+                   public IGateValueSubject {
  public:
   // A queue holds at most this many dogs, the one being served included.
   static constexpr int LineLimit = 5;  // refused when the queue holds more than this
@@ -94,14 +116,12 @@ class GateObject : public engine::Component, public ICoolDownObserver, public en
   // The fee: Floor(trainings x 10 x rate), doubled always and again under doubled profit.
   static BigNumber EntryFee(int unlockedTrainings, float renovateRate, bool doubledProfit);
 
-  void RegisterGateLine(IGateLineObserver* observer);
-  void UnRegisterGateLine(IGateLineObserver* observer);
-  void NotifyGateLine(const std::string& gateID);
-  void RegisterGateValue(IGateValueObserver* observer);
-  void UnRegisterGateValue(IGateValueObserver* observer);
-  void NotifyGateValue();
-  size_t GateLineObserverCount() const { return GateLineObservers.Count(); }
-  size_t GateValueObserverCount() const { return GateValueObservers.Count(); }
+  void RegisterGateLine(IGateLineObserver* observer) override;
+  void UnRegisterGateLine(IGateLineObserver* observer) override;
+  void NotifyGateLine(const std::string& gateID) override;
+  void RegisterGateValue(IGateValueObserver* observer) override;
+  void UnRegisterGateValue(IGateValueObserver* observer) override;
+  void NotifyGateValue() override;
 
   // The gate-skip boost: Active holds every shown door open, CoolDown closes them again.
   void OnCD(eCoolDownStateNow stateNow, std::type_index type) override;

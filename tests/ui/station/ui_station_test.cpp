@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/settings/player_prefs_system.h"
+#include "engine/device/devices.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "foundation/audio/music_system.h"
@@ -15,6 +16,7 @@
 #include "support/game_session.h"
 #include "ui/popups/option/popup_option.h"
 #include "ui/station/gui_base.h"
+#include "ui/widgets/text_app_version.h"
 
 namespace {
 
@@ -139,6 +141,13 @@ TEST_F(UIStationTest, OptionSwitchesFlipTheirSettingsAndPictures) {
   game.Wait(0.6);
   auto* popup = static_cast<dogpark::PopupOption*>(UIStation::Popup(eUI::Option));
   ASSERT_TRUE(popup && popup->ImageBGM && popup->ImageVibrate);
+  // The sheet's foot shows the application's version.
+  std::vector<dogpark::TextAppVersion*> versions;
+  popup->Owner().GetAllInChildren<dogpark::TextAppVersion>(versions, true);
+  ASSERT_EQ(versions.size(), 1u);
+  const std::string appVersion = engine::Runtime::Current().Service<engine::Devices>().Device().AppVersion();
+  EXPECT_FALSE(appVersion.empty());
+  EXPECT_EQ(versions[0]->text, appVersion);
   const bool music = dogpark::PlayerPrefsSystem::IsMuteBGM();
   game.Tap(popup->ImageBGM->Owner());
   EXPECT_NE(dogpark::PlayerPrefsSystem::IsMuteBGM(), music);

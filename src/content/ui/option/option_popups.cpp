@@ -10,11 +10,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "ui/popups/option/popup_option.h"
+#include "ui/widgets/text_app_version.h"
 
 namespace dogpark::content {
 namespace {
 
-constexpr glm::vec2 OptionPanel{920, 800};
+constexpr glm::vec2 OptionPanel{920, 880};
 constexpr glm::vec2 RatePanel{920, 960};
 
 void BuildPopupOption(engine::SceneObject& root) {
@@ -26,6 +27,17 @@ void BuildPopupOption(engine::SceneObject& root) {
   popup.ImageBGM = &kit::SwitchRow(body, "ImageBGM", "Icon_Music", "Option_Music");
   popup.ImageSound = &kit::SwitchRow(body, "ImageSound", "Icon_Sound", "Option_Sound");
   popup.ImageVibrate = &kit::SwitchRow(body, "ImageVibrate", "Icon_Vibration", "Option_Vibration");
+
+  // The version, small at the foot of the sheet.
+  engine::RectTransform& versionRect = engine::MakeRect("TextAppVersion", body, {400, 48});
+  versionRect.SetAnchors({0.5f, 0}, {0.5f, 0});
+  versionRect.SetPivot({0.5f, 0});
+  versionRect.SetAnchoredPosition({0, 8});
+  TextAppVersion& version = versionRect.Owner().Add<TextAppVersion>();
+  version.fontSize = kit::TextSmall;
+  version.color = kit::col::InkSoft;
+  version.raycastTarget = false;
+  versionRect.Owner().Add<kit::InterfaceFont>();
 }
 
 void BuildPopupRateUs(engine::SceneObject& root) {
