@@ -125,21 +125,31 @@ std::string RangeProblem(const Json& v) {
   return fmt::format("expected a whole number from {0} to {1}, found {2}", std::numeric_limits<I>::min(),
                      std::numeric_limits<I>::max(), v.is_number() ? v.dump() : TypeName(v));
 }
+
+// The wide whole-number fields differ only in their range; fail throws.
+template <typename I, typename Fail>
+void ReadWholeField(const Json* v, I& field, Fail&& fail) {
+  if (!v) return;
+  if (auto whole = WholeInRange<I>(*v))
+    field = *whole;
+  else
+    fail(RangeProblem<I>(*v));
+}
 }  // namespace
 
-#define DOGPARK_READ_WHOLE(Type)                                   \
-  void RowReader::operator()(std::string_view name, Type& field) { \
-    const Json* v = Member(json_, name);                           \
-    if (!v) return;                                                \
-    auto whole = WholeInRange<Type>(*v);                           \
-    if (!whole) DOGPARK_FIELD_ERROR(RangeProblem<Type>(*v));       \
-    field = *whole;                                                \
-  }
-DOGPARK_READ_WHOLE(int32_t)
-DOGPARK_READ_WHOLE(int64_t)
-DOGPARK_READ_WHOLE(uint32_t)
-DOGPARK_READ_WHOLE(uint64_t)
-#undef DOGPARK_READ_WHOLE
+void RowReader::operator()(std::string_view name, int32_t& field) { ReadWhole(name, field); }
+void RowReader::operator()(std::string_view name, int64_t& field) {
+  ReadWholeField(Member(json_, name), field,
+                 [&](const std::string& problem) { DOGPARK_FIELD_ERROR(problem); });
+}
+void RowReader::operator()(std::string_view name, uint32_t& field) {
+  ReadWholeField(Member(json_, name), field,
+                 [&](const std::string& problem) { DOGPARK_FIELD_ERROR(problem); });
+}
+void RowReader::operator()(std::string_view name, uint64_t& field) {
+  ReadWholeField(Member(json_, name), field,
+                 [&](const std::string& problem) { DOGPARK_FIELD_ERROR(problem); });
+}
 
 void RowReader::operator()(std::string_view name, uint8_t& field) {
   const Json* v = Member(json_, name);

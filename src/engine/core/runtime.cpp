@@ -439,7 +439,7 @@ void Runtime::LoadScene(const std::string& name) {
   builder(*active_);
   auto listeners = sceneLoaded_;
   for (auto& [fn, handle] : listeners)
-    if (!handle->disposed) Guard("scene loaded", [&] { fn(*active_); });
+    if (!handle->disposed) Guard("scene loaded", [&, &call = fn] { call(*active_); });
 }
 
 Task<void> Runtime::LoadSceneAsync(const std::string& name) {

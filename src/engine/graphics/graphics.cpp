@@ -181,7 +181,7 @@ const std::shared_ptr<const Texture>& Graphics::SoftDotTexture() {
         // A solid middle with a soft rim reads as a dot, not a blur, at small sizes.
         float a = std::clamp((1.0f - d) / 0.22f, 0.0f, 1.0f);
         a = a * a * (3 - 2 * a);
-        uint8_t v = uint8_t(a * 255 + 0.5f);
+        uint8_t v = uint8_t(std::lround(a * 255));
         for (int c = 0; c < 4; ++c) t->pixels[(y * size + x) * 4 + c] = v;  // premultiplied white
       }
     softDot_ = t;

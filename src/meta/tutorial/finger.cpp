@@ -14,9 +14,8 @@ void Finger::Set(bool showFinger, std::optional<glm::vec2> fingerPos, float scal
   object.SetActive(showFinger);
   if (showFinger) {
     engine::Ref<Finger> self(this);
-    std::string state = animaStateName;
     engine::Runtime::Current().NextFrame(
-        [self, state] {
+        [self, state = animaStateName] {
           if (self && self->animator) self->animator->Play(state, 0, 0);
         },
         this);

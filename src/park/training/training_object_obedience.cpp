@@ -186,7 +186,7 @@ void TrainingObject_Obedience::CheckMainLevels() {
     Show(MainLevels[j].Level2, now && beforeFifth <= reward && reward < beforeSeventh);
     Show(MainLevels[j].Level3, now && reward >= beforeSeventh);
   }
-  if (ObjectsText.size() > 0) Show(ObjectsText[0], reward < beforeSeventh);
+  if (!ObjectsText.empty()) Show(ObjectsText[0], reward < beforeSeventh);
   if (ObjectsText.size() > 1) Show(ObjectsText[1], reward >= beforeSeventh);
 }
 

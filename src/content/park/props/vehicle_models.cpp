@@ -12,7 +12,6 @@
 #include "engine/scene/scene_object.h"
 
 namespace dogpark::content {
-using engine::AnimationClip;
 using engine::AnimationCurve;
 using engine::AnimProperty;
 using engine::Mesh;

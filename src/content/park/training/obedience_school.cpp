@@ -11,15 +11,14 @@
 #include "content/park/training/facility_palette.h"
 #include "content/park/training/space_hint.h"
 #include "content/park/training/training_signs.h"
+#include "content/park/training/training_templates.h"
 #include "content/people/coach_model.h"
 #include "engine/graphics/animation.h"
 #include "engine/graphics/animation_clip.h"
 #include "engine/graphics/color.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/shapes.h"
-#include "engine/scene/physics.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/common.h"
 #include "park/training/training_object_obedience.h"
 
 namespace dogpark::content {
@@ -706,11 +705,7 @@ ObedienceLanePlace ObedienceLane(int lane) {
 
 void BuildObedienceSchool(SceneObject& root, const ObedienceSchoolKit& kit) {
   const FacilityPlot& plot = *TheParkMap().Facility(kObedienceId);
-  root.GetTransform().SetLocalPosition(plot.Ground.Centre);
-  root.SetLayer(Common::LAYER_ClickObject);
-  auto& tap = root.Add<engine::BoxCollider>();
-  tap.size = {2 * kHalf, 4, 2 * kHalf};
-  tap.center = {0, 2, 0};
+  StandOnPlot(root, plot, kHalf);
   auto& school = root.Add<TrainingObject_Obedience>();
   school.ID = kObedienceId;
 

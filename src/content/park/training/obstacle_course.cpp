@@ -13,16 +13,16 @@
 #include "content/park/props/prop_palette.h"
 #include "content/park/training/facility_kit.h"
 #include "content/park/training/facility_palette.h"
+#include "content/park/training/smooth_path.h"
 #include "content/park/training/space_hint.h"
 #include "content/park/training/training_signs.h"
+#include "content/park/training/training_templates.h"
 #include "content/people/coach_model.h"
 #include "engine/graphics/animation.h"
 #include "engine/graphics/animation_clip.h"
 #include "engine/graphics/color.h"
 #include "engine/graphics/shapes.h"
-#include "engine/scene/physics.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/common.h"
 #include "park/training/training_object_obstacle.h"
 
 namespace dogpark::content {
@@ -72,46 +72,13 @@ constexpr std::array<glm::vec2, 11> kTrackPoints = {{{kStart.x, kStart.z},
                                                      {10.0f, 7.5f},
                                                      {kEnd.x, kEnd.z}}};
 
-// The track sampled densely, with the lap fraction of each sample by length.
-struct Track {
-  std::vector<glm::vec2> at;
-  std::vector<float> lap;
-};
-
-const Track& TheTrack() {
-  static const Track track = [] {
-    Track t;
-    const int n = static_cast<int>(kTrackPoints.size());
-    auto point = [&](int i) { return kTrackPoints[static_cast<size_t>(std::clamp(i, 0, n - 1))]; };
-    constexpr int kPerSpan = 24;
-    for (int i = 0; i + 1 < n; ++i)
-      for (int s = 0; s < kPerSpan; ++s) {
-        const float u = float(s) / kPerSpan;
-        const glm::vec2 p0 = point(i - 1), p1 = point(i), p2 = point(i + 1), p3 = point(i + 2);
-        const float u2 = u * u, u3 = u2 * u;
-        t.at.push_back(0.5f * (2.0f * p1 + (p2 - p0) * u + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * u2 +
-                               (3.0f * p1 - p0 - 3.0f * p2 + p3) * u3));
-      }
-    t.at.push_back(point(n - 1));
-    float length = 0;
-    t.lap.push_back(0);
-    for (size_t i = 1; i < t.at.size(); ++i) t.lap.push_back(length += glm::length(t.at[i] - t.at[i - 1]));
-    for (float& l : t.lap) l /= length;
-    return t;
-  }();
+// The track, with the lap fraction by length.
+const SmoothPath& TheTrack() {
+  static const SmoothPath track(kTrackPoints);
   return track;
 }
 
-glm::vec2 TrackAt(float lap) {
-  const Track& t = TheTrack();
-  lap = std::clamp(lap, 0.0f, 1.0f);
-  const size_t i =
-      std::min<size_t>(static_cast<size_t>(std::upper_bound(t.lap.begin(), t.lap.end(), lap) - t.lap.begin()),
-                       t.lap.size() - 1);
-  if (i == 0) return t.at.front();
-  const float f = (lap - t.lap[i - 1]) / std::max(t.lap[i] - t.lap[i - 1], 1e-6f);
-  return glm::mix(t.at[i - 1], t.at[i], f);
-}
+glm::vec2 TrackAt(float lap) { return TheTrack().At(lap); }
 
 glm::vec2 TrackDir(float lap) {
   const glm::vec2 d = TrackAt(std::min(lap + 0.004f, 1.0f)) - TrackAt(std::max(lap - 0.004f, 0.0f));
@@ -125,13 +92,7 @@ float TrackYaw(float lap) {
 }
 
 // The lap fraction nearest a point of the field.
-float LapNear(glm::vec2 p) {
-  const Track& t = TheTrack();
-  size_t best = 0;
-  for (size_t i = 1; i < t.at.size(); ++i)
-    if (glm::distance(t.at[i], p) < glm::distance(t.at[best], p)) best = i;
-  return t.lap[best];
-}
+float LapNear(glm::vec2 p) { return TheTrack().PartNear(p); }
 
 // Where the obstacles stand on the lap.
 struct Stretch {
@@ -380,11 +341,11 @@ std::shared_ptr<Mesh> GroundMesh() {
                 engine::Shade(fac::kTurf, 0.07f), Place({x, 0.035f, 0}));  // under the track's kerb
   }
   // The track: a sandy loop with a kerb, sampled along its length.
-  const Track& t = TheTrack();
+  const std::vector<glm::vec2>& t = TheTrack().Samples();
   const glm::u8vec4 sand = engine::Shade(pal::kPath, -0.04f), kerb = engine::Rgb(0xE0C99A);
   kit::InPiece(*m, [&](Mesh& p) {
-    for (size_t i = 0; i + 4 < t.at.size(); i += 4) kit::PathStrip(p, t.at[i], t.at[i + 4], 2.6f, sand, kerb);
-    kit::PathStrip(p, t.at[t.at.size() - 5], t.at.back(), 2.6f, sand, kerb);
+    for (size_t i = 0; i + 4 < t.size(); i += 4) kit::PathStrip(p, t[i], t[i + 4], 2.6f, sand, kerb);
+    kit::PathStrip(p, t[t.size() - 5], t.back(), 2.6f, sand, kerb);
     // In by the entry gate, out by the exit gate.
     kit::PathStrip(p, {kHalf - 0.3f, entryZ}, {kStart.x, kStart.z}, 1.9f, sand, kerb);
     kit::PathStrip(p, {kEnd.x, kEnd.z}, {kHalf - 0.3f, exitZ}, 1.9f, sand, kerb);
@@ -530,11 +491,7 @@ std::shared_ptr<const ObstacleCourseKit> MakeObstacleCourseKit() {
 }
 
 void BuildObstacleCourse(SceneObject& root, const ObstacleCourseKit& made) {
-  root.GetTransform().SetLocalPosition(Plot().Ground.Centre);
-  root.SetLayer(Common::LAYER_ClickObject);
-  auto& tap = root.Add<engine::BoxCollider>();
-  tap.size = {2 * kHalf, 4, 2 * kHalf};
-  tap.center = {0, 2, 0};
+  StandOnPlot(root, Plot(), kHalf);
   auto& course = root.Add<TrainingObject_Obstacle>();
   course.ID = kObstacleId;
 

@@ -14,14 +14,13 @@
 #include "content/park/training/facility_palette.h"
 #include "content/park/training/space_hint.h"
 #include "content/park/training/training_signs.h"
+#include "content/park/training/training_templates.h"
 #include "content/people/coach_model.h"
 #include "engine/graphics/animation.h"
 #include "engine/graphics/animation_clip.h"
 #include "engine/graphics/color.h"
 #include "engine/graphics/shapes.h"
-#include "engine/scene/physics.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/common.h"
 #include "park/training/training_object_spa.h"
 
 namespace dogpark::content {
@@ -940,11 +939,7 @@ std::shared_ptr<const SpaHouseKit> MakeSpaHouseKit() {
 glm::vec3 SpaUnitPlace(int unit) { return {kBedX, 0, kUnitZ[unit]}; }
 
 void BuildSpaHouse(SceneObject& root, const SpaHouseKit& made) {
-  root.GetTransform().SetLocalPosition(Plot().Ground.Centre);
-  root.SetLayer(Common::LAYER_ClickObject);
-  auto& tap = root.Add<engine::BoxCollider>();
-  tap.size = {2 * kHalf, 4, 2 * kHalf};
-  tap.center = {0, 2, 0};
+  StandOnPlot(root, Plot(), kHalf);
   auto& spa = root.Add<TrainingObject_Spa>();
   spa.ID = kSpaId;
 

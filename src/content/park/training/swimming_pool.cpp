@@ -15,16 +15,16 @@
 #include "content/park/props/prop_palette.h"
 #include "content/park/training/facility_kit.h"
 #include "content/park/training/facility_palette.h"
+#include "content/park/training/smooth_path.h"
 #include "content/park/training/space_hint.h"
 #include "content/park/training/training_signs.h"
+#include "content/park/training/training_templates.h"
 #include "content/people/coach_model.h"
 #include "engine/graphics/animation.h"
 #include "engine/graphics/animation_clip.h"
 #include "engine/graphics/color.h"
 #include "engine/graphics/shapes.h"
-#include "engine/scene/physics.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/common.h"
 #include "park/training/training_object_swimming.h"
 
 namespace dogpark::content {
@@ -97,44 +97,9 @@ constexpr std::array<glm::vec2, 10> kLanePoints = {{{8.0f, -5.0f},
                                                     {2.0f, 5.4f},
                                                     {8.0f, 5.0f}}};
 
-struct Course {
-  std::vector<glm::vec2> at;
-  std::vector<float> part;  // 0..1 by length
-};
-
-const Course& TheCourse() {
-  static const Course course = [] {
-    Course c;
-    const int n = static_cast<int>(kLanePoints.size());
-    auto point = [&](int i) { return kLanePoints[static_cast<size_t>(std::clamp(i, 0, n - 1))]; };
-    constexpr int kPerSpan = 24;
-    for (int i = 0; i + 1 < n; ++i)
-      for (int s = 0; s < kPerSpan; ++s) {
-        const float u = float(s) / kPerSpan;
-        const glm::vec2 p0 = point(i - 1), p1 = point(i), p2 = point(i + 1), p3 = point(i + 2);
-        const float u2 = u * u, u3 = u2 * u;
-        c.at.push_back(0.5f * (2.0f * p1 + (p2 - p0) * u + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * u2 +
-                               (3.0f * p1 - p0 - 3.0f * p2 + p3) * u3));
-      }
-    c.at.push_back(point(n - 1));
-    float length = 0;
-    c.part.push_back(0);
-    for (size_t i = 1; i < c.at.size(); ++i) c.part.push_back(length += glm::length(c.at[i] - c.at[i - 1]));
-    for (float& l : c.part) l /= length;
-    return c;
-  }();
-  return course;
-}
-
 glm::vec2 CourseAt(float part) {
-  const Course& c = TheCourse();
-  part = std::clamp(part, 0.0f, 1.0f);
-  const size_t i = std::min<size_t>(
-      static_cast<size_t>(std::upper_bound(c.part.begin(), c.part.end(), part) - c.part.begin()),
-      c.part.size() - 1);
-  if (i == 0) return c.at.front();
-  const float f = (part - c.part[i - 1]) / std::max(c.part[i] - c.part[i - 1], 1e-6f);
-  return glm::mix(c.at[i - 1], c.at[i], f);
+  static const SmoothPath course(kLanePoints);
+  return course.At(part);
 }
 
 float Ease(float x) {
@@ -750,11 +715,7 @@ std::shared_ptr<const SwimmingPoolKit> MakeSwimmingPoolKit() {
 }
 
 void BuildSwimmingPool(SceneObject& root, const SwimmingPoolKit& made) {
-  root.GetTransform().SetLocalPosition(Plot().Ground.Centre);
-  root.SetLayer(Common::LAYER_ClickObject);
-  auto& tap = root.Add<engine::BoxCollider>();
-  tap.size = {2 * kHalf, 4, 2 * kHalf};
-  tap.center = {0, 2, 0};
+  StandOnPlot(root, Plot(), kHalf);
   auto& pool = root.Add<TrainingObject_Swimming>();
   pool.ID = kSwimmingId;
 

@@ -19,15 +19,14 @@
 #include "content/park/training/facility_palette.h"
 #include "content/park/training/space_hint.h"
 #include "content/park/training/training_signs.h"
+#include "content/park/training/training_templates.h"
 #include "content/people/coach_model.h"
 #include "engine/graphics/animation.h"
 #include "engine/graphics/animation_clip.h"
 #include "engine/graphics/color.h"
 #include "engine/graphics/shapes.h"
-#include "engine/scene/physics.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
-#include "foundation/common.h"
 #include "park/training/training_object_talent.h"
 
 namespace dogpark::content {
@@ -1003,11 +1002,7 @@ SceneObject& BuildToy(SceneObject& parent, int i, const TalentStageKit& made) {
 }  // namespace
 
 void BuildTalentStage(SceneObject& root, const TalentStageKit& made) {
-  root.GetTransform().SetLocalPosition(Plot().Ground.Centre);
-  root.SetLayer(Common::LAYER_ClickObject);
-  auto& tap = root.Add<engine::BoxCollider>();
-  tap.size = {2 * kHalf, 4, 2 * kHalf};
-  tap.center = {0, 2, 0};
+  StandOnPlot(root, Plot(), kHalf);
   auto& stage = root.Add<TrainingObject_Talent>();
   stage.ID = kTalentId;
 

@@ -208,14 +208,18 @@ std::string LockTemplateAddress(const std::string& asset) {
   return "Prefab/Game/LockTraining/" + asset + ".prefab";
 }
 
-void BuildLockPlot(SceneObject& root, const FacilityTemplate& facility) {
-  const FacilityPlot& plot = *TheParkMap().Facility(facility.plot);
+void StandOnPlot(SceneObject& root, const FacilityPlot& plot, float half) {
   root.GetTransform().SetLocalPosition(plot.Ground.Centre);
   root.SetLayer(Common::LAYER_ClickObject);
-  root.Add<TrainingObjectLock>();
   auto& tap = root.Add<engine::BoxCollider>();
-  tap.size = {2 * kPlotHalf, 4, 2 * kPlotHalf};
+  tap.size = {2 * half, 4, 2 * half};
   tap.center = {0, 2, 0};
+}
+
+void BuildLockPlot(SceneObject& root, const FacilityTemplate& facility) {
+  const FacilityPlot& plot = *TheParkMap().Facility(facility.plot);
+  root.Add<TrainingObjectLock>();
+  StandOnPlot(root, plot, kPlotHalf);
   LockKit made{LockPlotMesh(EntryZ(plot)), LockSignMesh(facility), RibbonMesh(facility.accent)};
   PropPart(root, "Plot", {0, 0, 0}, made.plot);
   PropPart(root, "Ribbon", {0, 0, 0}, made.ribbon, false);

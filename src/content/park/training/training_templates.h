@@ -36,6 +36,11 @@ std::string LockTemplateAddress(const std::string& asset);
 // Builds a locked plot on root, a template's root.
 void BuildLockPlot(engine::SceneObject& root, const FacilityTemplate& facility);
 
+struct FacilityPlot;
+// Stands a template's root on its plot, on the tap layer, with a collider over the square of
+// half-side `half` around it, so that a tap anywhere on the plot reaches the root.
+void StandOnPlot(engine::SceneObject& root, const FacilityPlot& plot, float half);
+
 void RegisterTrainingTemplates(engine::AssetStore& store);
 
 // The dogs' clips that carry them round the facilities where every dog shares one spot.

@@ -24,20 +24,8 @@ constexpr glm::vec2 X2Panel{940, 1200};
 constexpr glm::vec2 ExchangePanel{960, 1380};
 constexpr int ExchangeSlots = 6;
 
-RectTransform& Top(RectTransform& r, float y) {
-  r.SetAnchors({0.5f, 1}, {0.5f, 1});
-  r.SetPivot({0.5f, 1});
-  r.SetAnchoredPosition({0, y});
-  return r;
-}
-
-// Puts the rectangle's edge on the anchor's side at `at`; the pivot stays in the middle.
-RectTransform& At(RectTransform& r, glm::vec2 anchor, glm::vec2 at) {
-  r.SetAnchors(anchor, anchor);
-  r.SetPivot({0.5f, 0.5f});
-  r.SetAnchoredPosition(at + (glm::vec2(0.5f) - anchor) * r.SizeDelta());
-  return r;
-}
+using kit::At;
+using kit::Top;
 
 // ---- doubled profit ----
 

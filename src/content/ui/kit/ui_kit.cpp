@@ -1,5 +1,7 @@
 #include "content/ui/kit/ui_kit.h"
 
+#include <cmath>
+
 #include "data/localization/text_localization.h"
 #include "data/tables/localization_table.h"
 #include "engine/core/log.h"
@@ -60,7 +62,7 @@ std::shared_ptr<const engine::Sprite> VeilSprite() {
     engine::Image image;
     image.width = image.height = 4;
     image.rgba.assign(4 * 4 * 4, 255);
-    const uint8_t alpha = uint8_t(col::Veil.a * 255.0f + 0.5f);
+    const uint8_t alpha = uint8_t(std::lround(col::Veil.a * 255.0f));
     for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = alpha;
     auto sprite = std::make_shared<engine::Sprite>();
     sprite->name = "Veil";
@@ -221,6 +223,20 @@ UiImage& Well(SceneObject& parent, const std::string& name, glm::vec2 size, glm:
 
 RectTransform& Fill(SceneObject& root) { return StretchIn(root); }
 
+RectTransform& At(RectTransform& r, glm::vec2 anchor, glm::vec2 at) {
+  r.SetAnchors(anchor, anchor);
+  r.SetPivot({0.5f, 0.5f});
+  r.SetAnchoredPosition(at + (glm::vec2(0.5f) - anchor) * r.SizeDelta());
+  return r;
+}
+
+RectTransform& Top(RectTransform& r, float y) {
+  r.SetAnchors({0.5f, 1}, {0.5f, 1});
+  r.SetPivot({0.5f, 1});
+  r.SetAnchoredPosition({0, y});
+  return r;
+}
+
 Sheet MakeSheet(SceneObject& root, const std::string& titleKey, glm::vec2 panelSize, glm::vec4 accent) {
   Sheet sheet;
   sheet.Root = &root;
@@ -275,6 +291,13 @@ Sheet MakeSheet(SceneObject& root, const std::string& titleKey, glm::vec2 panelS
   body.SetOffsetMax({-Margin, -BandHeight - Margin});
   sheet.Body = &body;
   return sheet;
+}
+
+engine::Text& WrittenTitle(const Sheet& sheet) {
+  sheet.Title->Owner().SetActive(false);
+  const float width = sheet.Panel->SizeDelta().x;
+  return Label(sheet.Band->Owner(), "TextName", {width - 2 * (TapMin + Margin), BandHeight - 30}, TextTitle,
+               col::White);
 }
 
 // ---- buttons ----

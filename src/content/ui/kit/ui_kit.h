@@ -116,8 +116,15 @@ struct Sheet {
 inline constexpr float BandHeight = 150;
 Sheet MakeSheet(engine::SceneObject& root, const std::string& titleKey, glm::vec2 panelSize,
                 glm::vec4 accent = col::Sky);
+// For a popup that writes its own title (a facility's or a dog's name): hides the table's
+// title and puts the label "TextName" in its place on the band.
+engine::Text& WrittenTitle(const Sheet& sheet);
 // The root of a template that fills its canvas (popups, pages): a stretched rectangle.
 engine::RectTransform& Fill(engine::SceneObject& root);
+// Puts the rectangle's edge on the anchor's side at `at`; the pivot stays in the middle.
+engine::RectTransform& At(engine::RectTransform& r, glm::vec2 anchor, glm::vec2 at);
+// Hangs the rectangle from the top middle of its parent, its top edge at y.
+engine::RectTransform& Top(engine::RectTransform& r, float y);
 
 // ---- buttons ----
 // A chunky button with a centred label from the table.

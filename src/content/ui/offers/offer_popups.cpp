@@ -27,20 +27,8 @@ constexpr glm::vec2 RewardPanel{900, 1120};
 constexpr glm::vec2 SponsorPanel{900, 1240};
 constexpr float StageHeight = 500;
 
-RectTransform& Top(RectTransform& r, float y) {
-  r.SetAnchors({0.5f, 1}, {0.5f, 1});
-  r.SetPivot({0.5f, 1});
-  r.SetAnchoredPosition({0, y});
-  return r;
-}
-
-// Puts the rectangle's edge on the anchor's side at `at`; the pivot stays in the middle.
-RectTransform& At(RectTransform& r, glm::vec2 anchor, glm::vec2 at) {
-  r.SetAnchors(anchor, anchor);
-  r.SetPivot({0.5f, 0.5f});
-  r.SetAnchoredPosition(at + (glm::vec2(0.5f) - anchor) * r.SizeDelta());
-  return r;
-}
+using kit::At;
+using kit::Top;
 
 // The stage: a sky well with the picture large in it, so the offer reads first.
 engine::UiImage& Stage(SceneObject& body, float width, glm::vec4 sky, const std::string& sprite,

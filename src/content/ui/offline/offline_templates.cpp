@@ -27,13 +27,7 @@ constexpr glm::vec2 OfflinePanel{940, 1060};
 constexpr glm::vec2 NewDogPanel{940, 820};
 constexpr int DogIconCount = 3;
 
-// Puts the rectangle's edge on the anchor's side at `at`; the pivot stays in the middle.
-RectTransform& At(RectTransform& r, glm::vec2 anchor, glm::vec2 at) {
-  r.SetAnchors(anchor, anchor);
-  r.SetPivot({0.5f, 0.5f});
-  r.SetAnchoredPosition(at + (glm::vec2(0.5f) - anchor) * r.SizeDelta());
-  return r;
-}
+using kit::At;
 
 // Where the offers stood: a ribbon with a check and the factor the earnings were raised by.
 SceneObject& FactorMark(SceneObject& parent, const std::string& name, glm::vec2 size,

@@ -49,13 +49,7 @@ constexpr float ArrowDiameter = kit::TapMin;
 
 constexpr glm::vec2 OverlayCard{880, 960};
 
-// Puts the rectangle's edge on the anchor's side at `at`; the pivot stays in the middle.
-RectTransform& At(RectTransform& r, glm::vec2 anchor, glm::vec2 at) {
-  r.SetAnchors(anchor, anchor);
-  r.SetPivot({0.5f, 0.5f});
-  r.SetAnchoredPosition(at + (glm::vec2(0.5f) - anchor) * r.SizeDelta());
-  return r;
-}
+using kit::At;
 RectTransform& AtTop(RectTransform& r, float fromTop) { return At(r, {0.5f, 1}, {0, -fromTop}); }
 RectTransform& RectOf(SceneObject& o) { return engine::EnsureRect(o); }
 

@@ -72,10 +72,7 @@ void BuildPopupTraining(SceneObject& root) {
   popup.PopupGroup = sheet.Panel;
   popup.ButtonX = sheet.CloseButton;
   // The band shows the facility's name, which the popup writes.
-  sheet.Title->Owner().SetActive(false);
-  popup.TextTitle = &kit::Label(sheet.Band->Owner(), "TextName",
-                                {TrainingPanel.x - 2 * (kit::TapMin + kit::Margin), kit::BandHeight - 30},
-                                kit::TextTitle, col::White);
+  popup.TextTitle = &kit::WrittenTitle(sheet);
 
   SceneObject& body = sheet.Body->Owner();
   const float w = TrainingPanel.x - 2 * kit::Margin;

@@ -149,10 +149,7 @@ void BuildPopupVipDogTraining(SceneObject& root) {
   kit::Sheet sheet = kit::MakeSheet(root, "", SheetPanel, col::Gold);
   popup.PopupGroup = sheet.Panel;
   popup.ButtonX = sheet.CloseButton;
-  sheet.Title->Owner().SetActive(false);
-  popup.TextName = &kit::Label(sheet.Band->Owner(), "TextName",
-                               {SheetPanel.x - 2 * (kit::TapMin + kit::Margin), kit::BandHeight - 30},
-                               kit::TextTitle, col::White);
+  popup.TextName = &kit::WrittenTitle(sheet);
   SceneObject& body = sheet.Body->Owner();
   const float w = SheetPanel.x - 2 * kit::Margin;
   const float h = SheetPanel.y - kit::BandHeight - 2 * kit::Margin;
