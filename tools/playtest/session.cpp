@@ -129,8 +129,9 @@ double Session::TakeLongestFrame() {
 
 void Session::MultiplyArrivals() {
   const std::vector<dogpark::Dog*>& dogs = dogpark::DogManager::Instance().Dogs;
+  // Kept sorted: with ten times the arrivals, searching the list once a dog outweighed the step.
   auto known = [this](const void* dog) {
-    return std::find(knownDogs_.begin(), knownDogs_.end(), dog) != knownDogs_.end();
+    return std::binary_search(knownDogs_.begin(), knownDogs_.end(), dog, std::less<>());
   };
   std::vector<const void*> fresh;
   std::vector<std::string> arrived;
@@ -150,7 +151,9 @@ void Session::MultiplyArrivals() {
   for (dogpark::Dog* dog : dogs)  // extras that came at once
     if (!known(dog) && std::find(fresh.begin(), fresh.end(), dog) == fresh.end() && extrasOwed_ > 0)
       --extrasOwed_;
+  if (fresh.empty() && dogs.size() == knownDogs_.size()) return;  // the same dogs
   knownDogs_.assign(dogs.begin(), dogs.end());
+  std::sort(knownDogs_.begin(), knownDogs_.end(), std::less<>());
 }
 
 void Session::Down(int pointer, glm::vec2 at) {

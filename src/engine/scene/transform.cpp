@@ -1,5 +1,7 @@
 #include "engine/scene/transform.h"
 
+#include <cstring>
+
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 
@@ -12,35 +14,56 @@ Transform* Transform::Parent() const {
   return p ? &p->GetTransform() : nullptr;
 }
 
+namespace {
+// Every move anywhere bumps movesEver, so a matrix checked since the last move is known to be
+// current without asking its parents: a frame's drawing reads each one once up the tree.
+uint64_t movesEver = 1;
+uint64_t stampsEver = 0;
+
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
 void Transform::MarkDirty() {
-  // Reading a world matrix reads its parent's first, so everything below a dirty transform
-  // is dirty too: an animated rig would otherwise walk its limbs once per bone.
-  if (dirty_) return;
-  dirty_ = true;
-  for (size_t i = 0; i < owner_.ChildCount(); ++i) owner_.Child(i)->GetTransform().MarkDirty();
+  moved_ = true;
+  ++movesEver;
 }
 
+// Writing the value a transform already holds is not a move: a dog that already faces its
+// way keeps its cached matrices.
 void Transform::SetLocalPosition(glm::vec3 p) {
+  if (SameBits(p, localPosition_)) return;
   localPosition_ = p;
   MarkDirty();
 }
 void Transform::SetLocalRotation(glm::quat q) {
-  localRotation_ = glm::normalize(q);
+  q = glm::normalize(q);
+  if (SameBits(q, localRotation_)) return;
+  localRotation_ = q;
   MarkDirty();
 }
 void Transform::SetLocalScale(glm::vec3 s) {
+  if (SameBits(s, localScale_)) return;
   localScale_ = s;
   MarkDirty();
 }
 
 const glm::mat4& Transform::LocalToWorld() const {
-  if (dirty_) {
+  if (checkedAt_ == movesEver) return world_;
+  const Transform* parent = Parent();
+  const glm::mat4* parentWorld = parent ? &parent->LocalToWorld() : nullptr;
+  uint64_t parentStamp = parent ? parent->worldStamp_ : 0;
+  if (moved_ || parentStamp != parentStamp_) {
     glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
                       glm::scale(glm::mat4(1), localScale_);
-    Transform* parent = Parent();
-    world_ = parent ? parent->LocalToWorld() * local : local;
-    dirty_ = false;
+    world_ = parentWorld ? *parentWorld * local : local;
+    worldStamp_ = ++stampsEver;
+    parentStamp_ = parentStamp;
+    moved_ = false;
   }
+  checkedAt_ = movesEver;
   return world_;
 }
 

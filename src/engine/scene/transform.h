@@ -1,6 +1,8 @@
 #pragma once
 // Position, rotation and scale of a scene object relative to its parent. Space is
 // left-handed with y up; Euler angles are degrees applied z, then x, then y.
+#include <cstdint>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -51,7 +53,7 @@ class Transform {
   // Rotation that turns +z to forward with the given up.
   static glm::quat LookRotation(glm::vec3 forward, glm::vec3 up = {0, 1, 0});
 
-  // Marks this transform and everything below it as moved.
+  // Marks this transform as moved; what is below it notices when its matrix is next read.
   void MarkDirty();
 
  private:
@@ -59,8 +61,13 @@ class Transform {
   glm::vec3 localPosition_{0};
   glm::quat localRotation_{1, 0, 0, 0};
   glm::vec3 localScale_{1};
+  // The world matrix is checked against its parent's when read, not pushed down the tree
+  // when set: a moving dog would otherwise touch every bone of its rig each step.
   mutable glm::mat4 world_{1};
-  mutable bool dirty_ = true;
+  mutable uint64_t worldStamp_ = 0;   // names this value of world_, unique in the process
+  mutable uint64_t parentStamp_ = 0;  // the parent's worldStamp_ that world_ was made from
+  mutable uint64_t checkedAt_ = 0;    // the count of moves anywhere when world_ was last checked
+  mutable bool moved_ = true;         // the local values changed since world_ was made
 };
 
 }  // namespace engine

@@ -1,0 +1,93 @@
+// World matrices are cached and checked against the parent's when read: a move anywhere up
+// the chain must show in the next read, however the reads and moves interleave.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/runtime.h"
+#include "engine/engine.h"
+#include "engine/scene/scene_object.h"
+
+using namespace engine;
+
+namespace {
+
+// The world matrix worked out from scratch, with no cache.
+glm::mat4 FromScratch(const Transform& t) {
+  glm::mat4 local = glm::translate(glm::mat4(1), t.LocalPosition()) * glm::mat4_cast(t.LocalRotation()) *
+                    glm::scale(glm::mat4(1), t.LocalScale());
+  return t.Parent() ? FromScratch(*t.Parent()) * local : local;
+}
+
+struct Chain {
+  SceneObject& top = SceneObject::Create("Top");
+  SceneObject& middle = SceneObject::Create("Middle", &top);
+  SceneObject& leaf = SceneObject::Create("Leaf", &middle);
+  SceneObject& sibling = SceneObject::Create("Sibling", &middle);
+  SceneObject& elsewhere = SceneObject::Create("Elsewhere");
+};
+
+struct Case {
+  std::string name;
+  std::function<void(Chain&)> change;
+};
+
+TEST(TransformCache, AReadAfterAnyMoveUpTheChainSeesIt) {
+  const Case cases[] = {
+      {"the top moves",
+       [](Chain& c) {
+         c.top.GetTransform().SetLocalPosition({3, -1, 2});
+       }},
+      {"the middle turns",
+       [](Chain& c) {
+         c.middle.GetTransform().SetLocalEuler({0, 40, 10});
+       }},
+      {"the leaf grows",
+       [](Chain& c) {
+         c.leaf.GetTransform().SetLocalScale({2, 2, 2});
+       }},
+      {"the top moves and the middle is read first",
+       [](Chain& c) {
+         c.top.GetTransform().SetLocalPosition({-5, 0, 1});
+         (void)c.middle.GetTransform().LocalToWorld();
+       }},
+      {"the top moves and a sibling is read first",
+       [](Chain& c) {
+         c.top.GetTransform().SetLocalEuler({15, 0, 0});
+         (void)c.sibling.GetTransform().LocalToWorld();
+       }},
+      {"the leaf goes under another parent",
+       [](Chain& c) {
+         c.elsewhere.GetTransform().SetLocalPosition({0, 7, 0});
+         c.leaf.SetParent(&c.elsewhere, false);
+       }},
+      {"the top moves away and back",
+       [](Chain& c) {
+         c.top.GetTransform().SetLocalPosition({9, 9, 9});
+         (void)c.leaf.GetTransform().LocalToWorld();
+         c.top.GetTransform().SetLocalPosition({1, 2, 3});
+       }},
+      {"the top is set to what it holds",
+       [](Chain& c) {
+         c.top.GetTransform().SetLocalPosition({1, 2, 3});
+       }},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Runtime rt;
+    InstallEngine(rt);
+    Chain c;
+    c.top.GetTransform().SetLocalPosition({1, 2, 3});
+    c.middle.GetTransform().SetLocalPosition({0, 1, 0});
+    c.leaf.GetTransform().SetLocalPosition({0.5f, 0, 0});
+    EXPECT_EQ(c.leaf.GetTransform().LocalToWorld(), FromScratch(c.leaf.GetTransform()));
+    k.change(c);
+    EXPECT_EQ(c.leaf.GetTransform().LocalToWorld(), FromScratch(c.leaf.GetTransform()));
+    EXPECT_EQ(c.sibling.GetTransform().LocalToWorld(), FromScratch(c.sibling.GetTransform()));
+  }
+}
+
+}  // namespace
