@@ -595,8 +595,10 @@ struct GlRenderer::Impl {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glDepthFunc(GL_LEQUAL);
-    DrawWorldRuns(list, opaqueRuns, viewProjection);
+    // The small things stand on the large ground: drawn first, they hide it from the
+    // costly lit shading where they cover it.
     DrawMergedBatches(list, mergedBatches, viewProjection);
+    DrawWorldRuns(list, opaqueRuns, viewProjection);
 
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
