@@ -23,6 +23,38 @@ using engine::WorldShader;
 constexpr int kInstanceFloats = 28;
 constexpr GLuint kFirstInstanceAttribute = 4;
 
+// A vertex already in world space, with the tint applied: what the vertex stage would
+// have made of a mesh vertex and its instance.
+struct MergedVertex {
+  glm::vec3 position;
+  glm::vec3 normal;
+  glm::vec4 color;
+  glm::vec2 uv;
+};
+
+// In software each call costs far more than the few thousand vertices of a small mesh;
+// large meshes keep their own instanced call.
+bool Merged(const DrawItem& d, size_t mostTriangles) {
+  return !d.transparent && (d.shader == WorldShader::Lit || d.shader == WorldShader::Unlit) && d.mesh &&
+         d.mesh->indices.size() <= mostTriangles * 3;
+}
+
+// Mirrors the world vertex stage (normal scaled back, colour x tint) so that a merged mesh
+// draws as its instance would.
+void AppendMerged(std::vector<MergedVertex>& out, const DrawItem& d) {
+  const glm::mat4& model = d.model;
+  const glm::mat3 m(model);
+  const glm::vec3 s2 =
+      glm::max(glm::vec3(glm::dot(m[0], m[0]), glm::dot(m[1], m[1]), glm::dot(m[2], m[2])), glm::vec3(1e-8f));
+  for (const engine::Vertex& v : d.mesh->vertices) {
+    MergedVertex& o = out.emplace_back();
+    o.position = glm::vec3(model * glm::vec4(v.position, 1.0f));
+    o.normal = m * (v.normal / s2);
+    o.color = glm::vec4(v.color) / 255.0f * d.tint;
+    o.uv = v.uv;
+  }
+}
+
 GLuint Compile(GLenum type, const std::string& source) {
   GLuint s = glCreateShader(type);
   const char* text = source.c_str();
@@ -101,6 +133,13 @@ struct GpuTexture {
   uint32_t version = 0;
 };
 
+// Merged opaque triangles of one shader and texture.
+struct MergedBatch {
+  uint32_t item;  // the first item, for its shader and texture
+  uint32_t firstIndex;
+  uint32_t indexCount;
+};
+
 // A run of consecutive items drawn as one instanced call.
 struct Run {
   uint32_t item;  // the first item, for its mesh, texture and shader
@@ -128,6 +167,9 @@ struct GlRenderer::Impl {
   GLuint instanceBuffer = 0;
   GLuint overlayVao = 0, overlayVbo = 0, overlayIbo = 0;
   GLuint emptyVao = 0;
+  GLuint mergedVao = 0, mergedVbo = 0, mergedIbo = 0;
+  std::vector<MergedVertex> mergedVertices;
+  std::vector<uint32_t> mergedIndices, mergedShadowIndices;
 
   // Targets.
   glm::ivec2 size{0};
@@ -171,6 +213,22 @@ struct GlRenderer::Impl {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(V), (void*)offsetof(V, color));
     glGenVertexArrays(1, &emptyVao);
+
+    glGenVertexArrays(1, &mergedVao);
+    glGenBuffers(1, &mergedVbo);
+    glGenBuffers(1, &mergedIbo);
+    glBindVertexArray(mergedVao);
+    glBindBuffer(GL_ARRAY_BUFFER, mergedVbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mergedIbo);
+    using M = MergedVertex;
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(M), (void*)offsetof(M, position));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(M), (void*)offsetof(M, normal));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(M), (void*)offsetof(M, color));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, sizeof(M), (void*)offsetof(M, uv));
     glBindVertexArray(0);
 
     GLint maxSamples = 0;
@@ -192,6 +250,9 @@ struct GlRenderer::Impl {
     glDeleteBuffers(1, &instanceBuffer);
     glDeleteVertexArrays(1, &overlayVao);
     glDeleteVertexArrays(1, &emptyVao);
+    glDeleteVertexArrays(1, &mergedVao);
+    glDeleteBuffers(1, &mergedVbo);
+    glDeleteBuffers(1, &mergedIbo);
     glDeleteBuffers(1, &overlayVbo);
     glDeleteBuffers(1, &overlayIbo);
     FreeTargets();
@@ -381,6 +442,47 @@ struct GlRenderer::Impl {
     (forShadow ? stats.shadowTriangles : stats.triangles) += tris;
   }
 
+  static bool SameMergedBatch(const DrawItem& a, const DrawItem& b) {
+    return a.shader == b.shader && a.texture == b.texture;
+  }
+
+  // Merged vertices are in world space with their tint applied: every instance attribute
+  // takes its constant, an identity matrix and a white tint.
+  static void SetIdentityInstance() {
+    const GLuint a = kFirstInstanceAttribute;
+    glVertexAttrib4f(a + 0, 1, 0, 0, 0);
+    glVertexAttrib4f(a + 1, 0, 1, 0, 0);
+    glVertexAttrib4f(a + 2, 0, 0, 1, 0);
+    glVertexAttrib4f(a + 3, 0, 0, 0, 1);
+    glVertexAttrib4f(a + 4, 1, 1, 1, 1);
+    glVertexAttrib4f(a + 5, 0, 0, 0, 0);
+    glVertexAttrib4f(a + 6, 0, 0, 0, 0);
+  }
+
+  void DrawMerged(uint32_t firstIndex, uint32_t indexCount, bool forShadow) {
+    if (indexCount == 0) return;
+    glBindVertexArray(mergedVao);
+    glDrawElements(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT,
+                   (void*)(size_t(firstIndex) * sizeof(uint32_t)));
+    ++stats.drawCalls;
+    (forShadow ? stats.shadowTriangles : stats.triangles) += int(indexCount / 3);
+  }
+
+  void DrawMergedBatches(const DrawList& list, const std::vector<MergedBatch>& batches,
+                         const glm::mat4& viewProjection) {
+    int bound = -1;
+    for (const MergedBatch& b : batches) {
+      const DrawItem& d = list.items[b.item];
+      int shader = std::clamp(int(d.shader), 0, 5);
+      if (shader != bound) {
+        SetWorldUniforms(world[shader], list, viewProjection);
+        bound = shader;
+      }
+      glBindTexture(GL_TEXTURE_2D, Upload(d.texture.get()));
+      DrawMerged(b.firstIndex, b.indexCount, false);
+    }
+  }
+
   void SetWorldUniforms(const Program& p, const DrawList& list, const glm::mat4& viewProjection) {
     const auto& L = list.light;
     glUseProgram(p.id);
@@ -409,17 +511,49 @@ struct GlRenderer::Impl {
     EnsureShadow(std::clamp(list.light.shadowMapSize, 64, 4096));
 
     std::vector<Run> shadowRuns, opaqueRuns, transparentRuns;
-    if (list.light.shadows) {
-      std::vector<uint32_t> casters;
-      for (uint32_t i : engine::OpaqueOrder(list, true))
-        if (list.items[i].castShadow) casters.push_back(i);
-      shadowRuns = Runs(list, casters);
+    std::vector<MergedBatch> mergedBatches;
+    std::vector<uint32_t> casters, opaque;
+    mergedVertices.clear();
+    mergedIndices.clear();
+    mergedShadowIndices.clear();
+    // Sorted by shader and texture, so each merged batch is one stretch of this order.
+    for (uint32_t i : engine::OpaqueOrder(list, true)) {
+      const DrawItem& d = list.items[i];
+      bool caster = list.light.shadows && d.castShadow;
+      if (!Merged(d, options.mergedTriangles)) {
+        if (caster) casters.push_back(i);
+        if (!d.shadowOnly) opaque.push_back(i);
+        continue;
+      }
+      const auto base = uint32_t(mergedVertices.size());
+      AppendMerged(mergedVertices, d);
+      if (!d.shadowOnly) {
+        if (mergedBatches.empty() || !SameMergedBatch(list.items[mergedBatches.back().item], d))
+          mergedBatches.push_back({i, uint32_t(mergedIndices.size()), 0});
+        for (uint32_t k : d.mesh->indices) mergedIndices.push_back(base + k);
+        mergedBatches.back().indexCount = uint32_t(mergedIndices.size()) - mergedBatches.back().firstIndex;
+      }
+      if (caster)
+        for (uint32_t k : d.mesh->indices) mergedShadowIndices.push_back(base + k);
     }
-    opaqueRuns = Runs(list, engine::OpaqueOrder(list, false));
+    shadowRuns = Runs(list, casters);
+    opaqueRuns = Runs(list, opaque);
     transparentRuns = Runs(list, engine::TransparentOrder(list));
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances.size() * sizeof(float)), instances.data(),
                  GL_STREAM_DRAW);
+    const auto shadowFirst = uint32_t(mergedIndices.size());
+    if (!mergedVertices.empty()) {
+      mergedIndices.insert(mergedIndices.end(), mergedShadowIndices.begin(), mergedShadowIndices.end());
+      glBindVertexArray(mergedVao);
+      glBindBuffer(GL_ARRAY_BUFFER, mergedVbo);
+      glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mergedVertices.size() * sizeof(MergedVertex)),
+                   mergedVertices.data(), GL_STREAM_DRAW);
+      glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mergedIndices.size() * sizeof(uint32_t)),
+                   mergedIndices.data(), GL_STREAM_DRAW);
+      glBindVertexArray(0);
+      SetIdentityInstance();
+    }
 
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
@@ -437,13 +571,14 @@ struct GlRenderer::Impl {
       glViewport(0, 0, shadowSize, shadowSize);
       glClear(GL_DEPTH_BUFFER_BIT);
     }
-    if (!shadowRuns.empty()) {
+    if (!shadowRuns.empty() || !mergedShadowIndices.empty()) {
       glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
       glEnable(GL_POLYGON_OFFSET_FILL);
       glPolygonOffset(1.5f, 2.0f);
       glUseProgram(shadow.id);
       glUniformMatrix4fv(shadow.shadowMatrix, 1, GL_FALSE, &list.light.shadowMatrix[0][0]);
       for (const Run& r : shadowRuns) DrawRun(list, r, true);
+      DrawMerged(shadowFirst, uint32_t(mergedShadowIndices.size()), true);
       glDisable(GL_POLYGON_OFFSET_FILL);
       glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     }
@@ -460,6 +595,9 @@ struct GlRenderer::Impl {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glDepthFunc(GL_LEQUAL);
+    // The small things stand on the large ground: drawn first, they hide it from the
+    // costly lit shading where they cover it.
+    DrawMergedBatches(list, mergedBatches, viewProjection);
     DrawWorldRuns(list, opaqueRuns, viewProjection);
 
     glDisable(GL_CULL_FACE);

@@ -3,14 +3,16 @@
 // when it is made, when it draws and when it goes.
 //
 // A frame: the sun's shadow map (depth only, from every shadow-casting opaque item); the
-// opaque world, lit (wrapped sun, sky and ground ambient, 3x3 soft shadow lookups),
-// instanced where items share a mesh, a texture and a shader; the transparent world back
-// to front (sprites, timer rings, particles, world text); the overlay in batch order with
-// scissor clipping. All of it goes into a multisampled framebuffer of its own, which is
-// resolved into a plain one (kept for ReadPixels) and copied to the window's.
+// opaque world, lit (wrapped sun, sky and ground ambient, 3x3 soft shadow lookups), small
+// meshes merged into one call per shader and texture, larger ones instanced where items
+// share a mesh, a texture and a shader; the transparent world back to front (sprites,
+// timer rings, particles, world text); the overlay in batch order with scissor clipping. All of it goes into
+// a multisampled framebuffer of its own, which is resolved into a plain one (kept for ReadPixels) and copied
+// to the window's.
 //
 // Meshes and textures are uploaded on first use and again when their version changes,
 // and freed when the engine reports their ids released.
+#include <cstddef>
 #include <memory>
 
 #include "engine/graphics/draw_list.h"
@@ -21,6 +23,9 @@ class GlRenderer : public engine::IRenderer {
  public:
   struct Options {
     int samples = 4;  // lowered to what the driver offers; 0 or 1: no multisampling
+    // Opaque meshes up to this many triangles are put into world space on the CPU and drawn
+    // together, one call per shader and texture; 0: every mesh has its own call.
+    size_t mergedTriangles = 1000;
   };
   GlRenderer();
   explicit GlRenderer(Options options);

@@ -82,7 +82,8 @@ out vec4 fragColor;
 
 #ifdef LIT
 // 3x3 taps of the hardware's 2x2 comparison: a soft edge about two texels wide. Four
-// corner taps first: where they agree (most of the ground) the answer is already known.
+// corner taps first: where they agree (most of the ground) the answer is already known;
+// elsewhere the other five join them.
 float Sunlit(vec3 p) {
   if (uShadowsOn < 0.5 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   vec2 t = uShadowTexel;
@@ -91,11 +92,11 @@ float Sunlit(vec3 p) {
                   texture(uShadowMap, vec3(p.xy + vec2(-t.x, t.y), p.z)) +
                   texture(uShadowMap, vec3(p.xy + vec2(t.x, t.y), p.z));
   if (corners < 0.001 || corners > 3.999) return corners * 0.25;
-  float sum = 0.0;
-  for (int y = -1; y <= 1; ++y)
-    for (int x = -1; x <= 1; ++x)
-      sum += texture(uShadowMap, vec3(p.xy + vec2(float(x), float(y)) * uShadowTexel, p.z));
-  return sum / 9.0;
+  float cross = texture(uShadowMap, vec3(p.xy + vec2(0.0, -t.y), p.z)) +
+                texture(uShadowMap, vec3(p.xy + vec2(-t.x, 0.0), p.z)) + texture(uShadowMap, p) +
+                texture(uShadowMap, vec3(p.xy + vec2(t.x, 0.0), p.z)) +
+                texture(uShadowMap, vec3(p.xy + vec2(0.0, t.y), p.z));
+  return (corners + cross) / 9.0;
 }
 #endif
 
@@ -110,7 +111,8 @@ void main() {
   sun *= mix(1.0 - uShadowStrength, 1.0, lit);
   vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
   // A faint cool rim separates shapes from the grass behind them.
-  float rim = pow(1.0 - clamp(dot(n, -uViewDirection), 0.0, 1.0), 3.0) * 0.12;
+  float away = 1.0 - clamp(dot(n, -uViewDirection), 0.0, 1.0);
+  float rim = away * away * away * 0.12;  // pow is far dearer in software
   vec3 light = ambient + uSunColor * sun + uSkyAmbient * rim;
   // Premultiplied, so a tint with alpha fades the mesh in the transparent pass.
   fragColor = vec4(vColor.rgb * light * vColor.a, vColor.a);

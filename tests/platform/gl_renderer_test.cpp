@@ -51,8 +51,9 @@ class GlRendererTest : public ::testing::Test {
     rt.reset();
     renderer.reset();
   }
-  void UseRenderer(int samples = 4) {
-    renderer = std::make_unique<platform::GlRenderer>(platform::GlRenderer::Options{samples});
+  void UseRenderer(int samples = 4, size_t mergedTriangles = 1000) {
+    renderer =
+        std::make_unique<platform::GlRenderer>(platform::GlRenderer::Options{samples, mergedTriangles});
     rt->Service<Graphics>().SetRenderer(renderer.get());
   }
   Picture Draw() {
@@ -178,6 +179,40 @@ TEST_F(GlRendererTest, ItemsSharingAMeshAreOneCall) {
   const DrawStats& s = rt->Service<Graphics>().LastStats();
   EXPECT_EQ(s.drawCalls, 2) << "one for the shadow, one for the picture";
   EXPECT_EQ(s.triangles, int(tree->TriangleCount()) * 40);
+}
+
+// Merged on the CPU, small meshes must look as their own instanced calls do: turned,
+// stretched, mirrored, tinted, lit, shadowed and textured.
+TEST_F(GlRendererTest, MergedSmallMeshesDrawAsTheirOwnCallsDo) {
+  test_support::MakeParkCamera({0, 0, 0}, 10);
+  auto ground = std::make_shared<Mesh>();
+  Add(*ground, Plane{{60, 60}}, Rgb(0x8FD16A));
+  Place(ground, {0, 0, 0}).castShadow = false;
+  auto tree = test_support::TreeMesh();
+  auto box = Solid({{2, 3, 2}, 0.3f, 2}, Rgb(0xC98F56));
+  MeshRenderer& turned = Place(tree, {-4, 0, 2});
+  turned.GetTransform().SetLocalEuler({0, 40, 0});
+  turned.GetTransform().SetLocalScale({1.5f, 0.7f, 1});
+  Place(tree, {3, 0, -3}).GetTransform().SetLocalScale({-1, 1, 1});
+  Place(box, {1, 0, 4}).tint = {0.5f, 0.8f, 1, 1};
+  MeshRenderer& textured = Place(box, {-2, 0, -5}, WorldShader::Unlit);
+  textured.texture = rt->Service<Graphics>().SoftDotTexture();
+  textured.castShadow = false;
+
+  auto picture = [&](size_t mergedTriangles) {
+    UseRenderer(4, mergedTriangles);
+    Picture p = Draw();
+    return std::make_pair(p, rt->Service<Graphics>().LastStats());
+  };
+  auto [own, ownStats] = picture(0);
+  auto [merged, mergedStats] = picture(1000);
+  EXPECT_EQ(mergedStats.triangles, ownStats.triangles);
+  EXPECT_LT(mergedStats.drawCalls, ownStats.drawCalls);
+  EXPECT_EQ(mergedStats.drawCalls, 3) << "the shadows, the lit and the textured";
+  int differ = 0;
+  for (size_t i = 0; i < own.rgba.size(); ++i)
+    if (std::abs(int(own.rgba[i]) - int(merged.rgba[i])) > 8) ++differ;
+  EXPECT_LT(differ, 40) << "of " << own.rgba.size() << " channels";
 }
 
 TEST_F(GlRendererTest, ChangedAndFreedMeshesAreUploadedAndReleased) {
