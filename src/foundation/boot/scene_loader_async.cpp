@@ -11,6 +11,7 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "foundation/assets/resource_station.h"
 #include "foundation/boot/loading_view.h"
 #include "foundation/boot/pre_load_system.h"
@@ -141,6 +142,10 @@ void SceneLoaderAsync::ActiveSceneChanged(engine::Scene&, engine::Scene&) {}
 void SceneLoaderAsync::OnInitialEnd() {
   ended_ = true;
   ShowPark();
+  // The screen is not shown again: its full-screen picture need not stay in memory.
+  std::vector<engine::RawImage*> pictures;
+  Owner().GetAllInChildren(pictures, true);
+  for (engine::RawImage* picture : pictures) picture->texture = nullptr;
   if (auto* canvas = Owner().Get<engine::Canvas>()) canvas->SetEnabled(false);
   Owner().SetActive(false);
 }
