@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <stdexcept>
 #include <thread>
 
@@ -132,63 +133,82 @@ std::shared_ptr<SpriteAtlas> BuildSpriteAtlas(const std::string& name, std::vect
 }
 
 void RegisterSpriteAtlasLoader(AssetStore& store) {
-  store.RegisterLoader(".spriteatlas", [&store](const std::string& address, std::string bytes) {
-    namespace fs = std::filesystem;
-    const auto& decode = store.GetImageDecoder();
-    if (!decode) throw std::runtime_error("no image decoder to draw its sprites");
-    nlohmann::json doc = nlohmann::json::parse(bytes);
-    fs::path folder = fs::path(address).parent_path();
-    // A "folder" entry stands for every ".svg" in that folder, sorted, each at the entry's
-    // size: art is added by dropping a file in, without touching the list.
-    nlohmann::json sprites = nlohmann::json::array();
-    for (const auto& s : doc.at("sprites")) {
-      if (!s.contains("folder")) {
-        sprites.push_back(s);
-        continue;
-      }
-      std::string sub = (folder / s.at("folder").get<std::string>()).lexically_normal().generic_string();
-      if (sub.back() != '/') sub += '/';
-      for (const std::string& file : store.List(sub)) {
-        if (fs::path(file).extension() != ".svg") continue;
-        nlohmann::json one = s;
-        one.erase("folder");
-        one["source"] = fs::path(file).lexically_relative(folder).generic_string();
-        sprites.push_back(std::move(one));
-      }
-    }
-    std::vector<AtlasEntry> entries;
-    std::vector<DecodeJob> jobs;
-    for (const auto& s : sprites) {
-      std::string source = s.at("source").get<std::string>();
-      std::string file = (folder / source).lexically_normal().generic_string();
-      AtlasEntry e;
-      e.name = s.value("name", fs::path(source).stem().string());
-      DecodeJob job;
-      job.width = s.at("size").at(0).get<int>();
-      job.height = s.at("size").at(1).get<int>();
-      job.extension = fs::path(source).extension().string();
-      try {
-        job.bytes = store.ReadFile(file);
-      } catch (const std::exception& ex) {
-        throw std::runtime_error("sprite " + e.name + ": " + ex.what());
-      }
-      jobs.push_back(std::move(job));
-      e.border = ReadVec4(s, "border", glm::vec4(0));
-      glm::vec4 pivot = s.contains("pivot")
-                            ? glm::vec4(s["pivot"][0].get<float>(), s["pivot"][1].get<float>(), 0, 0)
-                            : glm::vec4(0.5f, 0.5f, 0, 0);
-      e.pivot = glm::vec2(pivot);
-      entries.push_back(std::move(e));
-    }
-    DecodeAll(decode, jobs);
-    for (size_t i = 0; i < jobs.size(); ++i) {
-      if (!jobs[i].error.empty())
-        throw std::runtime_error("sprite " + entries[i].name + ": " + jobs[i].error);
-      entries[i].image = std::move(jobs[i].image);
-    }
-    return BuildSpriteAtlas(fs::path(address).stem().string(), std::move(entries),
-                            doc.value("pixelsPerUnit", 100.0f));
-  });
+  // An atlas asked for again, while the first is still held, is that same atlas: groups
+  // that share a folder would otherwise draw and hold each of its atlases once a group.
+  // Keyed by the address and every byte it is made from, so a changed picture is drawn anew.
+  using Held = std::map<std::string, std::pair<uint64_t, std::weak_ptr<SpriteAtlas>>>;
+  auto held = std::make_shared<Held>();
+  store.RegisterLoader(
+      ".spriteatlas",
+      [&store, held](const std::string& address, std::string bytes) -> std::shared_ptr<Asset> {
+        namespace fs = std::filesystem;
+        const auto& decode = store.GetImageDecoder();
+        if (!decode) throw std::runtime_error("no image decoder to draw its sprites");
+        nlohmann::json doc = nlohmann::json::parse(bytes);
+        fs::path folder = fs::path(address).parent_path();
+        // A "folder" entry stands for every ".svg" in that folder, sorted, each at the entry's
+        // size: art is added by dropping a file in, without touching the list.
+        nlohmann::json sprites = nlohmann::json::array();
+        for (const auto& s : doc.at("sprites")) {
+          if (!s.contains("folder")) {
+            sprites.push_back(s);
+            continue;
+          }
+          std::string sub = (folder / s.at("folder").get<std::string>()).lexically_normal().generic_string();
+          if (sub.back() != '/') sub += '/';
+          for (const std::string& file : store.List(sub)) {
+            if (fs::path(file).extension() != ".svg") continue;
+            nlohmann::json one = s;
+            one.erase("folder");
+            one["source"] = fs::path(file).lexically_relative(folder).generic_string();
+            sprites.push_back(std::move(one));
+          }
+        }
+        std::vector<AtlasEntry> entries;
+        std::vector<DecodeJob> jobs;
+        for (const auto& s : sprites) {
+          std::string source = s.at("source").get<std::string>();
+          std::string file = (folder / source).lexically_normal().generic_string();
+          AtlasEntry e;
+          e.name = s.value("name", fs::path(source).stem().string());
+          DecodeJob job;
+          job.width = s.at("size").at(0).get<int>();
+          job.height = s.at("size").at(1).get<int>();
+          job.extension = fs::path(source).extension().string();
+          try {
+            job.bytes = store.ReadFile(file);
+          } catch (const std::exception& ex) {
+            throw std::runtime_error("sprite " + e.name + ": " + ex.what());
+          }
+          jobs.push_back(std::move(job));
+          e.border = ReadVec4(s, "border", glm::vec4(0));
+          glm::vec4 pivot = s.contains("pivot")
+                                ? glm::vec4(s["pivot"][0].get<float>(), s["pivot"][1].get<float>(), 0, 0)
+                                : glm::vec4(0.5f, 0.5f, 0, 0);
+          e.pivot = glm::vec2(pivot);
+          entries.push_back(std::move(e));
+        }
+        uint64_t made = 14695981039346656037ull;
+        auto mix = [&made](const std::string& part) {
+          for (unsigned char c : part) made = (made ^ c) * 1099511628211ull;
+          made = (made ^ part.size()) * 1099511628211ull;
+        };
+        mix(bytes);
+        for (const DecodeJob& job : jobs)
+          mix(job.bytes + ' ' + std::to_string(job.width) + 'x' + std::to_string(job.height));
+        if (auto it = held->find(address); it != held->end() && it->second.first == made)
+          if (std::shared_ptr<SpriteAtlas> same = it->second.second.lock()) return same;
+        DecodeAll(decode, jobs);
+        for (size_t i = 0; i < jobs.size(); ++i) {
+          if (!jobs[i].error.empty())
+            throw std::runtime_error("sprite " + entries[i].name + ": " + jobs[i].error);
+          entries[i].image = std::move(jobs[i].image);
+        }
+        std::shared_ptr<SpriteAtlas> atlas = BuildSpriteAtlas(
+            fs::path(address).stem().string(), std::move(entries), doc.value("pixelsPerUnit", 100.0f));
+        (*held)[address] = {made, atlas};
+        return atlas;
+      });
 }
 
 }  // namespace engine
