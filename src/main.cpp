@@ -75,7 +75,9 @@ int main(int argc, char** argv) {
           status = 1;
         }
       }
-      std::this_thread::sleep_until(start + FrameInterval);
+      // While the loading screen shows, a frame is only the next step of the boot: waiting
+      // for the display's pace would only hold the game back.
+      if (bootTold) std::this_thread::sleep_until(start + FrameInterval);
     }
     platform->Shutdown();
   }

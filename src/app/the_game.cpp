@@ -17,8 +17,10 @@ Game TheGame() {
     dogpark::content::RegisterScenes(runtime);
   };
   game.firstScene = dogpark::content::BootSceneName;
-  game.booted = [](engine::Runtime& runtime) {
-    auto* loader = runtime.FindFirst<dogpark::SceneLoaderAsync>(true);
+  // Asked every frame until it holds: the loader is looked for once, not in the whole park
+  // each time.
+  game.booted = [loader = engine::Ref<dogpark::SceneLoaderAsync>()](engine::Runtime& runtime) mutable {
+    if (!loader) loader = runtime.FindFirst<dogpark::SceneLoaderAsync>(true);
     return loader && loader->Ended();
   };
   game.bootFailure = [](engine::Runtime&) { return dogpark::PreLoadSystem::Failure(); };

@@ -334,6 +334,7 @@ struct GlRenderer::Impl {
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
       g.version = t->Version();
+      if (t->releasePixelsOnUpload) std::vector<uint8_t>().swap(const_cast<engine::Texture*>(t)->pixels);
     }
     return g.id;
   }

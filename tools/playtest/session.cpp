@@ -65,7 +65,13 @@ std::unique_ptr<Session> Session::Boot(const Options& o, std::string& error) {
 
   for (int i = 0; i < FramesOf(BootLimitSeconds); ++i) {
     // A loading screen that asks the player something is as far as the boot goes alone.
-    if (s->app_->Booted() || !s->app_->BootQuestion().empty()) return s;
+    if (s->app_->Booted() || !s->app_->BootQuestion().empty()) {
+      // The player's program has drawn the park by the time the loading screen goes: so
+      // here, lest the driver's first-time work (uploads, compiled shaders) be timed as
+      // part of the first command.
+      s->DrawOnce();
+      return s;
+    }
     if (std::string why = s->app_->BootFailure(); !why.empty()) {
       error = "the game did not boot: " + why;
       return nullptr;
@@ -118,6 +124,14 @@ void Session::Step(int frames, bool draw) {
         std::max(longestFrame_, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
     if (arrivalTimes_ > 1) MultiplyArrivals();
   }
+  graphics.SetDrawEnabled(false);
+}
+
+void Session::DrawOnce() {
+  auto& graphics = runtime_->Service<engine::Graphics>();
+  graphics.SetDrawEnabled(true);
+  graphics.DrawFrame();
+  platform_->WaitForGpu();
   graphics.SetDrawEnabled(false);
 }
 

@@ -71,6 +71,8 @@ class Session {
   Session() = default;
   void SyncClock();
   void MultiplyArrivals();
+  // Draws the frame as it stands, without a step.
+  void DrawOnce();
 
   std::string tempFolder_;
   std::unique_ptr<platform::Platform> platform_;

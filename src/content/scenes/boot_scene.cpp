@@ -70,7 +70,9 @@ void BuildPicture(engine::SceneObject& root, engine::AssetStore& store) {
     if (!decode) throw std::runtime_error("no image decoder");
     engine::Image picture =
         decode(store.ReadFile(PictureAddress), ".svg", int(Reference.x), int(Reference.y));
-    raw.texture = engine::TextureFromImage(picture, PictureAddress);
+    auto texture = engine::TextureFromImage(picture, PictureAddress);
+    texture->releasePixelsOnUpload = true;
+    raw.texture = texture;
   } catch (const std::exception& e) {
     // The sky colour alone still makes a calm screen.
     engine::Log::Error("Loading picture not drawn: {0}", e.what());

@@ -66,6 +66,9 @@ class Texture {
   TextureFormat format = TextureFormat::RGBA8;
   std::vector<uint8_t> pixels;  // rows from the top, premultiplied alpha for RGBA8
   bool linearFilter = true;
+  // A picture that never changes gives its pixels to the driver: the renderer empties
+  // pixels once they are uploaded, and the copy is not held twice.
+  bool releasePixelsOnUpload = false;
 
   uint64_t Id() const { return id_; }
   uint32_t Version() const { return version_; }

@@ -8,8 +8,10 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/device/devices.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "foundation/assets/resource_station.h"
 #include "foundation/boot/loading_view.h"
 #include "foundation/boot/pre_load_system.h"
@@ -27,7 +29,10 @@ void SceneLoaderAsync::Awake() {
 
 void SceneLoaderAsync::Start() { engine::Runtime::Current().StartRoutine(BootRoutine(this), this); }
 
-void SceneLoaderAsync::OnDestroy() { sceneLoadedHook_.Dispose(); }
+void SceneLoaderAsync::OnDestroy() {
+  sceneLoadedHook_.Dispose();
+  ShowPark();
+}
 
 engine::Routine SceneLoaderAsync::BootRoutine(engine::Ref<SceneLoaderAsync> self) {
   engine::Runtime& rt = engine::Runtime::Current();
@@ -114,12 +119,33 @@ engine::Routine SceneLoaderAsync::LoadAsyncScene(engine::Ref<SceneLoaderAsync> s
   if (self && self->View) self->View->ShowProgress(1);
 }
 
-void SceneLoaderAsync::SceneLoaded(engine::Scene&) { GameSystem::Instance().Register(this); }
+void SceneLoaderAsync::SceneLoaded(engine::Scene&) {
+  GameSystem::Instance().Register(this);
+  if (!ended_) HideParkBehindScreen();
+}
+
+void SceneLoaderAsync::HideParkBehindScreen() {
+  engine::Camera* camera = engine::Camera::Main();
+  if (!camera || parkCamera_) return;
+  parkCamera_ = camera;
+  parkCullingMask_ = camera->cullingMask;
+  camera->cullingMask = 0;
+}
+
+void SceneLoaderAsync::ShowPark() {
+  if (engine::Camera* camera = parkCamera_.Get()) camera->cullingMask = parkCullingMask_;
+  parkCamera_ = nullptr;
+}
 void SceneLoaderAsync::SceneUnloaded(engine::Scene&) {}
 void SceneLoaderAsync::ActiveSceneChanged(engine::Scene&, engine::Scene&) {}
 
 void SceneLoaderAsync::OnInitialEnd() {
   ended_ = true;
+  ShowPark();
+  // The screen is not shown again: its full-screen picture need not stay in memory.
+  std::vector<engine::RawImage*> pictures;
+  Owner().GetAllInChildren(pictures, true);
+  for (engine::RawImage* picture : pictures) picture->texture = nullptr;
   if (auto* canvas = Owner().Get<engine::Canvas>()) canvas->SetEnabled(false);
   Owner().SetActive(false);
 }

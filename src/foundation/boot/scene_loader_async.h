@@ -4,13 +4,15 @@
 // screen, survives the scene load and is hidden when the game root has finished its own
 // start-up.
 #include "engine/core/disposable.h"
+#include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/scene/component.h"
 #include "foundation/boot/initial.h"
 
 namespace engine {
+class Camera;
 class Scene;
-}
+}  // namespace engine
 
 namespace dogpark {
 
@@ -41,7 +43,14 @@ class SceneLoaderAsync : public engine::Component, public IInitialObserver {
   // Boot step 3: the saved game. False while an unreadable save waits for the player's tap.
   bool LoadSavedGame();
 
+  // The park's camera, which sees nothing while the opaque loading screen covers it: the
+  // park is drawn from the frame the screen goes.
+  void HideParkBehindScreen();
+  void ShowPark();
+
   engine::Disposable sceneLoadedHook_;
+  engine::Ref<engine::Camera> parkCamera_;
+  unsigned parkCullingMask_ = 0;
   bool savedGameReady_ = false;
   bool ended_ = false;
 };

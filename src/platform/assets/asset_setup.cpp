@@ -4,9 +4,12 @@
 #include <SDL_image.h>
 
 #include <filesystem>
+
+#include <fmt/format.h>
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "platform/assets/picture_cache.h"
 
 namespace platform {
 namespace fs = std::filesystem;
@@ -77,7 +80,10 @@ bool SavePng(const std::string& path, int width, int height, const std::vector<u
 
 void SetUpAssetStore(engine::AssetStore& store, const std::string& root, engine::IAudioDevice& audio) {
   store.SetRoot(root);
-  store.SetImageDecoder(DecodeImage);
+  const SDL_version* image = IMG_Linked_Version();
+  store.SetImageDecoder(
+      CachedDecoder(DecodeImage, DefaultPictureCacheFolder(),
+                    fmt::format("SDL_image {0}.{1}.{2}", image->major, image->minor, image->patch)));
   auto loadSound = [&audio](const std::string& address, std::string bytes) -> std::shared_ptr<engine::Asset> {
     auto asset = std::make_shared<engine::AudioClipAsset>();
     asset->clip = audio.Decode(fs::path(address).stem().string(), bytes);

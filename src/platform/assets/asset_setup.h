@@ -23,8 +23,9 @@ engine::Image DecodeImage(const std::string& bytes, const std::string& extension
 // Writes rows-from-the-top RGBA as a PNG file. False, with SDL's reason logged, on failure.
 bool SavePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba);
 
-// Sets the root, the image decoder and loaders that turn ".wav" and ".mp3" files into
-// AudioClipAsset through the audio device (which must outlive the store's use of them).
+// Sets the root, the image decoder (keeping what it draws in the user's cache folder) and loaders that turn
+// ".wav" and ".mp3" files into AudioClipAsset through the audio device (which must outlive the store's use of
+// them).
 void SetUpAssetStore(engine::AssetStore& store, const std::string& root, engine::IAudioDevice& audio);
 
 }  // namespace platform

@@ -112,6 +112,27 @@ TEST_F(AtlasLoader, PacksPremultipliedSpritesWithTheirSlicesAndPivots) {
   EXPECT_EQ(outside[3], 255);
 }
 
+TEST_F(AtlasLoader, AnAtlasStillHeldIsSharedUntilOneOfItsFilesChanges) {
+  int drawn = 0;
+  store.SetImageDecoder([&drawn](const std::string& bytes, const std::string& ext, int w, int h) {
+    ++drawn;
+    return SolidDecoder(bytes, ext, w, h);
+  });
+  Write("SpriteAtlas/Icons/Coin.svg", "255 200 60 255");
+  Write("SpriteAtlas/Ui.spriteatlas", R"({ "sprites": [ { "source": "Icons/Coin.svg", "size": [4, 4] } ] })");
+  auto first = store.LoadNow("SpriteAtlas/Ui.spriteatlas");
+  EXPECT_EQ(store.LoadNow("SpriteAtlas/Ui.spriteatlas"), first);
+  EXPECT_EQ(drawn, 1);
+  Write("SpriteAtlas/Icons/Coin.svg", "0 0 255 255");
+  auto changed = AssetStore::As<SpriteAtlas>(store.LoadNow("SpriteAtlas/Ui.spriteatlas"));
+  EXPECT_NE(changed, first);
+  EXPECT_EQ(changed->texture->pixels[size_t(changed->texture->width + 1) * 4 * 2 + 2], 255) << "the new blue";
+  first.reset();
+  changed.reset();
+  EXPECT_TRUE(store.LoadNow("SpriteAtlas/Ui.spriteatlas")) << "one no longer held is drawn again";
+  EXPECT_EQ(drawn, 3);
+}
+
 TEST_F(AtlasLoader, FailuresNameTheAtlasAndTheSprite) {
   Write("SpriteAtlas/Broken.spriteatlas",
         R"({ "sprites": [ { "source": "Missing.svg", "size": [8, 8] } ] })");

@@ -8,6 +8,7 @@
 #include "data/wallet/value_system.h"
 #include "engine/engine.h"
 #include "engine/graphics/text/font.h"
+#include "engine/scene/camera.h"
 #include "engine/ui/event_trigger.h"
 #include "foundation/boot/pre_load_system.h"
 #include "foundation/boot/scene_loader_async.h"
@@ -50,9 +51,12 @@ TEST(Boot, WalksOneStepAFrameAndHidesTheLoadingScreenAtTheEnd) {
   size_t read = 0;
   SceneLoaderAsync* loader = f.rt.FindFirst<SceneLoaderAsync>();
   ASSERT_NE(loader, nullptr);
+  bool parkHiddenWhileLoading = false;
   for (int i = 0; i < 600 && !(GameSystem::InstanceOrNull() && GameSystem::Instance().StartupDone()); ++i) {
     f.Step();
     for (; read < f.logs.lines.size(); ++read) seen.emplace_back(f.frame, f.logs.lines[read]);
+    if (!loader->Ended() && GameSystem::InstanceOrNull())
+      if (engine::Camera* camera = engine::Camera::Main()) parkHiddenWhileLoading |= camera->cullingMask == 0;
   }
   ASSERT_TRUE(GameSystem::InstanceOrNull() && GameSystem::Instance().StartupDone())
       << PreLoadSystem::Failure();
@@ -62,6 +66,10 @@ TEST(Boot, WalksOneStepAFrameAndHidesTheLoadingScreenAtTheEnd) {
   EXPECT_EQ(f.FrameOf("PlayerDataSystem.Instance.Init()", seen), 3);
   EXPECT_TRUE(loader->Ended());
   EXPECT_FALSE(loader->Owner().ActiveSelf());
+  // The opaque screen hides the park, which is not drawn under it, and drawn once it goes.
+  EXPECT_TRUE(parkHiddenWhileLoading);
+  ASSERT_NE(engine::Camera::Main(), nullptr);
+  EXPECT_EQ(engine::Camera::Main()->cullingMask, 0xffffffffu);
   EXPECT_TRUE(f.logs.exceptions.empty()) << f.logs.exceptions.front();
 }
 

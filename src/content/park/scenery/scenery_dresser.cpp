@@ -77,12 +77,22 @@ const std::vector<Rect>& Dresser::StationGround() {
 
 namespace {
 
-// A copy of the mesh without the triangles that face away from both directions.
+// A copy of the mesh without the triangles that face away from both directions, and
+// without the vertices that only those used: the park's merged meshes are most of what
+// the game holds in memory, once here and once more in the driver.
 std::shared_ptr<engine::Mesh> WithoutHiddenFaces(const engine::Mesh& mesh, glm::vec3 toCamera,
                                                  glm::vec3 toSun) {
   constexpr float kMargin = -0.05f;
+  constexpr uint32_t kUnused = ~0u;
   auto out = std::make_shared<engine::Mesh>();
-  out->vertices = mesh.vertices;
+  std::vector<uint32_t> renumbered(mesh.vertices.size(), kUnused);
+  auto keep = [&](uint32_t v) {
+    if (renumbered[v] == kUnused) {
+      renumbered[v] = uint32_t(out->vertices.size());
+      out->vertices.push_back(mesh.vertices[v]);
+    }
+    out->indices.push_back(renumbered[v]);
+  };
   for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
     const glm::vec3 a = mesh.vertices[mesh.indices[i]].position,
                     b = mesh.vertices[mesh.indices[i + 1]].position,
@@ -90,8 +100,10 @@ std::shared_ptr<engine::Mesh> WithoutHiddenFaces(const engine::Mesh& mesh, glm::
     const glm::vec3 n = glm::cross(b - a, c - a);
     if (glm::dot(n, toCamera) < kMargin * glm::length(n) && glm::dot(n, toSun) < kMargin * glm::length(n))
       continue;
-    out->indices.insert(out->indices.end(), {mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]});
+    for (size_t k = 0; k < 3; ++k) keep(mesh.indices[i + k]);
   }
+  out->vertices.shrink_to_fit();
+  out->indices.shrink_to_fit();
   out->Changed();
   return out;
 }
