@@ -9,7 +9,6 @@
 #include "engine/scene/enlisted.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas_system.h"
-#include "engine/ui/graphic.h"
 #include "foundation/pool/pool_system.h"
 
 namespace dogpark {
@@ -150,8 +149,10 @@ bool ParticleWithText::UnderCover() const {
 void ParticleWithText::OnAnimationIdle() { PoolSystem::Instance().Recover(&Owner()); }
 
 void ParticleWithText::OnEnable() {
-  // Shown again from the pool: the rise starts over.
+  // Shown again from the pool: the rise starts over, and the last place's cover is gone.
   if (animator) animator->Rebind();
+  cover_.clear();
+  coverFade_ = 1;
 }
 
 void ParticleWithText::Start() {

@@ -14,6 +14,8 @@
 #include "engine/graphics/world_text.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/canvas_system.h"
+#include "engine/ui/widget_builders.h"
 #include "foundation/assets/resource_station.h"
 #include "foundation/common.h"
 #include "foundation/log_capture.h"
@@ -225,6 +227,27 @@ TEST(ParticleWithText, PaysAtOneSpotNeverPrintOverEachOther) {
         }
     EXPECT_GE(closest, digits) << "pays " << apart << " frames apart";
   }
+}
+
+// A round button at the screen's edge: a coin text rising into it fades away under it, one
+// rising beside it stays.
+TEST(ParticleWithText, ARiseFadesUnderTheInterfaceItMeets) {
+  EffectRun run;
+  engine::AssetStore& store = run.rt.Service<engine::AssetStore>();
+  store.SetRoot(DOGPARK_ASSET_DIR);
+  engine::InstallFonts(store);
+  const glm::vec2 screen = engine::CanvasSystem::ScreenSize();
+  SceneObject& hud = engine::MakeCanvas("Hud", screen);
+  engine::MakeImage("Button", hud, {120, 120}, glm::vec4(1));
+  run.Frames(1);
+  auto worldAt = [&](glm::vec2 pixels) { return run.camera->ScreenToWorldPoint({pixels.x, pixels.y, 100}); };
+  ParticleWithText* under = run.Take<ParticleWithText>(eBundle::Particle, "ParticleCoinText");
+  under->Show(worldAt(screen / 2.0f - glm::vec2(0, 90)), "1.2K");
+  ParticleWithText* beside = run.Take<ParticleWithText>(eBundle::Particle, "ParticleCoinText");
+  beside->Show(worldAt(screen / 2.0f - glm::vec2(0, 300)), "1.2K");
+  run.Frames(30);
+  EXPECT_LT(under->text->color.a, 0.05f) << "faded under the button";
+  EXPECT_FLOAT_EQ(beside->text->color.a, 1.0f);
 }
 
 TEST(Particle, EveryBurstReturnsToThePoolWhenItsSparklesAreGone) {
