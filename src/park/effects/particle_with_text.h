@@ -9,10 +9,12 @@
 // A pooled object is only deactivated between uses, and an animator keeps its state across
 // that, so a coin text sends its animator back to the rise whenever it is shown again.
 #include <string>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
 #include "engine/scene/component.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine {
 class Animator;
@@ -28,7 +30,7 @@ class ParticleWithText : public engine::Component {
   // The float channel through which the rise fades the text, on the text's object.
   static constexpr const char* AlphaChannel = "alpha";
 
-  ParticleWithText() { WantUpdate(); }
+  ParticleWithText();
 
   // ---- set on the template ----
   engine::Animator* animator = nullptr;
@@ -39,6 +41,10 @@ class ParticleWithText : public engine::Component {
   // straight up the screen.
   void SetPosition(glm::vec3 position);
   void SetContent(const std::string& content);
+  // How the park shows a pay: placed at the point, then lifted above any coin text still
+  // rising there, so that two pays never print over each other, and told which interface
+  // widgets its rise will meet, so that it fades under them instead of peeking round them.
+  void Show(glm::vec3 position, const std::string& content);
   // The rise is over: back to the pool.
   void OnAnimationIdle();
 
@@ -46,6 +52,17 @@ class ParticleWithText : public engine::Component {
   void Start() override;
   // Carries the animated alpha onto the text and the coin.
   void Update() override;
+
+ private:
+  // The lift in world units above the point, along the screen's up.
+  float MakeRoom(glm::vec3 position) const;
+  void FindCover();
+  // Whether the text's current screen box meets one of the widgets found by FindCover.
+  bool UnderCover() const;
+
+  float widthUnits_ = 0;               // coin, gap and amount, at full scale
+  std::vector<engine::UiRect> cover_;  // screen pixels, origin bottom left
+  float coverFade_ = 1;
 };
 
 class Particle : public engine::Component {

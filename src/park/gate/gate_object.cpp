@@ -175,8 +175,7 @@ engine::Task<void> GateObject::ShowParticle(Dog* dog, BigNumber money) {
       eBundle::Particle, CoinTextName, sFileExtension::Prefab, nullptr);
   ParticleWithText* text = co_await fetch;
   if (!text) co_return;
-  text->SetPosition(at);
-  text->SetContent(Common::BigNumberString3Digit(money));
+  text->Show(at, Common::BigNumberString3Digit(money));
 }
 
 // ---------------------------------------------------------------- observers

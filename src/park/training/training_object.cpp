@@ -174,8 +174,7 @@ engine::Task<void> TrainingObject::ShowParticle(Dog* dog, BigNumber money) {
       eBundle::Particle, CoinTextTemplate, sFileExtension::Prefab, nullptr);
   ParticleWithText* coin = co_await fetch;
   if (!coin) co_return;
-  coin->SetPosition(at);
-  coin->SetContent(Common::BigNumberString3Digit(money));
+  coin->Show(at, Common::BigNumberString3Digit(money));
 }
 
 void TrainingObject::AfterTraining(Dog*) {}

@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "content/park/effects/effect_templates.h"
+#include "engine/assets/asset_store.h"
 #include "engine/core/runtime.h"
 #include "engine/engine.h"
 #include "engine/graphics/animation.h"
 #include "engine/graphics/particle_system.h"
+#include "engine/graphics/text/font.h"
 #include "engine/graphics/world_text.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/canvas_system.h"
+#include "engine/ui/widget_builders.h"
 #include "foundation/assets/resource_station.h"
 #include "foundation/common.h"
 #include "foundation/log_capture.h"
@@ -190,6 +196,58 @@ TEST(ParticleWithText, EachCoinTextReturnsAtTheEndOfItsOwnRise) {
   run.Frames(riseFrames + 6);
   EXPECT_FALSE(reused->Owner().ActiveSelf());
   EXPECT_TRUE(run.logs.errors.empty());
+}
+
+// Dogs finishing at one shared spot pay one after another: their amounts must never print
+// over each other while both are still readable.
+TEST(ParticleWithText, PaysAtOneSpotNeverPrintOverEachOther) {
+  for (int apart : {0, 3, 10, 30}) {
+    EffectRun run;
+    // The real font, so that each amount has its real width.
+    engine::AssetStore& store = run.rt.Service<engine::AssetStore>();
+    store.SetRoot(DOGPARK_ASSET_DIR);
+    engine::InstallFonts(store);
+    const glm::vec3 spot{10, 5, 10};
+    std::vector<ParticleWithText*> shown;
+    for (int i = 0; i < 3; ++i) {
+      shown.push_back(run.Take<ParticleWithText>(eBundle::Particle, "ParticleCoinText"));
+      shown.back()->Show(spot, "1.2K");
+      run.Frames(apart);
+    }
+    const glm::vec3 up = run.camera->GetTransform().Rotation() * glm::vec3(0, 1, 0);
+    const float digits = 0.7f * shown[0]->text->size;
+    float closest = 1e9f;
+    for (int frame = 0; frame < 90; ++frame, run.Frames(1))
+      for (ParticleWithText* a : shown)
+        for (ParticleWithText* b : shown) {
+          if (a >= b || !a->Owner().ActiveSelf() || !b->Owner().ActiveSelf()) continue;
+          if (a->text->color.a < 0.3f || b->text->color.a < 0.3f) continue;
+          const glm::vec3 d = a->text->GetTransform().Position() - b->text->GetTransform().Position();
+          closest = std::min(closest, std::abs(glm::dot(d, up)));
+        }
+    EXPECT_GE(closest, digits) << "pays " << apart << " frames apart";
+  }
+}
+
+// A round button at the screen's edge: a coin text rising into it fades away under it, one
+// rising beside it stays.
+TEST(ParticleWithText, ARiseFadesUnderTheInterfaceItMeets) {
+  EffectRun run;
+  engine::AssetStore& store = run.rt.Service<engine::AssetStore>();
+  store.SetRoot(DOGPARK_ASSET_DIR);
+  engine::InstallFonts(store);
+  const glm::vec2 screen = engine::CanvasSystem::ScreenSize();
+  SceneObject& hud = engine::MakeCanvas("Hud", screen);
+  engine::MakeImage("Button", hud, {120, 120}, glm::vec4(1));
+  run.Frames(1);
+  auto worldAt = [&](glm::vec2 pixels) { return run.camera->ScreenToWorldPoint({pixels.x, pixels.y, 100}); };
+  ParticleWithText* under = run.Take<ParticleWithText>(eBundle::Particle, "ParticleCoinText");
+  under->Show(worldAt(screen / 2.0f - glm::vec2(0, 90)), "1.2K");
+  ParticleWithText* beside = run.Take<ParticleWithText>(eBundle::Particle, "ParticleCoinText");
+  beside->Show(worldAt(screen / 2.0f - glm::vec2(0, 300)), "1.2K");
+  run.Frames(30);
+  EXPECT_LT(under->text->color.a, 0.05f) << "faded under the button";
+  EXPECT_FLOAT_EQ(beside->text->color.a, 1.0f);
 }
 
 TEST(Particle, EveryBurstReturnsToThePoolWhenItsSparklesAreGone) {
