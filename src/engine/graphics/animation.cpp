@@ -64,6 +64,14 @@ int Animator::Channel::Key() const {
 
 void Animator::Awake() { Runtime::Current().Service<Animators>().Add(this); }
 
+void Animator::OnEnable() { Runtime::Current().Service<Animators>().Enlist(this); }
+
+void Animator::OnDisable() {
+  // Objects outliving their run are disabled when nothing is left to tell.
+  if (Runtime* rt = Runtime::CurrentOrNull())
+    if (Animators* all = rt->FindService<Animators>()) all->Delist(this);
+}
+
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
   if (controller == controller_) return;
   if (controller_) Rebind();
@@ -534,11 +542,35 @@ void Animator::Write(const std::vector<Sample>& samples) {
 
 // ---------------------------------------------------------------- the service
 
+void Animators::Enlist(Animator* animator) {
+  if (animator->wakeOrder_ == 0) Add(animator);
+  auto at = std::lower_bound(live_.begin(), live_.end(), animator->wakeOrder_,
+                             [](const Live& l, uint64_t order) { return l.order < order; });
+  if (at != live_.end() && at->animator == animator) return;
+  ptrdiff_t index = at - live_.begin();
+  live_.insert(at, {animator->wakeOrder_, animator, Ref<Animator>(animator)});
+  if (index <= cursor_) ++cursor_;
+}
+
+void Animators::Delist(Animator* animator) {
+  auto at = std::lower_bound(live_.begin(), live_.end(), animator->wakeOrder_,
+                             [](const Live& l, uint64_t order) { return l.order < order; });
+  if (at == live_.end() || at->animator != animator) return;
+  ptrdiff_t index = at - live_.begin();
+  live_.erase(at);
+  if (index <= cursor_) --cursor_;
+}
+
 void Animators::Update() {
   float dt = Runtime::Current().Time().deltaTime;
-  for (size_t i = 0; i < list_.size(); ++i) {
-    Animator* a = list_[i].Get();
-    if (!a || !a->IsActiveAndEnabled()) continue;
+  bool gone = false;
+  for (cursor_ = 0; cursor_ < static_cast<ptrdiff_t>(live_.size()); ++cursor_) {
+    Animator* a = live_[cursor_].ref.Get();
+    if (!a) {
+      gone = true;
+      continue;
+    }
+    if (!a->IsActiveAndEnabled()) continue;
     try {
       a->Advance(dt);
     } catch (const std::exception& e) {
@@ -547,7 +579,8 @@ void Animators::Update() {
       Log::Exception("animator", "unknown failure");
     }
   }
-  std::erase_if(list_, [](const Ref<Animator>& r) { return !r; });
+  cursor_ = -1;
+  if (gone) std::erase_if(live_, [](const Live& l) { return !l.ref; });
 }
 
 void Animators::PoseDue() {

@@ -27,6 +27,7 @@
 // before it culls), so steps that draw nothing spare the pose of every dog in the park. Only
 // for rigs whose pose nothing but drawing reads: it leaves active flags and float channels
 // as they were until the next drawn frame too.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -105,8 +106,11 @@ class Animator : public Component {
   bool PoseIfDue();
 
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
+  friend class Animators;
   // An object that curves drive, with its rest pose.
   struct Target {
     std::string path;
@@ -178,21 +182,36 @@ class Animator : public Component {
   std::vector<std::string> warned_;
   std::vector<Sample> entering_, leaving_, blended_;  // scratch, kept to spare allocations
   bool poseDue_ = false;
+  uint64_t wakeOrder_ = 0;  // its place among the animators, by when it woke
 };
 
-// Every animator of the run, advanced in the Animation phase in the order they woke.
+// Every animator of the run, advanced in the Animation phase in the order they woke. Only
+// the enabled and active ones are walked: a park keeps many rigs hidden, and looking at each
+// one every frame costs more than advancing the rest.
 class Animators {
  public:
-  void Add(Animator* animator) { list_.emplace_back(animator); }
+  void Add(Animator* animator) { animator->wakeOrder_ = ++woken_; }
   void Update();
   // Sets the poses left due by animators that pose when drawn; Graphics calls it before it
   // draws a frame.
   void PoseDue();
-  size_t Count() const { return list_.size(); }
+  // Enabled and active animators, some maybe destroyed since.
+  size_t LiveCount() const { return live_.size(); }
 
  private:
   friend class Animator;
-  std::vector<Ref<Animator>> list_;
+  struct Live {
+    uint64_t order;
+    Animator* animator;  // compared only: ref says whether it still exists
+    Ref<Animator> ref;
+  };
+  void Enlist(Animator* animator);
+  void Delist(Animator* animator);
+  std::vector<Live> live_;  // by wake order
+  // The walk's place in live_, moved as animators join or leave before it, so that one
+  // woken or enabled mid-walk after the current one runs this frame, as in a walk of all.
+  ptrdiff_t cursor_ = -1;
+  uint64_t woken_ = 0;
   std::vector<Ref<Animator>> due_;
 };
 

@@ -15,6 +15,8 @@ namespace engine {
 
 class Canvas;
 class Graphic;
+class ILayoutController;
+class ILayoutElement;
 class SceneObject;
 struct DrawList;
 
@@ -52,7 +54,15 @@ class CanvasSystem {
   std::vector<UiVisible> VisibleGraphics() const;
 
  private:
+  struct LayoutItem {
+    ILayoutElement* element;
+    const SceneObject* object;
+  };
   std::vector<Ref<Canvas>> canvases_;
+  // The layout pass's lists, kept between frames so that it allocates nothing.
+  std::vector<LayoutItem> layoutElements_;
+  std::vector<ILayoutController*> layoutControllers_;
+  std::vector<const SceneObject*> layoutMeasured_;
 };
 
 // The map from an object's local space to screen pixels, through its root canvas. False

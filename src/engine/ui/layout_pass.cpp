@@ -1,6 +1,7 @@
 // The frame's layout: element sizes children first, then controllers parents first, x
 // before y.
-#include <unordered_set>
+#include <algorithm>
+#include <vector>
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_system.h"
@@ -11,14 +12,13 @@
 namespace engine {
 
 void CanvasSystem::LayoutPass() {
-  struct Element {
-    ILayoutElement* element;
-    const SceneObject* object;
-  };
-  std::vector<Element> elements;
-  std::vector<ILayoutController*> controllers;
-  // Membership only; the order comes from the walk.
-  std::unordered_set<const SceneObject*> measured;
+  // Taken, not borrowed: a pass started from inside a layout call gets lists of its own.
+  std::vector<LayoutItem> elements = std::move(layoutElements_);
+  std::vector<ILayoutController*> controllers = std::move(layoutControllers_);
+  std::vector<const SceneObject*> measured = std::move(layoutMeasured_);  // sorted for look-up
+  elements.clear();
+  controllers.clear();
+  measured.clear();
   for (Canvas* canvas : DrawOrder()) {
     UiWalkCanvas(*canvas, [&](const SceneObject& o, const UiNodeState&, const std::vector<UiMaskEntry>&) {
       for (auto& c : o.Components()) {
@@ -29,22 +29,29 @@ void CanvasSystem::LayoutPass() {
         if (roles & UiComponent::kLayoutElement) elements.push_back({ui->AsLayoutElement(), &o});
         if (roles & UiComponent::kLayoutController) {
           controllers.push_back(ui->AsLayoutController());
-          measured.insert(&o);
+          measured.push_back(&o);
           // A group reads its children's sizes.
           if (roles & UiComponent::kLayoutElement)
-            for (size_t i = 0; i < o.ChildCount(); ++i) measured.insert(o.Child(i));
+            for (size_t i = 0; i < o.ChildCount(); ++i) measured.push_back(o.Child(i));
         }
       }
       return true;
     });
   }
-  if (controllers.empty()) return;
-  // Only what a controller reads is measured: its own object and a group's children.
-  std::erase_if(elements, [&](const Element& e) { return !measured.count(e.object); });
-  for (size_t i = elements.size(); i-- > 0;) elements[i].element->CalculateLayoutInputHorizontal();
-  for (ILayoutController* k : controllers) k->SetLayoutHorizontal();
-  for (size_t i = elements.size(); i-- > 0;) elements[i].element->CalculateLayoutInputVertical();
-  for (ILayoutController* k : controllers) k->SetLayoutVertical();
+  if (!controllers.empty()) {
+    std::sort(measured.begin(), measured.end());
+    // Only what a controller reads is measured: its own object and a group's children.
+    std::erase_if(elements, [&](const LayoutItem& e) {
+      return !std::binary_search(measured.begin(), measured.end(), e.object);
+    });
+    for (size_t i = elements.size(); i-- > 0;) elements[i].element->CalculateLayoutInputHorizontal();
+    for (ILayoutController* k : controllers) k->SetLayoutHorizontal();
+    for (size_t i = elements.size(); i-- > 0;) elements[i].element->CalculateLayoutInputVertical();
+    for (ILayoutController* k : controllers) k->SetLayoutVertical();
+  }
+  layoutElements_ = std::move(elements);
+  layoutControllers_ = std::move(controllers);
+  layoutMeasured_ = std::move(measured);
 }
 
 }  // namespace engine

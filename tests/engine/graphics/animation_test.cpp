@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/runtime.h"
@@ -278,4 +280,49 @@ TEST_F(AnimatorTest, ARigPosedWhenDrawnShowsTheSamePosesAndSparesTheStepsBetween
       twinLeg.GetTransform().SetLocalPosition({0, 0, 3});
     }
   }
+}
+
+TEST_F(AnimatorTest, AnimatorsRunInWakeOrderHoweverTheyAreHiddenShownOrAddedMidFrame) {
+  // Each rig logs its name once a frame; what its event does is set per frame.
+  auto tick = std::make_shared<AnimationClip>("Tick", kFrame, true);
+  auto ticking = std::make_shared<AnimatorController>();
+  ticking->AddState("Tick", tick);
+  std::vector<std::function<void()>> then(4);
+  std::vector<SceneObject*> rigs;
+  auto rig = [&](const std::string& name, int index) {
+    SceneObject& o = SceneObject::Create(name);
+    Animator& a = o.Add<Animator>();
+    a.SetController(ticking);
+    a.AddEvent("Tick", 0, [&, name, index] {
+      log.push_back(name);
+      if (index >= 0 && then[index]) std::exchange(then[index], nullptr)();
+    });
+    rigs.push_back(&o);
+  };
+  for (int i = 0; i < 4; ++i) rig(std::string(1, char('A' + i)), i);
+  auto frame = [&] {
+    log.clear();
+    rt.Step(kFrame);
+    std::string order;
+    for (auto& s : log) order += s;
+    return order;
+  };
+  frame();  // the first frame also fires the entry's time-zero event
+  EXPECT_EQ(frame(), "ABCD");
+  rigs[1]->SetActive(false);
+  EXPECT_EQ(frame(), "ACD");
+  rigs[1]->SetActive(true);
+  EXPECT_EQ(frame(), "ABCD");  // back in its place, not at the end
+  // Mid-frame: A hides B, C hides itself, D shows B again (too late for this frame) and
+  // wakes E, which runs after it.
+  then[0] = [&] { rigs[1]->SetActive(false); };
+  then[2] = [&] { rigs[2]->SetActive(false); };
+  then[3] = [&] {
+    rigs[1]->SetActive(true);
+    rig("E", -1);
+  };
+  EXPECT_EQ(frame(), "ACDE");
+  EXPECT_EQ(frame(), "ABDE");
+  rigs[0]->Get<Animator>()->SetEnabled(false);
+  EXPECT_EQ(frame(), "BDE");
 }
