@@ -323,8 +323,8 @@ void Edging(Dresser& d, TerrainStyle style) {
   SquareEdging(d, {station - half, station + half, ""}, true, stones);
 }
 
-// The terrain's own surface on the lasting walks: the garden town's rose flagstones, the
-// resort's boardwalk. The meadow keeps its sand.
+// The terrain's own surface on the lasting walks and the gate squares: the garden town's
+// rose flagstones, the resort's boardwalk and sandstone. The meadow keeps its sand.
 void Paving(Dresser& d, TerrainStyle style) {
   if (style == TerrainStyle::Meadow) return;
   const bool garden = style == TerrainStyle::GardenTown;
@@ -334,6 +334,14 @@ void Paving(Dresser& d, TerrainStyle style) {
   Paths(d, -1, "Paving", [&](glm::vec2 a, glm::vec2 b, float width, bool roundA, bool roundB) {
     return PavingMesh(a, b, width, roundA, roundB, ground_y::kPathPaving, 0, tile, surface, joint);
   });
+  // The gate squares in the same stone, laid in a chequer.
+  const GateSquareAreas squares = GateSquareRects();
+  const glm::u8vec4 light = garden ? engine::Rgb(0xF6DCCB) : engine::Rgb(0xF8F1E2);
+  const glm::u8vec4 dark = garden ? engine::Rgb(0xEDC3AC) : engine::Rgb(0xEEDDBC);
+  for (const Rect& r : {squares.outer, squares.inner})
+    d.Flat("SquarePaving",
+           ChequerMesh(r.max - r.min, garden ? 2.0f : 3.0f, ground_y::kSquareRepaved, light, dark),
+           (r.min + r.max) / 2.0f);
 }
 
 // What grows along both sides of the lasting walks, between the lamps: the garden town's

@@ -133,24 +133,11 @@ MeshPtr Burst(glm::u8vec4 colour, float radius) {
   return m;
 }
 
-// A chequer of two stones over a rectangle at the repaved squares' height, about its middle.
-MeshPtr Chequer(glm::vec2 size, float tile, glm::u8vec4 a, glm::u8vec4 b) {
-  auto m = std::make_shared<Mesh>();
-  const int nx = std::max(1, int(std::round(size.x / tile))),
-            nz = std::max(1, int(std::round(size.y / tile)));
-  const glm::vec2 step{size.x / float(nx), size.y / float(nz)};
-  for (int i = 0; i < nx; ++i)
-    for (int j = 0; j < nz; ++j)
-      AddGroundRect(*m, -size / 2.0f + step * glm::vec2(float(i) + 0.5f, float(j) + 0.5f), step,
-                    ground_y::kSquareRepaved, (i + j) % 2 ? b : a);
-  return m;
-}
-
 // A carpet over a rectangle: a gold border round the red.
 MeshPtr CarpetRect(glm::vec2 size, float border) {
   auto m = std::make_shared<Mesh>();
-  AddGroundRect(*m, {0, 0}, size, ground_y::kSquareRepaved, kGold);
-  AddGroundRect(*m, {0, 0}, size - 2 * border, ground_y::kSquareRepaved + 0.001f, kCarpet);
+  AddGroundRect(*m, {0, 0}, size, ground_y::kSquareRenovated, kGold);
+  AddGroundRect(*m, {0, 0}, size - 2 * border, ground_y::kSquareRenovated + 0.0008f, kCarpet);
   return m;
 }
 
@@ -212,7 +199,8 @@ void GrandPark(Dresser& d, const Dresser& terrain, const SceneryKit& kit, const 
   // The gate squares relaid in a chequer of white and blue-grey marble.
   const GateSquareAreas squares = GateSquareRects();
   for (const Rect& r : {squares.outer, squares.inner})
-    d.Flat("MarbleSquare", Chequer(r.max - r.min, 3, kMarble, engine::Rgb(0xC5D0E2)), Mid(r));
+    d.Flat("MarbleSquare",
+           ChequerMesh(r.max - r.min, 3, ground_y::kSquareRenovated, kMarble, engine::Rgb(0xC5D0E2)), Mid(r));
   InLawns(terrain, d, 26, 2.8f, [&](glm::vec2 p) { d.Solid("Fountain", Fountain(), p); });
   // Formal beds and clipped box between the fountains.
   InLawns(terrain, d, 9, 1.8f, [&](glm::vec2 p) {
@@ -273,7 +261,8 @@ void RoyalPalace(Dresser& d, const Dresser& terrain, const SceneryKit& kit, cons
   // Gold sandstone where the lines queue, a red carpet inside the gates.
   const GateSquareAreas squares = GateSquareRects();
   d.Flat("GoldSquare",
-         Chequer(squares.outer.max - squares.outer.min, 3, engine::Rgb(0xF8EAC0), engine::Rgb(0xF0D48A)),
+         ChequerMesh(squares.outer.max - squares.outer.min, 3, ground_y::kSquareRenovated,
+                     engine::Rgb(0xF8EAC0), engine::Rgb(0xF0D48A)),
          Mid(squares.outer));
   d.Flat("CarpetSquare", CarpetRect(squares.inner.max - squares.inner.min, 1.0f), Mid(squares.inner));
   // A red carpet with gold borders down every lasting walk.

@@ -15,6 +15,10 @@ engine::Graphics& TheGraphics() { return engine::Runtime::Current().Service<engi
 engine::LightSettings RenovationLook::Light(int count, const engine::LightSettings& day) {
   engine::LightSettings l = day;
   switch (std::clamp(count, 0, kCounts - 1)) {
+    case 2:  // the seaside resort: a bright, warm beach sun
+      l.color = {0.72f, 0.63f, 0.5f};
+      l.ambient = {0.46f, 0.53f, 0.62f};
+      break;
     case 3:  // the grand park: a crisp, clear noon
       l.color = {0.7f, 0.66f, 0.58f};
       l.ambient = {0.44f, 0.5f, 0.6f};

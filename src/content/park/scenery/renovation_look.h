@@ -1,7 +1,8 @@
 #pragma once
 // RenovationLook: what sets the later renovations apart once the resort terrain stands for
-// good. From the third renovation on the same terrain shows, so each count brings its own
-// dressing over it (a grand park, a festival at dusk, a royal palace) and its own light.
+// good. From the second renovation on the same terrain shows, so each count brings its own
+// light, and from the third its own dressing over it (a grand park, a festival at dusk, a
+// royal palace).
 // It follows the renovation count each frame and shows the dressing of that count only.
 #include <array>
 #include <functional>

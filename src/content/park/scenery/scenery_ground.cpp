@@ -128,6 +128,18 @@ MeshPtr PavingMesh(glm::vec2 a, glm::vec2 b, float width, bool roundA, bool roun
   return m;
 }
 
+MeshPtr ChequerMesh(glm::vec2 size, float tile, float y, glm::u8vec4 a, glm::u8vec4 b) {
+  auto m = std::make_shared<Mesh>();
+  const int nx = std::max(1, int(std::round(size.x / tile))),
+            nz = std::max(1, int(std::round(size.y / tile)));
+  const glm::vec2 step{size.x / float(nx), size.y / float(nz)};
+  for (int i = 0; i < nx; ++i)
+    for (int j = 0; j < nz; ++j)
+      AddGroundRect(*m, -size / 2.0f + step * glm::vec2(float(i) + 0.5f, float(j) + 0.5f), step, y,
+                    (i + j) % 2 ? b : a);
+  return m;
+}
+
 MeshPtr EdgingMesh(glm::vec2 a, glm::vec2 b, float pathWidth, bool roundA, bool roundB, float width,
                    float stone, glm::u8vec4 colour, glm::u8vec4 second) {
   auto m = std::make_shared<Mesh>();

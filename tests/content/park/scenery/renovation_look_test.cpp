@@ -1,10 +1,11 @@
-// The renovations past the second keep one terrain and tell themselves apart by their
-// dressing and light: the look follows the count through the frame loop, shows only the
+// The renovations from the second on keep one terrain and tell themselves apart by their
+// light and dressing: the look follows the count through the frame loop, shows only the
 // dressing of that count, and gives the day's light back when the count has none of its own.
 #include "content/park/scenery/renovation_look.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/runtime.h"
@@ -34,7 +35,8 @@ TEST(RenovationLook, FollowsTheCountWithItsOwnDressingAndLight) {
     int count;
     int shown;  // the dressing that shows, or -1
     bool dayLight;
-  } rows[] = {{0, -1, true}, {4, 4, false}, {2, -1, true}, {3, 3, false}, {5, 5, false}, {9, 5, false}};
+  } rows[] = {{0, -1, true},  {4, 4, false}, {1, -1, true}, {3, 3, false},
+              {2, -1, false}, {5, 5, false}, {9, 5, false}};
   glm::vec3 seen[6];
   for (const auto& row : rows) {
     SCOPED_TRACE(row.count);
@@ -43,12 +45,11 @@ TEST(RenovationLook, FollowsTheCountWithItsOwnDressingAndLight) {
     for (int i : {3, 4, 5}) EXPECT_EQ(look.Dressings[size_t(i)]->ActiveSelf(), i == row.shown) << i;
     EXPECT_EQ(light.color == day.color && light.ambient == day.ambient, row.dayLight);
     EXPECT_EQ(light.direction, day.direction);
-    if (row.shown > 0) seen[row.shown] = light.color + light.ambient;
+    seen[std::min(row.count, 5)] = light.color + light.ambient;
   }
   // Each later renovation is lit its own way.
-  EXPECT_NE(seen[3], seen[4]);
-  EXPECT_NE(seen[4], seen[5]);
-  EXPECT_NE(seen[3], seen[5]);
+  for (int a = 2; a <= 5; ++a)
+    for (int b = a + 1; b <= 5; ++b) EXPECT_NE(seen[a], seen[b]) << a << " and " << b;
 }
 
 }  // namespace
