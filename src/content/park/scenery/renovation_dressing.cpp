@@ -245,14 +245,14 @@ void Festival(Dresser& d, const Dresser& terrain, const SceneryKit&, const Resor
     for (glm::vec2 p : {a, b})
       if (!d.Occupied(p, 0.2f)) d.Solid("LanternPost", post, p);
   });
-  // Fireworks over the bay, seen from the shore. Flat pieces: they cast no shadow.
+  // Fireworks low over the water off the park's shore, where the camera's bounds still see
+  // them. Flat pieces: they cast no shadow.
   const glm::u8vec4 colours[] = {engine::Rgb(0xFF6B8A), engine::Rgb(0xFFD54A), engine::Rgb(0x7FE3FF),
                                  engine::Rgb(0xB58CFF), engine::Rgb(0x8CFF9E)};
   int k = 0;
   for (float x = -60; x < 280; x += 30, ++k) {
-    const glm::vec2 p{x + Hash01({x, 1}, 95) * 12, world::kSouthShore + 12 + Hash01({x, 2}, 96) * 36};
-    d.Flat("Firework", Burst(colours[k % 5], 5 + 3 * Hash01({x, 3}, 97)), p, 50,
-           18 + 16 * Hash01({x, 4}, 98));
+    const glm::vec2 p{x + Hash01({x, 1}, 95) * 12, world::kNorthShore - 4 - Hash01({x, 2}, 96) * 6};
+    d.Flat("Firework", Burst(colours[k % 5], 4 + 2 * Hash01({x, 3}, 97)), p, 50, 9 + 7 * Hash01({x, 4}, 98));
   }
 }
 

@@ -1,10 +1,10 @@
 #pragma once
-// The dressing of the renovations that keep the resort's terrain: each lays its own paving
-// over the lasting walks and stands its own pieces beside them, so that every renovation
-// reads as a new place at first sight. The grand park polishes the resort with marble
-// walks, fountains and banners; the festival strings lanterns between the lamps, pools
-// their light on the lawn and lets fireworks burst over the bay; the royal palace rolls red
-// carpets down the walks, crowns the lamps and raises purple standards.
+// The dressing of the renovations that keep the resort's terrain, so that each reads as a
+// new place at first sight. The grand park relays the walks and the gate squares in marble
+// and adds fountains, formal beds and banners; the festival (at dusk, by its light) strings
+// lanterns along the lamps and the squares and lets fireworks burst over the water; the
+// royal palace rolls a red carpet inside the gates, lays gold stone where the lines queue,
+// crowns the lamps and raises purple standards.
 #include "content/park/scenery/scenery_dresser.h"
 #include "content/park/scenery/scenery_kit.h"
 #include "content/park/scenery/terrain_style.h"
