@@ -9,6 +9,7 @@
 #include "content/park/gate_scene.h"
 #include "content/park/park_decorations.h"
 #include "content/park/park_map.h"
+#include "content/park/scenery/renovation_look.h"
 #include "content/park/scenery/terrain.h"
 #include "content/park/station_scene.h"
 #include "content/park/training/obstacle_course.h"
@@ -18,6 +19,7 @@
 #include "content/scenes/scenes.h"
 #include "content/ui/hud/hud_scene.h"
 #include "content/ui/ui_scene.h"
+#include "data/state/player_data_system.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/runtime.h"
 #include "engine/scene/camera.h"
@@ -96,6 +98,10 @@ void BuildGameScene(engine::Scene&) {
   renovate.ObjectTerrain_Level3 = terrains.ObjectTerrain_Level3;
   renovate.ObjectGate_Level3 = terrains.ObjectGate_Level3;
   game.RenovateSystem = &renovate;
+  terrains.Look->Count = [] {
+    PlayerDataSystem& save = PlayerDataSystem::Instance();
+    return save.IsLoaded() ? save.GetRenovateTimes() : 0;
+  };
   game.FoodTruckManager = &engine::SceneObject::Create("FoodTruckManager", &park).Add<FoodTruckManager>();
   BuildGates(park, game);
   BuildStation(park, game);

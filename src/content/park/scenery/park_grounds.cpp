@@ -42,24 +42,9 @@ bool IsWalk(const std::string& key) {
   return key.rfind("East", 0) == 0 || key.rfind("West", 0) == 0 || key == "Station";
 }
 
-// The paved squares in front of the gates, where the lines queue, and behind them, where
-// dogs cross to the walk from the second junction to the fifth.
-struct GateSquareAreas {
-  Rect outer, inner;
-};
-GateSquareAreas GateSquareRects() {
-  const ParkMap& m = TheParkMap();
-  const float spot = m.Gates.front().Spot.x;
-  return {{{spot, m.Gates.front().Spot.z - 8}, {world::kRoadWest, m.Gates.back().Spot.z + 8}, "GateSquare"},
-          {{m.EastWalk[0].x - kWalkWidth / 2 - 0.5f, m.EastWalk[1].z - 3},
-           {spot, m.EastWalk[4].z + 3},
-           "GateWalk"}};
-}
-
 // The paths of one road piece (or the lasting ones, -1). A path ends round where it meets
 // others and square where it stops at a facility's door or a truck. Links that lie on the
 // gate squares need none; the refused dogs' ways out are paved from the square's edge.
-using PathMaker = std::function<MeshPtr(glm::vec2 a, glm::vec2 b, float width, bool roundA, bool roundB)>;
 void Paths(Dresser& d, int piece, const char* name = "Path", const PathMaker& make = PathMesh) {
   const std::vector<Segment> all = RouteSegments();
   const GateSquareAreas squares = GateSquareRects();
@@ -84,9 +69,11 @@ void Paths(Dresser& d, int piece, const char* name = "Path", const PathMaker& ma
   }
 }
 
-// Lamps along both sides of the walks of one road piece, where the ground is free.
-void WalkLamps(Dresser& d, const SceneryKit& kit, int piece) {
+}  // namespace
+
+std::vector<glm::vec2> WalkLampSpots(int piece) {
   const ClearGround clear;
+  std::vector<glm::vec2> out;
   for (const Segment& s : RouteSegments()) {
     if (s.piece != piece || !IsWalk(s.from) || !IsWalk(s.to)) continue;
     const glm::vec2 dir = glm::normalize(s.b - s.a), across{dir.y, -dir.x};
@@ -94,9 +81,28 @@ void WalkLamps(Dresser& d, const SceneryKit& kit, int piece) {
     for (float side : {-1.0f, 1.0f})
       for (float t = 4; t < len - 3; t += 16) {
         const glm::vec2 p = s.a + dir * t + across * (side * (kWalkWidth / 2 + 1.3f));
-        if (clear.Free(p, 0.3f)) d.Solid("Lamp", kit.lamp, p);
+        if (clear.Free(p, 0.3f)) out.push_back(p);
       }
   }
+  return out;
+}
+
+GateSquareAreas GateSquareRects() {
+  const ParkMap& m = TheParkMap();
+  const float spot = m.Gates.front().Spot.x;
+  return {{{spot, m.Gates.front().Spot.z - 8}, {world::kRoadWest, m.Gates.back().Spot.z + 8}, "GateSquare"},
+          {{m.EastWalk[0].x - kWalkWidth / 2 - 0.5f, m.EastWalk[1].z - 3},
+           {spot, m.EastWalk[4].z + 3},
+           "GateWalk"}};
+}
+
+void PaveLastingPaths(Dresser& d, const char* name, const PathMaker& make) { Paths(d, -1, name, make); }
+
+namespace {
+
+// Lamps along both sides of the walks of one road piece, where the ground is free.
+void WalkLamps(Dresser& d, const SceneryKit& kit, int piece) {
+  for (glm::vec2 p : WalkLampSpots(piece)) d.Solid("Lamp", kit.lamp, p);
 }
 
 // A paved pad under a food truck and its serving spot.
@@ -315,6 +321,27 @@ void Edging(Dresser& d, TerrainStyle style) {
   const ParkMap& m = TheParkMap();
   const glm::vec2 station = Flat(m.Station.Centre), half = m.Station.Size / 2.0f;
   SquareEdging(d, {station - half, station + half, ""}, true, stones);
+}
+
+// The terrain's own surface on the lasting walks and the gate squares: the garden town's
+// rose flagstones, the resort's boardwalk and sandstone. The meadow keeps its sand.
+void Paving(Dresser& d, TerrainStyle style) {
+  if (style == TerrainStyle::Meadow) return;
+  const bool garden = style == TerrainStyle::GardenTown;
+  const glm::u8vec4 surface = garden ? engine::Rgb(0xE9A98E) : engine::Rgb(0xDDB47F);
+  const glm::u8vec4 joint = garden ? engine::Rgb(0xC9836B) : engine::Rgb(0xB48652);
+  const float tile = garden ? 1.4f : 0.8f;
+  Paths(d, -1, "Paving", [&](glm::vec2 a, glm::vec2 b, float width, bool roundA, bool roundB) {
+    return PavingMesh(a, b, width, roundA, roundB, ground_y::kPathPaving, 0, tile, surface, joint);
+  });
+  // The gate squares in the same stone, laid in a chequer.
+  const GateSquareAreas squares = GateSquareRects();
+  const glm::u8vec4 light = garden ? engine::Rgb(0xF6DCCB) : engine::Rgb(0xF8F1E2);
+  const glm::u8vec4 dark = garden ? engine::Rgb(0xEDC3AC) : engine::Rgb(0xEEDDBC);
+  for (const Rect& r : {squares.outer, squares.inner})
+    d.Flat("SquarePaving",
+           ChequerMesh(r.max - r.min, garden ? 2.0f : 3.0f, ground_y::kSquareRepaved, light, dark),
+           (r.min + r.max) / 2.0f);
 }
 
 // What grows along both sides of the lasting walks, between the lamps: the garden town's
@@ -537,6 +564,7 @@ void BuildParkGrounds(Dresser& d, const SceneryKit& kit) {
 void BuildParkPlanting(Dresser& d, const SceneryKit& kit, const ResortKit& extra, TerrainStyle style) {
   Lawn(d, style);
   Edging(d, style);
+  Paving(d, style);
   Planting(d, kit, extra, style);
 }
 

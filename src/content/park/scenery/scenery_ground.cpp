@@ -106,6 +106,40 @@ MeshPtr PathMesh(glm::vec2 a, glm::vec2 b, float width, bool roundA, bool roundB
   return m;
 }
 
+MeshPtr PavingMesh(glm::vec2 a, glm::vec2 b, float width, bool roundA, bool roundB, float y, float inset,
+                   float tile, glm::u8vec4 colour, glm::u8vec4 joint) {
+  auto m = std::make_shared<Mesh>();
+  const glm::vec2 d = b - a;
+  const float length = glm::length(d);
+  const glm::vec2 dir = d / length, side{dir.y, -dir.x};
+  const float w = width - 2 * inset;
+  auto quad = [&](glm::vec2 mid, float along, float across, float top, glm::u8vec4 c) {
+    const glm::vec2 l = dir * (along / 2), s = side * (across / 2);
+    const auto at = [&](glm::vec2 p) { return glm::vec3(p.x, top, p.y); };
+    AddQuad(*m, at(mid - l - s), at(mid + l - s), at(mid + l + s), at(mid - l + s), c);
+  };
+  quad((a + b) / 2.0f, length, w, y, colour);
+  if (roundA) AddPuck(*m, a, w / 2, y, colour);
+  if (roundB) AddPuck(*m, b, w / 2, y, colour);
+  // The joints lie a hair above, so the surface never shows through them.
+  const int tiles = std::max(1, int(std::round(length / tile)));
+  for (int i = 1; i < tiles; ++i)
+    quad(a + dir * (length * float(i) / float(tiles)), 0.14f, w, y + 0.0008f, joint);
+  return m;
+}
+
+MeshPtr ChequerMesh(glm::vec2 size, float tile, float y, glm::u8vec4 a, glm::u8vec4 b) {
+  auto m = std::make_shared<Mesh>();
+  const int nx = std::max(1, int(std::round(size.x / tile))),
+            nz = std::max(1, int(std::round(size.y / tile)));
+  const glm::vec2 step{size.x / float(nx), size.y / float(nz)};
+  for (int i = 0; i < nx; ++i)
+    for (int j = 0; j < nz; ++j)
+      AddGroundRect(*m, -size / 2.0f + step * glm::vec2(float(i) + 0.5f, float(j) + 0.5f), step, y,
+                    (i + j) % 2 ? b : a);
+  return m;
+}
+
 MeshPtr EdgingMesh(glm::vec2 a, glm::vec2 b, float pathWidth, bool roundA, bool roundB, float width,
                    float stone, glm::u8vec4 colour, glm::u8vec4 second) {
   auto m = std::make_shared<Mesh>();

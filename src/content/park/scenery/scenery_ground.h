@@ -20,8 +20,12 @@ inline constexpr float kPathEdging = 0.086f;  // a terrain's own edging, over th
 inline constexpr float kSquareKerb = 0.09f;
 inline constexpr float kSquareEdging = 0.095f;  // a terrain's own edging, over the square's kerb
 inline constexpr float kPath = 0.10f;
+inline constexpr float kPathPaving = 0.101f;  // a terrain's own paving, over the path's sand
+inline constexpr float kPathRunner = 0.104f;  // a renovation's carpet or paving over that
 inline constexpr float kSidewalk = 0.105f;
 inline constexpr float kSquare = 0.11f;
+inline constexpr float kSquareRepaved = 0.1115f;    // a terrain's paving over a square, under its paint
+inline constexpr float kSquareRenovated = 0.1125f;  // a renovation's over that
 inline constexpr float kSquarePaint = 0.118f;
 inline constexpr float kWater = -0.9f;
 }  // namespace ground_y
@@ -39,6 +43,16 @@ MeshPtr SlabMesh(glm::vec2 size, float top, glm::u8vec4 colour);
 // at a node join smoothly, or square, where it stops at a door or a serving hatch. Built in
 // world space: place it at the origin.
 MeshPtr PathMesh(glm::vec2 a, glm::vec2 b, float width, bool roundA = true, bool roundB = true);
+
+// A paving over a path from a to b as PathMesh lays it, at height y: a surface of the
+// path's width (less inset on each side) with a joint across it every tile, and round ends
+// where the path has them. Built in world space: place it at the origin.
+MeshPtr PavingMesh(glm::vec2 a, glm::vec2 b, float width, bool roundA, bool roundB, float y, float inset,
+                   float tile, glm::u8vec4 colour, glm::u8vec4 joint);
+
+// A chequer of two stones over a rectangle centred on the origin, at height y: a square laid
+// anew over the plan's paving and under its paint.
+MeshPtr ChequerMesh(glm::vec2 size, float tile, float y, glm::u8vec4 a, glm::u8vec4 b);
 
 // A terrain's edging for a path from a to b as PathMesh lays it: stones of two colours
 // alternating along both sides, wider than the plain kerb so that they cover it, and rings

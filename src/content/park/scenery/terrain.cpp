@@ -1,10 +1,14 @@
 #include "content/park/scenery/terrain.h"
 #include "content/park/park_map.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "content/park/scenery/park_grounds.h"
 #include "content/park/scenery/park_layout.h"
+#include "content/park/scenery/renovation_dressing.h"
+#include "content/park/scenery/renovation_look.h"
 #include "content/park/scenery/scenery_dresser.h"
 #include "content/park/scenery/scenery_kit.h"
 #include "content/park/scenery/terrain_style.h"
@@ -60,11 +64,12 @@ void MergeAll(Dresser& d) {
 // count as always in view; and made last, so they are drawn last and only where nothing
 // covers them.
 SceneObject& Terrain(SceneObject& parent, const char* name, const SceneryKit& kit, const ResortKit& extra,
-                     TerrainStyle style) {
+                     TerrainStyle style, const std::function<void(const Dresser&)>& dressOver = {}) {
   SceneObject& terrain = SceneObject::Create(name, &parent);
   Dresser d(SceneObject::Create("Scenery", &terrain));
   BuildWorld(d, kit, extra, style);
   BuildParkPlanting(d, kit, extra, style);
+  if (dressOver) dressOver(d);
   MergeAll(d);
   Dresser land(SceneObject::Create("Land", &terrain));
   BuildLand(land, style);
@@ -104,7 +109,24 @@ ParkTerrains BuildTerrains(SceneObject& parent) {
   out.ObjectTerrain_Level1 = &Terrain(parent, "ObjectTerrain_Level1", kit, extra, TerrainStyle::Meadow);
   out.ObjectTerrain_Level2 = &Terrain(parent, "ObjectTerrain_Level2", kit, extra, TerrainStyle::GardenTown);
   out.ObjectGate_Level2 = &GateArea(parent, "ObjectGate_Level2", kit, extra, 2);
-  out.ObjectTerrain_Level3 = &Terrain(parent, "ObjectTerrain_Level3", kit, extra, TerrainStyle::Seaside);
+  // The later renovations keep the resort and dress it over, each in its own way.
+  SceneObject& looks = SceneObject::Create("ObjectTerrain_Renovations", &parent);
+  RenovationLook& look = looks.Add<RenovationLook>();
+  out.Look = &look;
+  const std::pair<int, RenovationDressing> dressings[] = {{3, RenovationDressing::GrandPark},
+                                                          {4, RenovationDressing::Festival},
+                                                          {5, RenovationDressing::RoyalPalace}};
+  out.ObjectTerrain_Level3 =
+      &Terrain(parent, "ObjectTerrain_Level3", kit, extra, TerrainStyle::Seaside, [&](const Dresser& resort) {
+        for (const auto& [count, which] : dressings) {
+          SceneObject& group = SceneObject::Create("Renovation" + std::to_string(count), &looks);
+          Dresser over(SceneObject::Create("Scenery", &group));
+          BuildRenovationDressing(over, resort, kit, extra, which);
+          MergeAll(over);
+          group.SetActive(false);
+          look.Dressings[size_t(count)] = &group;
+        }
+      });
   out.ObjectGate_Level3 = &GateArea(parent, "ObjectGate_Level3", kit, extra, 3);
   return out;
 }

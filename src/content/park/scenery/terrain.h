@@ -18,6 +18,7 @@ class SceneObject;
 }
 
 namespace dogpark::content {
+class RenovationLook;
 
 // The objects the renovation switches, named as the scene holds them; as built only the
 // first terrain shows.
@@ -27,6 +28,9 @@ struct ParkTerrains {
   engine::SceneObject* ObjectGate_Level2 = nullptr;
   engine::SceneObject* ObjectTerrain_Level3 = nullptr;
   engine::SceneObject* ObjectGate_Level3 = nullptr;
+  // The dressing and light of the renovations past the second, over the last terrain; it
+  // follows the count once it is told where to read it.
+  RenovationLook* Look = nullptr;
   ParkDecorations Decorations;
 };
 

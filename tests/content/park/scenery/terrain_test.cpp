@@ -13,6 +13,7 @@
 
 #include "content/park/park_map.h"
 #include "content/park/scenery/park_layout.h"
+#include "content/park/scenery/renovation_look.h"
 #include "engine/core/runtime.h"
 #include "engine/engine.h"
 #include "engine/graphics/mesh_renderer.h"
@@ -47,9 +48,17 @@ class TerrainTest : public ::testing::Test {
   static ParkDecorations* decorations;
   // Each terrain with what shows beside it at its renovation count.
   static std::vector<std::vector<SceneObject*>> Dressings() {
-    return {{terrains->ObjectTerrain_Level1},
-            {terrains->ObjectTerrain_Level2, terrains->ObjectGate_Level2},
-            {terrains->ObjectTerrain_Level3, terrains->ObjectGate_Level2, terrains->ObjectGate_Level3}};
+    std::vector<std::vector<SceneObject*>> out = {
+        {terrains->ObjectTerrain_Level1},
+        {terrains->ObjectTerrain_Level2, terrains->ObjectGate_Level2},
+        {terrains->ObjectTerrain_Level3, terrains->ObjectGate_Level2, terrains->ObjectGate_Level3}};
+    // The later renovations' dressing shows over the last terrain.
+    for (SceneObject* over : terrains->Look->Dressings)
+      if (over) {
+        out.push_back(out[2]);
+        out.back().push_back(over);
+      }
+    return out;
   }
 };
 ParkTerrains* TerrainTest::terrains = nullptr;
