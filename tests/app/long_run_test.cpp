@@ -42,8 +42,11 @@ Json Stretch(testing_support::GameSession& game, double minutes, bool renovate) 
   if (renovate) dogpark::ValueSystem::Instance().SetMoney(dogpark::BigNumber::Parse(LateRenovationSavings));
   Json played = Command(*game, "autoplay " + std::to_string(minutes));
   EXPECT_TRUE(played["ok"]) << played;
-  if (renovate) {
-    EXPECT_EQ(played["renovations"], 1) << played;
+  if (renovate && played["renovations"] != 1) {
+    Json state = Command(*game, "state");
+    ADD_FAILURE() << "no renovation: " << played << "\npopups " << state["popups"] << ", money "
+                  << state["money"] << ", shown " << state["shownMoney"] << ", teaching " << state["teaching"]
+                  << ", tappable " << state["tappable"].dump().substr(0, 2000);
   }
   return playtest::LiveCounts(game->Runtime());
 }
