@@ -81,6 +81,8 @@ bool SavePng(const std::string& path, int width, int height, const std::vector<u
 void SetUpAssetStore(engine::AssetStore& store, const std::string& root, engine::IAudioDevice& audio) {
   store.SetRoot(root);
   const SDL_version* image = IMG_Linked_Version();
+  // A whole set of the game's pictures is about 23 MB: room for it and a changed one.
+  PrunePictureCache(DefaultPictureCacheFolder(), uintmax_t(64) << 20);
   store.SetImageDecoder(
       CachedDecoder(DecodeImage, DefaultPictureCacheFolder(),
                     fmt::format("SDL_image {0}.{1}.{2}", image->major, image->minor, image->patch)));

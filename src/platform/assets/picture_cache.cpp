@@ -2,13 +2,16 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -113,11 +116,45 @@ engine::AssetStore::ImageDecoder CachedDecoder(engine::AssetStore::ImageDecoder 
              const std::string& bytes, const std::string& extension, int width, int height) {
     const std::string name = FileName(bytes, extension, width, height, version);
     engine::Image image;
-    if (Read(folder / name, image)) return image;
+    if (Read(folder / name, image)) {
+      std::error_code ec;
+      fs::last_write_time(folder / name, fs::file_time_type::clock::now(), ec);  // recently used
+      return image;
+    }
     image = decode(bytes, extension, width, height);  // a failure is not kept
     Write(folder, name, image);
     return image;
   };
+}
+
+void PrunePictureCache(const std::string& folder, uintmax_t keepBytes) {
+  if (folder.empty()) return;
+  struct Kept {
+    fs::path path;
+    fs::file_time_type used;
+    uintmax_t bytes;
+  };
+  std::vector<Kept> kept;
+  const auto now = fs::file_time_type::clock::now();
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(folder, ec)) {
+    std::error_code fileError;
+    if (!e.is_regular_file(fileError)) continue;
+    const std::string name = e.path().filename().string();
+    const auto used = e.last_write_time(fileError);
+    if (fileError) continue;
+    // A picture is named by 32 hex digits and ".rgba"; a temporary adds ".<pid>.<random>".
+    const bool picture = name.size() == 37 && name.ends_with(".rgba");
+    const bool temporary = name.size() > 38 && name.compare(32, 6, ".rgba.") == 0;
+    if (temporary && now - used > std::chrono::hours(1)) fs::remove(e.path(), fileError);
+    if (picture) kept.push_back({e.path(), used, e.file_size(fileError)});
+  }
+  std::sort(kept.begin(), kept.end(), [](const Kept& a, const Kept& b) { return a.used > b.used; });
+  uintmax_t total = 0;
+  for (const Kept& k : kept) {
+    total += k.bytes;
+    if (total > keepBytes) fs::remove(k.path, ec);
+  }
 }
 
 }  // namespace platform

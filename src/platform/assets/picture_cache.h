@@ -5,6 +5,7 @@
 // the decoder's version, so a changed file or a new decoder simply misses. A missing,
 // short or damaged cache file is decoded again; a folder that cannot be written only costs
 // the saving.
+#include <cstdint>
 #include <string>
 
 #include "engine/assets/asset_store.h"
@@ -19,5 +20,10 @@ std::string DefaultPictureCacheFolder();
 // result there. version names the decoder, so that another rasteriser never reuses its files.
 engine::AssetStore::ImageDecoder CachedDecoder(engine::AssetStore::ImageDecoder decode, std::string folder,
                                                std::string version);
+
+// Every changed picture leaves its old file behind: keeps the most recently used pictures up
+// to keepBytes (a hit counts as a use) and removes the rest, and temporaries that a writer
+// left more than an hour ago. Files of other kinds are left alone.
+void PrunePictureCache(const std::string& folder, uintmax_t keepBytes);
 
 }  // namespace platform

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "engine/graphics/sprite.h"
 #include "support/temp_folder.h"
@@ -98,4 +102,37 @@ TEST(PictureCache, AFolderThatCannotBeWrittenOnlyCostsTheSaving) {
     EXPECT_EQ(decode("<svg/>", ".svg", 2, 2).width, 2);
   }
   EXPECT_EQ(inner.calls, 4);
+}
+
+TEST(PictureCache, PruningKeepsTheMostRecentlyUsedPicturesUpToItsSize) {
+  testing_support::TempFolder dir;
+  Counting inner;
+  auto decode = platform::CachedDecoder(inner.Decoder(), dir.Path(), "v1");
+  // Four pictures of 10x10 (400 bytes and a header each), made oldest first.
+  const auto now = fs::file_time_type::clock::now();
+  std::vector<fs::path> made;
+  for (int i = 0; i < 4; ++i) {
+    decode(std::string(size_t(i + 1), 's'), ".svg", 10, 10);
+    for (const fs::path& f : Files(dir.Path()))
+      if (std::find(made.begin(), made.end(), f) == made.end()) made.push_back(f);
+    fs::last_write_time(made.back(), now - std::chrono::hours(10 - i));
+  }
+  ASSERT_EQ(made.size(), 4u);
+  decode("s", ".svg", 10, 10);  // the oldest is used again: now the newest
+  EXPECT_EQ(inner.calls, 4);
+  const std::string stray = made[0].string() + ".123.abc";
+  const std::string fresh = made[0].string() + ".456.def";
+  const std::string other = (dir / "notes.txt");
+  for (const std::string& f : {stray, fresh, other}) testing_support::WriteAll(f, "x");
+  fs::last_write_time(stray, now - std::chrono::hours(2));
+
+  platform::PrunePictureCache(dir.Path(), 2 * 420);
+  std::vector<fs::path> left = Files(dir.Path());
+  std::sort(left.begin(), left.end());
+  std::vector<fs::path> want = {made[0], made[3], fresh, other};
+  std::sort(want.begin(), want.end());
+  EXPECT_EQ(left, want) << "the two used last, a writer's fresh temporary and a file of another kind";
+  decode("ss", ".svg", 10, 10);
+  EXPECT_EQ(inner.calls, 5) << "a pruned picture is drawn again";
+  platform::PrunePictureCache(dir / "missing", 0);  // no folder: nothing to do
 }
