@@ -233,6 +233,77 @@ TEST_F(GlRendererTest, ChangedAndFreedMeshesAreUploadedAndReleased) {
   EXPECT_TRUE(TakeReleasedGpuIds().empty()) << "the renderer took them";
 }
 
+// The still casters' depth is kept between frames: it must follow a still caster that
+// moves or goes and a new view, while a caster that moves every frame is drawn over it.
+TEST_F(GlRendererTest, KeptShadowsFollowWhatMovesOrGoes) {
+  for (size_t mergedTriangles : {size_t(0), size_t(1000)}) {  // instanced and merged casters
+    SCOPED_TRACE(mergedTriangles);
+    rt.reset();
+    rt = std::make_unique<Runtime>();
+    InstallEngine(*rt);
+    UseRenderer(4, mergedTriangles);
+    Camera& cam = test_support::MakeParkCamera({0, 0, 0}, 20);
+    auto ground = std::make_shared<Mesh>();
+    Add(*ground, Plane{{300, 300}}, Rgb(0x8FD16A));
+    Place(ground, {0, 0, 0}).castShadow = false;
+    auto box = Solid({{2, 4, 2}, 0.2f, 1}, Rgb(0xFFFFFF));
+    MeshRenderer& post = Place(box, {-6, 0, 0});
+    // Stays, so the kept depth is never empty; its own mesh, as the post's is seen moving.
+    Place(Solid({{2, 4, 2}, 0.2f, 1}, Rgb(0xFFFFFF)), {0, 0, 8});
+    MeshRenderer& trotter = Place(Solid({{2, 4, 2}, 0.2f, 1}, Rgb(0xFFFFFF)), {6, 0, -2});
+    const int trotterTriangles = int(trotter.mesh->TriangleCount());
+
+    // Where the sun through a box's upper middle meets the ground, against open lit
+    // ground in the top corner.
+    glm::vec3 d = glm::normalize(rt->Service<Graphics>().light.direction);
+    auto shaded = [&](const Picture& pic, glm::vec3 at) {
+      glm::vec3 hit = at + glm::vec3(0, 2.5f, 0) + d * (2.5f / -d.y);
+      float shadow = Picture::Luma(pic.At(glm::vec2(cam.WorldToScreenPoint(hit))));
+      float lit = Picture::Luma(pic.At({10, float(pic.height - 10)}));
+      return shadow < lit * 0.85f;
+    };
+    auto settle = [&] {
+      Picture p;
+      for (int i = 0; i < 40; ++i) {
+        trotter.GetTransform().SetLocalPosition(trotter.GetTransform().LocalPosition() -
+                                                glm::vec3(0, 0, 0.03f));
+        p = Draw();
+      }
+      return p;
+    };
+
+    Picture pic = settle();
+    EXPECT_TRUE(shaded(pic, post.GetTransform().Position()));
+    EXPECT_TRUE(shaded(pic, trotter.GetTransform().Position())) << "the moving one is drawn each frame";
+    EXPECT_EQ(rt->Service<Graphics>().LastStats().shadowTriangles, trotterTriangles)
+        << "the still one comes from the kept depth";
+
+    post.GetTransform().SetLocalPosition({-6, 0, 6});
+    pic = Draw();
+    EXPECT_FALSE(shaded(pic, {-6, 0, 0})) << "moved";
+    EXPECT_TRUE(shaded(pic, {-6, 0, 6}));
+
+    settle();
+    cam.GetTransform().SetLocalPosition(cam.GetTransform().LocalPosition() +
+                                        glm::vec3(-2.6f, 0, 3.1f));  // across the view
+    pic = Draw();
+    EXPECT_TRUE(shaded(pic, {0, 0, 8})) << "a new view";
+
+    settle();
+    SceneObject::Destroy(&post.Owner());
+    rt->Step(1.0f / 60);  // destruction is deferred to the end of the frame
+    pic = Draw();
+    EXPECT_FALSE(shaded(pic, {-6, 0, 6})) << "removed";
+    EXPECT_TRUE(shaded(pic, trotter.GetTransform().Position()));
+
+    // Nothing moves: the kept depth is read as it is.
+    SceneObject::Destroy(&trotter.Owner());
+    for (int i = 0; i < 4; ++i) pic = Draw();
+    EXPECT_TRUE(shaded(pic, {0, 0, 8}));
+    EXPECT_EQ(rt->Service<Graphics>().LastStats().shadowTriangles, 0);
+  }
+}
+
 // The little park, drawn at the park's lens and close up. DOGPARK_SHOT_DIR keeps the pictures.
 TEST_F(GlRendererTest, DemoSceneDraws) {
   UseRenderer();
