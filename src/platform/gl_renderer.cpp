@@ -161,7 +161,7 @@ struct GlRenderer::Impl {
   Options options;
   int samples = 0;
   Program world[6];  // indexed by WorldShader
-  Program shadow, overlay, copy;
+  Program shadow, overlay, copy, edge;
   std::unordered_map<uint64_t, GpuMesh> meshes;
   std::unordered_map<uint64_t, GpuTexture> textures;
   GLuint white = 0;
@@ -177,6 +177,8 @@ struct GlRenderer::Impl {
   // Targets.
   glm::ivec2 size{0};
   GLuint sceneFbo = 0, sceneColor = 0, sceneDepth = 0;  // multisampled when samples > 1
+  GLuint sceneTexture = 0;  // the world's picture instead of sceneColor, for the edge filter
+  GLint edgeTexel = -1;
   GLuint resolveFbo = 0, resolveTexture = 0;
   int shadowSize = 0;
   GLuint shadowFbo = 0, shadowTexture = 0;
@@ -195,6 +197,8 @@ struct GlRenderer::Impl {
     shadow.Load(Link("", shaders::kShadowVertex, shaders::kShadowFragment));
     overlay.Load(Link("", shaders::kOverlayVertex, shaders::kOverlayFragment));
     copy.Load(Link("", shaders::kCopyVertex, shaders::kCopyFragment));
+    edge.Load(Link("", shaders::kCopyVertex, shaders::kEdgeFragment));
+    edgeTexel = glGetUniformLocation(edge.id, "uTexel");
 
     glGenTextures(1, &white);
     glBindTexture(GL_TEXTURE_2D, white);
@@ -251,6 +255,7 @@ struct GlRenderer::Impl {
     glDeleteProgram(shadow.id);
     glDeleteProgram(overlay.id);
     glDeleteProgram(copy.id);
+    glDeleteProgram(edge.id);
     glDeleteTextures(1, &white);
     glDeleteBuffers(1, &instanceBuffer);
     glDeleteVertexArrays(1, &overlayVao);
@@ -351,6 +356,8 @@ struct GlRenderer::Impl {
     glDeleteFramebuffers(1, &sceneFbo);
     glDeleteRenderbuffers(1, &sceneColor);
     glDeleteRenderbuffers(1, &sceneDepth);
+    glDeleteTextures(1, &sceneTexture);
+    sceneTexture = 0;
     glDeleteFramebuffers(1, &resolveFbo);
     glDeleteTextures(1, &resolveTexture);
     sceneFbo = sceneColor = sceneDepth = resolveFbo = resolveTexture = 0;
@@ -385,19 +392,35 @@ struct GlRenderer::Impl {
       throw std::runtime_error("the shadow framebuffer is incomplete");
   }
 
+  bool Filtering() const { return samples == 0 && options.edgeFilter; }
+
   void EnsureTargets(glm::ivec2 want) {
     if (want == size && sceneFbo) return;
     FreeTargets();
     size = want;
-    glGenRenderbuffers(1, &sceneColor);
-    glBindRenderbuffer(GL_RENDERBUFFER, sceneColor);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
+    if (Filtering()) {
+      glGenTextures(1, &sceneTexture);
+      glBindTexture(GL_TEXTURE_2D, sceneTexture);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+      // Linear: the filter reads between pixels along an edge.
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    } else {
+      glGenRenderbuffers(1, &sceneColor);
+      glBindRenderbuffer(GL_RENDERBUFFER, sceneColor);
+      glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
+    }
     glGenRenderbuffers(1, &sceneDepth);
     glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, size.x, size.y);
     glGenFramebuffers(1, &sceneFbo);
     glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sceneColor);
+    if (sceneTexture)
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneTexture, 0);
+    else
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sceneColor);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
       throw std::runtime_error("the multisampled framebuffer is incomplete");
@@ -410,6 +433,9 @@ struct GlRenderer::Impl {
     glGenFramebuffers(1, &resolveFbo);
     glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, resolveTexture, 0);
+    // Filtered, the transparent world is drawn after the filter, against the world's depth.
+    if (sceneTexture)
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
       throw std::runtime_error("the resolve framebuffer is incomplete");
   }
@@ -660,15 +686,32 @@ struct GlRenderer::Impl {
 
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
+    if (Filtering()) {
+      // The filtered solids go where the resolved picture would. Sprites, text and
+      // particles bring their own soft edges: they and the interface are drawn over it
+      // unfiltered, so letters stay crisp.
+      glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo);
+      glDisable(GL_DEPTH_TEST);
+      glUseProgram(edge.id);
+      glUniform2f(edgeTexel, 1.0f / float(size.x), 1.0f / float(size.y));
+      glBindTexture(GL_TEXTURE_2D, sceneTexture);
+      glBindVertexArray(emptyVao);
+      glDrawArrays(GL_TRIANGLES, 0, 3);
+      ++stats.drawCalls;
+      glEnable(GL_DEPTH_TEST);
+    }
     glEnable(GL_BLEND);
     DrawWorldRuns(list, transparentRuns, viewProjection);
 
-    DrawOverlay(list);
-
-    // Resolve the samples, then hand the picture to the window.
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (Filtering()) {
+      DrawOverlay(list);
+    } else {
+      DrawOverlay(list);
+      // Resolve the samples.
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo);
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo);
+      glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     PresentToWindow();
     haveFrame = true;
     glBindVertexArray(0);

@@ -51,9 +51,9 @@ class GlRendererTest : public ::testing::Test {
     rt.reset();
     renderer.reset();
   }
-  void UseRenderer(int samples = 4, size_t mergedTriangles = 1000) {
-    renderer =
-        std::make_unique<platform::GlRenderer>(platform::GlRenderer::Options{samples, mergedTriangles});
+  void UseRenderer(int samples = 4, size_t mergedTriangles = 1000, bool edgeFilter = false) {
+    renderer = std::make_unique<platform::GlRenderer>(
+        platform::GlRenderer::Options{samples, mergedTriangles, edgeFilter});
     rt->Service<Graphics>().SetRenderer(renderer.get());
   }
   Picture Draw() {
@@ -106,24 +106,39 @@ TEST_F(GlRendererTest, ShadowFallsAwayFromTheSunAndIsDarkerThanLitGround) {
   EXPECT_GT(shadow, lit * 0.35f) << "a shadow is soft, never black";
 }
 
-TEST_F(GlRendererTest, MultisamplingSoftensEdges) {
-  // A dark unlit box on a white background: count the pixels that are neither.
-  auto blends = [&](int samples) {
-    UseRenderer(samples);
-    Picture pic = Draw();
-    int mixed = 0;
-    for (size_t i = 0; i < pic.rgba.size(); i += 4)
-      if (pic.rgba[i] > 20 && pic.rgba[i] < 235) ++mixed;
-    return mixed;
-  };
+// A dark unlit box on a white background, and a dark slanted triangle in the interface:
+// count the pixels of each that are neither dark nor white.
+TEST_F(GlRendererTest, MultisamplingOrTheEdgeFilterSoftensTheWorldNotTheInterface) {
   Camera& cam = test_support::MakeParkCamera({0, 0, 0}, 10);
   cam.clearColor = glm::vec4(1);
   auto box = Solid({{4, 4, 4}, 0, 0}, Rgb(0x000000));
   Place(box, {0, 0, 0}, WorldShader::Unlit).castShadow = false;
-  int plain = blends(0);
-  int smooth = blends(4);
-  EXPECT_LT(plain, 20);
-  EXPECT_GT(smooth, 300);
+  auto overlay = rt->Service<Graphics>().AddOverlay([](DrawList& list) {
+    uint32_t base = uint32_t(list.overlayVertices.size());
+    for (glm::vec2 p : {glm::vec2(20, 20), glm::vec2(200, 60), glm::vec2(60, 180)})
+      list.overlayVertices.push_back({p, {0, 0}, {0, 0, 0, 255}});
+    list.overlayIndices.insert(list.overlayIndices.end(), {base, base + 1, base + 2});
+    list.overlayBatches.push_back({nullptr, OverlayShader::Color, false, {}, 0, 3});
+  });
+  struct Case {
+    int samples;
+    bool edgeFilter;
+    bool worldSoft, interfaceSoft;
+  } cases[] = {{0, false, false, false}, {4, false, true, true}, {0, true, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.samples << " samples, filter " << c.edgeFilter);
+    UseRenderer(c.samples, 1000, c.edgeFilter);
+    Picture pic = Draw();
+    int world = 0, ui = 0;
+    for (int y = 0; y < pic.height; ++y)
+      for (int x = 0; x < pic.width; ++x) {
+        int r = pic.At({float(x), float(y)}).r;
+        if (r > 20 && r < 235) ++((x < 220 && y < 200) ? ui : world);
+      }
+    EXPECT_EQ(world > 300, c.worldSoft) << world;
+    EXPECT_EQ(ui > 100, c.interfaceSoft) << ui;
+  }
+  overlay.Dispose();
 }
 
 TEST_F(GlRendererTest, OverlayDrawsOverTheWorldInBatchOrderWithClipping) {
