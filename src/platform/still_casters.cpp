@@ -59,8 +59,8 @@ StillCasters::Use StillCasters::Decide() {
   if (sameView && still_ != lastStill_) NoticeMoves();
   if (still_.empty()) return Use::Direct;
   if (haveKept_ && matrix_ == keptMatrix_ && size_ == keptSize_ && still_ == kept_) return Use::Kept;
-  // Only a set that has held for two frames is worth keeping.
-  if (!sameView || still_ != lastStill_) return Use::Direct;
+  // While the view moves, a kept depth would not outlive its frame.
+  if (!sameView) return Use::Direct;
   kept_ = still_;
   keptMatrix_ = matrix_;
   keptSize_ = size_;

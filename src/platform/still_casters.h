@@ -10,8 +10,8 @@
 //
 // The kept depth is used only while the still set and the shadow matrix are exactly what it
 // was made from, so a moved, changed, added or removed still caster or a new shadow matrix
-// always makes it again: a stale shadow is never shown. While they change every frame (a
-// pan, a fresh park) nothing is kept, and every caster is drawn as before.
+// always makes it again: a stale shadow is never shown. While the shadow matrix changes
+// every frame (a pan) nothing is kept, and every caster is drawn as before.
 #include <cstdint>
 #include <unordered_map>
 #include <unordered_set>

@@ -32,12 +32,15 @@ TEST(StillCastersTest, KeptDepthIsMadeAgainWhenWhatItHoldsChanges) {
   struct Case {
     const char* name;
     void (*change)(Park&);
+    Use first;  // in the frame of the change
   };
+  // A new view is not kept at once: it may be a pan, which would make it again each frame.
   const Case cases[] = {
-      {"moved", [](Park& p) { p.casters[1] = At(2, 6); }},
-      {"removed", [](Park& p) { p.casters.pop_back(); }},
-      {"mesh changed", [](Park& p) { p.casters[0] = At(1, 0, 2); }},
-      {"new view", [](Park& p) { p.sun = glm::translate(glm::mat4(1), glm::vec3(0, 0, 0.01f)); }},
+      {"moved", [](Park& p) { p.casters[1] = At(2, 6); }, Use::Build},
+      {"removed", [](Park& p) { p.casters.pop_back(); }, Use::Build},
+      {"mesh changed", [](Park& p) { p.casters[0] = At(1, 0, 2); }, Use::Build},
+      {"new view", [](Park& p) { p.sun = glm::translate(glm::mat4(1), glm::vec3(0, 0, 0.01f)); },
+       Use::Direct},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -47,11 +50,9 @@ TEST(StillCastersTest, KeptDepthIsMadeAgainWhenWhatItHoldsChanges) {
     ASSERT_EQ(park.Frame(), Use::Kept);
     EXPECT_EQ(park.still.StillCount(), 3u);
     c.change(park);
-    EXPECT_EQ(park.Frame(), Use::Direct) << "a change is not kept at once";
-    Use next = park.Frame();
-    // A removal or a new view leaves a set that holds: it is kept from the next frame.
-    // A placement that is new is not still yet.
-    EXPECT_EQ(next, Use::Build);
+    Use first = park.Frame();
+    EXPECT_EQ(first, c.first);
+    if (first == Use::Direct) EXPECT_EQ(park.Frame(), Use::Build);
     EXPECT_EQ(park.Frame(), Use::Kept);
   }
 }
