@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/graphics/draw_order.h"
 #include "platform/gl_shaders.h"
+#include "platform/still_casters.h"
 
 namespace platform {
 namespace {
@@ -160,7 +161,7 @@ struct GlRenderer::Impl {
   Options options;
   int samples = 0;
   Program world[6];  // indexed by WorldShader
-  Program shadow, overlay, copy;
+  Program shadow, overlay, copy, edge;
   std::unordered_map<uint64_t, GpuMesh> meshes;
   std::unordered_map<uint64_t, GpuTexture> textures;
   GLuint white = 0;
@@ -169,14 +170,20 @@ struct GlRenderer::Impl {
   GLuint emptyVao = 0;
   GLuint mergedVao = 0, mergedVbo = 0, mergedIbo = 0;
   std::vector<MergedVertex> mergedVertices;
-  std::vector<uint32_t> mergedIndices, mergedShadowIndices;
+  std::vector<uint32_t> mergedIndices, mergedStillShadowIndices, mergedMovingShadowIndices;
+  StillCasters still;
+  std::vector<uint8_t> casterKind;
 
   // Targets.
   glm::ivec2 size{0};
   GLuint sceneFbo = 0, sceneColor = 0, sceneDepth = 0;  // multisampled when samples > 1
+  GLuint sceneTexture = 0;  // the world's picture instead of sceneColor, for the edge filter
+  GLint edgeTexel = -1;
   GLuint resolveFbo = 0, resolveTexture = 0;
   int shadowSize = 0;
   GLuint shadowFbo = 0, shadowTexture = 0;
+  // The still casters' depth, kept between frames; each frame starts from a copy of it.
+  GLuint keptFbo = 0, keptTexture = 0;
   bool haveFrame = false;
 
   engine::DrawStats stats;
@@ -190,6 +197,8 @@ struct GlRenderer::Impl {
     shadow.Load(Link("", shaders::kShadowVertex, shaders::kShadowFragment));
     overlay.Load(Link("", shaders::kOverlayVertex, shaders::kOverlayFragment));
     copy.Load(Link("", shaders::kCopyVertex, shaders::kCopyFragment));
+    edge.Load(Link("", shaders::kCopyVertex, shaders::kEdgeFragment));
+    edgeTexel = glGetUniformLocation(edge.id, "uTexel");
 
     glGenTextures(1, &white);
     glBindTexture(GL_TEXTURE_2D, white);
@@ -246,6 +255,7 @@ struct GlRenderer::Impl {
     glDeleteProgram(shadow.id);
     glDeleteProgram(overlay.id);
     glDeleteProgram(copy.id);
+    glDeleteProgram(edge.id);
     glDeleteTextures(1, &white);
     glDeleteBuffers(1, &instanceBuffer);
     glDeleteVertexArrays(1, &overlayVao);
@@ -269,6 +279,7 @@ struct GlRenderer::Impl {
 
   void ReleaseFreed() {
     for (uint64_t id : engine::TakeReleasedGpuIds()) {
+      still.Forget(id);
       if (auto it = meshes.find(id); it != meshes.end()) {
         FreeMesh(it->second);
         meshes.erase(it);
@@ -345,6 +356,8 @@ struct GlRenderer::Impl {
     glDeleteFramebuffers(1, &sceneFbo);
     glDeleteRenderbuffers(1, &sceneColor);
     glDeleteRenderbuffers(1, &sceneDepth);
+    glDeleteTextures(1, &sceneTexture);
+    sceneTexture = 0;
     glDeleteFramebuffers(1, &resolveFbo);
     glDeleteTextures(1, &resolveTexture);
     sceneFbo = sceneColor = sceneDepth = resolveFbo = resolveTexture = 0;
@@ -353,22 +366,61 @@ struct GlRenderer::Impl {
   void FreeShadow() {
     glDeleteFramebuffers(1, &shadowFbo);
     glDeleteTextures(1, &shadowTexture);
-    shadowFbo = shadowTexture = 0;
+    glDeleteFramebuffers(1, &keptFbo);
+    glDeleteTextures(1, &keptTexture);
+    shadowFbo = shadowTexture = keptFbo = keptTexture = 0;
   }
+
+  static void MakeDepthTarget(int size, GLuint& texture, GLuint& fbo) {
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                 nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
+    GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+      throw std::runtime_error("the shadow framebuffer is incomplete");
+  }
+
+  bool Filtering() const { return samples == 0 && options.edgeFilter; }
 
   void EnsureTargets(glm::ivec2 want) {
     if (want == size && sceneFbo) return;
     FreeTargets();
     size = want;
-    glGenRenderbuffers(1, &sceneColor);
-    glBindRenderbuffer(GL_RENDERBUFFER, sceneColor);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
+    if (Filtering()) {
+      glGenTextures(1, &sceneTexture);
+      glBindTexture(GL_TEXTURE_2D, sceneTexture);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+      // Linear: the filter reads between pixels along an edge.
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    } else {
+      glGenRenderbuffers(1, &sceneColor);
+      glBindRenderbuffer(GL_RENDERBUFFER, sceneColor);
+      glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
+    }
     glGenRenderbuffers(1, &sceneDepth);
     glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, size.x, size.y);
     glGenFramebuffers(1, &sceneFbo);
     glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sceneColor);
+    if (sceneTexture)
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneTexture, 0);
+    else
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sceneColor);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
       throw std::runtime_error("the multisampled framebuffer is incomplete");
@@ -381,6 +433,9 @@ struct GlRenderer::Impl {
     glGenFramebuffers(1, &resolveFbo);
     glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, resolveTexture, 0);
+    // Filtered, the transparent world is drawn after the filter, against the world's depth.
+    if (sceneTexture)
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
       throw std::runtime_error("the resolve framebuffer is incomplete");
   }
@@ -389,24 +444,8 @@ struct GlRenderer::Impl {
     if (want == shadowSize && shadowFbo) return;
     FreeShadow();
     shadowSize = want;
-    glGenTextures(1, &shadowTexture);
-    glBindTexture(GL_TEXTURE_2D, shadowTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, want, want, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
-                 nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    glGenFramebuffers(1, &shadowFbo);
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture, 0);
-    GLenum none = GL_NONE;
-    glDrawBuffers(1, &none);
-    glReadBuffer(GL_NONE);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-      throw std::runtime_error("the shadow framebuffer is incomplete");
+    MakeDepthTarget(want, shadowTexture, shadowFbo);
+    MakeDepthTarget(want, keptTexture, keptFbo);
   }
 
   // ---------------------------------------------------------------- drawing
@@ -511,41 +550,69 @@ struct GlRenderer::Impl {
     EnsureTargets(want);
     EnsureShadow(std::clamp(list.light.shadowMapSize, 64, 4096));
 
-    std::vector<Run> shadowRuns, opaqueRuns, transparentRuns;
+    std::vector<Run> shadowRuns, stillRuns, opaqueRuns, transparentRuns;
     std::vector<MergedBatch> mergedBatches;
-    std::vector<uint32_t> casters, opaque;
+    std::vector<uint32_t> casters, stillCasters, opaque;
     mergedVertices.clear();
     mergedIndices.clear();
-    mergedShadowIndices.clear();
+    mergedStillShadowIndices.clear();
+    mergedMovingShadowIndices.clear();
     // Sorted by shader and texture, so each merged batch is one stretch of this order.
-    for (uint32_t i : engine::OpaqueOrder(list, true)) {
+    const std::vector<uint32_t> order = engine::OpaqueOrder(list, true);
+    // Which casters stand still decides whether the kept depth serves, and that decides
+    // what must be drawn, so it comes first. 0: no caster, 1: moving, 2: still.
+    casterKind.assign(order.size(), 0);
+    if (list.light.shadows) {
+      still.Begin(list.light.shadowMatrix, shadowSize);
+      for (size_t k = 0; k < order.size(); ++k) {
+        const DrawItem& d = list.items[order[k]];
+        if (!d.castShadow || !d.mesh || d.mesh->indices.empty()) continue;
+        casterKind[k] = still.Add({d.mesh->Id(), d.mesh->Version(), d.model}) ? 2 : 1;
+      }
+    }
+    const StillCasters::Use use = list.light.shadows ? still.Decide() : StillCasters::Use::Direct;
+    const bool drawStill = use != StillCasters::Use::Kept;
+    for (size_t k = 0; k < order.size(); ++k) {
+      const uint32_t i = order[k];
       const DrawItem& d = list.items[i];
-      bool caster = list.light.shadows && d.castShadow;
+      const bool caster = casterKind[k] != 0 && (drawStill || casterKind[k] == 1);
+      const bool keep = casterKind[k] == 2 && use != StillCasters::Use::Direct;
       if (!Merged(d, options.mergedTriangles)) {
-        if (caster) casters.push_back(i);
+        if (caster) (keep ? stillCasters : casters).push_back(i);
         if (!d.shadowOnly) opaque.push_back(i);
         continue;
       }
+      if (d.shadowOnly && !caster) continue;
       const auto base = uint32_t(mergedVertices.size());
       AppendMerged(mergedVertices, d);
       if (!d.shadowOnly) {
         if (mergedBatches.empty() || !SameMergedBatch(list.items[mergedBatches.back().item], d))
           mergedBatches.push_back({i, uint32_t(mergedIndices.size()), 0});
-        for (uint32_t k : d.mesh->indices) mergedIndices.push_back(base + k);
+        for (uint32_t k2 : d.mesh->indices) mergedIndices.push_back(base + k2);
         mergedBatches.back().indexCount = uint32_t(mergedIndices.size()) - mergedBatches.back().firstIndex;
       }
-      if (caster)
-        for (uint32_t k : d.mesh->indices) mergedShadowIndices.push_back(base + k);
+      if (caster) {
+        auto& into = keep ? mergedStillShadowIndices : mergedMovingShadowIndices;
+        for (uint32_t k2 : d.mesh->indices) into.push_back(base + k2);
+      }
     }
     shadowRuns = Runs(list, casters);
+    stillRuns = Runs(list, stillCasters);
     opaqueRuns = Runs(list, opaque);
     transparentRuns = Runs(list, engine::TransparentOrder(list));
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances.size() * sizeof(float)), instances.data(),
                  GL_STREAM_DRAW);
-    const auto shadowFirst = uint32_t(mergedIndices.size());
+    // The merged casters follow the picture's indices: the still ones, then the moving.
+    const auto stillFirst = uint32_t(mergedIndices.size());
+    const auto stillCount = uint32_t(mergedStillShadowIndices.size());
+    const auto movingFirst = stillFirst + stillCount;
+    const auto movingCount = uint32_t(mergedMovingShadowIndices.size());
     if (!mergedVertices.empty()) {
-      mergedIndices.insert(mergedIndices.end(), mergedShadowIndices.begin(), mergedShadowIndices.end());
+      mergedIndices.insert(mergedIndices.end(), mergedStillShadowIndices.begin(),
+                           mergedStillShadowIndices.end());
+      mergedIndices.insert(mergedIndices.end(), mergedMovingShadowIndices.begin(),
+                           mergedMovingShadowIndices.end());
       glBindVertexArray(mergedVao);
       glBindBuffer(GL_ARRAY_BUFFER, mergedVbo);
       glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mergedVertices.size() * sizeof(MergedVertex)),
@@ -567,19 +634,35 @@ struct GlRenderer::Impl {
 
     // The sun's depth. Both sides cast, so open shapes shadow too; the slope offset keeps
     // lit surfaces clear of their own shadow.
+    GLuint sunDepth = shadowTexture;
     if (list.light.shadows) {
-      glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
-      glViewport(0, 0, shadowSize, shadowSize);
-      glClear(GL_DEPTH_BUFFER_BIT);
-    }
-    if (!shadowRuns.empty() || !mergedShadowIndices.empty()) {
       glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
       glEnable(GL_POLYGON_OFFSET_FILL);
       glPolygonOffset(1.5f, 2.0f);
       glUseProgram(shadow.id);
       glUniformMatrix4fv(shadow.shadowMatrix, 1, GL_FALSE, &list.light.shadowMatrix[0][0]);
+      glViewport(0, 0, shadowSize, shadowSize);
+      if (use == StillCasters::Use::Build) {
+        glBindFramebuffer(GL_FRAMEBUFFER, keptFbo);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        for (const Run& r : stillRuns) DrawRun(list, r, true);
+        DrawMerged(stillFirst, stillCount, true);
+      }
+      const bool moving = !shadowRuns.empty() || movingCount > 0;
+      if (use == StillCasters::Use::Direct) {
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+        glClear(GL_DEPTH_BUFFER_BIT);
+      } else if (moving) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, keptFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadowFbo);
+        glBlitFramebuffer(0, 0, shadowSize, shadowSize, 0, 0, shadowSize, shadowSize, GL_DEPTH_BUFFER_BIT,
+                          GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+      } else {
+        sunDepth = keptTexture;  // nothing moves: read the kept depth as it is
+      }
       for (const Run& r : shadowRuns) DrawRun(list, r, true);
-      DrawMerged(shadowFirst, uint32_t(mergedShadowIndices.size()), true);
+      DrawMerged(movingFirst, movingCount, true);
       glDisable(GL_POLYGON_OFFSET_FILL);
       glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     }
@@ -590,7 +673,7 @@ struct GlRenderer::Impl {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glm::mat4 viewProjection = list.projection * list.view;
     glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, shadowTexture);
+    glBindTexture(GL_TEXTURE_2D, sunDepth);
     glActiveTexture(GL_TEXTURE0);
 
     glEnable(GL_CULL_FACE);
@@ -603,15 +686,32 @@ struct GlRenderer::Impl {
 
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
+    if (Filtering()) {
+      // The filtered solids go where the resolved picture would. Sprites, text and
+      // particles bring their own soft edges: they and the interface are drawn over it
+      // unfiltered, so letters stay crisp.
+      glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo);
+      glDisable(GL_DEPTH_TEST);
+      glUseProgram(edge.id);
+      glUniform2f(edgeTexel, 1.0f / float(size.x), 1.0f / float(size.y));
+      glBindTexture(GL_TEXTURE_2D, sceneTexture);
+      glBindVertexArray(emptyVao);
+      glDrawArrays(GL_TRIANGLES, 0, 3);
+      ++stats.drawCalls;
+      glEnable(GL_DEPTH_TEST);
+    }
     glEnable(GL_BLEND);
     DrawWorldRuns(list, transparentRuns, viewProjection);
 
-    DrawOverlay(list);
-
-    // Resolve the samples, then hand the picture to the window.
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (Filtering()) {
+      DrawOverlay(list);
+    } else {
+      DrawOverlay(list);
+      // Resolve the samples.
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo);
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo);
+      glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     PresentToWindow();
     haveFrame = true;
     glBindVertexArray(0);

@@ -217,4 +217,42 @@ out vec4 fragColor;
 void main() { fragColor = texture(uTexture, vUv); }
 )";
 
+// Smooths the world's stepped edges once it is drawn, for far less than multisampling
+// costs in software: where brightness jumps, the colour is averaged along the edge, whose
+// direction comes from the four diagonal neighbours. Flat stretches are left as they are.
+// Uses the copy's vertex stage; uTexel is one pixel in uv units.
+inline constexpr const char* kEdgeFragment = R"(
+in vec2 vUv;
+uniform sampler2D uTexture;
+uniform vec2 uTexel;
+out vec4 fragColor;
+float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+  // Whole pixels are fetched, not filtered: cheaper in software.
+  ivec2 at = ivec2(gl_FragCoord.xy);
+  ivec2 last = textureSize(uTexture, 0) - 1;
+  vec4 centre = texelFetch(uTexture, at, 0);
+  float m = Luma(centre.rgb);
+  float nw = Luma(texelFetch(uTexture, clamp(at + ivec2(-1, 1), ivec2(0), last), 0).rgb);
+  float ne = Luma(texelFetch(uTexture, clamp(at + ivec2(1, 1), ivec2(0), last), 0).rgb);
+  float sw = Luma(texelFetch(uTexture, clamp(at + ivec2(-1, -1), ivec2(0), last), 0).rgb);
+  float se = Luma(texelFetch(uTexture, clamp(at + ivec2(1, -1), ivec2(0), last), 0).rgb);
+  float lo = min(m, min(min(nw, ne), min(sw, se)));
+  float hi = max(m, max(max(nw, ne), max(sw, se)));
+  if (hi - lo < max(0.04, hi * 0.12)) {
+    fragColor = centre;
+    return;
+  }
+  // Along the edge (v runs up the picture), stretched so its shorter side is one pixel.
+  vec2 dir = vec2(-((nw + ne) - (sw + se)), -((nw + sw) - (ne + se)));
+  float reduce = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
+  dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + reduce), vec2(-8.0), vec2(8.0)) * uTexel;
+  vec3 near = 0.5 * (texture(uTexture, vUv - dir / 6.0).rgb + texture(uTexture, vUv + dir / 6.0).rgb);
+  vec3 wide = 0.5 * near + 0.25 * (texture(uTexture, vUv - dir * 0.5).rgb + texture(uTexture, vUv + dir * 0.5).rgb);
+  // A wide reach that crosses into another shape comes back out of range: keep the near one.
+  float w = Luma(wide);
+  fragColor = vec4(w < lo || w > hi ? near : wide, centre.a);
+}
+)";
+
 }  // namespace platform::shaders

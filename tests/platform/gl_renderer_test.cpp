@@ -51,9 +51,9 @@ class GlRendererTest : public ::testing::Test {
     rt.reset();
     renderer.reset();
   }
-  void UseRenderer(int samples = 4, size_t mergedTriangles = 1000) {
-    renderer =
-        std::make_unique<platform::GlRenderer>(platform::GlRenderer::Options{samples, mergedTriangles});
+  void UseRenderer(int samples = 4, size_t mergedTriangles = 1000, bool edgeFilter = false) {
+    renderer = std::make_unique<platform::GlRenderer>(
+        platform::GlRenderer::Options{samples, mergedTriangles, edgeFilter});
     rt->Service<Graphics>().SetRenderer(renderer.get());
   }
   Picture Draw() {
@@ -106,24 +106,39 @@ TEST_F(GlRendererTest, ShadowFallsAwayFromTheSunAndIsDarkerThanLitGround) {
   EXPECT_GT(shadow, lit * 0.35f) << "a shadow is soft, never black";
 }
 
-TEST_F(GlRendererTest, MultisamplingSoftensEdges) {
-  // A dark unlit box on a white background: count the pixels that are neither.
-  auto blends = [&](int samples) {
-    UseRenderer(samples);
-    Picture pic = Draw();
-    int mixed = 0;
-    for (size_t i = 0; i < pic.rgba.size(); i += 4)
-      if (pic.rgba[i] > 20 && pic.rgba[i] < 235) ++mixed;
-    return mixed;
-  };
+// A dark unlit box on a white background, and a dark slanted triangle in the interface:
+// count the pixels of each that are neither dark nor white.
+TEST_F(GlRendererTest, MultisamplingOrTheEdgeFilterSoftensTheWorldNotTheInterface) {
   Camera& cam = test_support::MakeParkCamera({0, 0, 0}, 10);
   cam.clearColor = glm::vec4(1);
   auto box = Solid({{4, 4, 4}, 0, 0}, Rgb(0x000000));
   Place(box, {0, 0, 0}, WorldShader::Unlit).castShadow = false;
-  int plain = blends(0);
-  int smooth = blends(4);
-  EXPECT_LT(plain, 20);
-  EXPECT_GT(smooth, 300);
+  auto overlay = rt->Service<Graphics>().AddOverlay([](DrawList& list) {
+    uint32_t base = uint32_t(list.overlayVertices.size());
+    for (glm::vec2 p : {glm::vec2(20, 20), glm::vec2(200, 60), glm::vec2(60, 180)})
+      list.overlayVertices.push_back({p, {0, 0}, {0, 0, 0, 255}});
+    list.overlayIndices.insert(list.overlayIndices.end(), {base, base + 1, base + 2});
+    list.overlayBatches.push_back({nullptr, OverlayShader::Color, false, {}, 0, 3});
+  });
+  struct Case {
+    int samples;
+    bool edgeFilter;
+    bool worldSoft, interfaceSoft;
+  } cases[] = {{0, false, false, false}, {4, false, true, true}, {0, true, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.samples << " samples, filter " << c.edgeFilter);
+    UseRenderer(c.samples, 1000, c.edgeFilter);
+    Picture pic = Draw();
+    int world = 0, ui = 0;
+    for (int y = 0; y < pic.height; ++y)
+      for (int x = 0; x < pic.width; ++x) {
+        int r = pic.At({float(x), float(y)}).r;
+        if (r > 20 && r < 235) ++((x < 220 && y < 200) ? ui : world);
+      }
+    EXPECT_EQ(world > 300, c.worldSoft) << world;
+    EXPECT_EQ(ui > 100, c.interfaceSoft) << ui;
+  }
+  overlay.Dispose();
 }
 
 TEST_F(GlRendererTest, OverlayDrawsOverTheWorldInBatchOrderWithClipping) {
@@ -231,6 +246,77 @@ TEST_F(GlRendererTest, ChangedAndFreedMeshesAreUploadedAndReleased) {
   mesh.reset();
   EXPECT_EQ(Draw().At(centre), glm::ivec3(0, 255, 0));
   EXPECT_TRUE(TakeReleasedGpuIds().empty()) << "the renderer took them";
+}
+
+// The still casters' depth is kept between frames: it must follow a still caster that
+// moves or goes and a new view, while a caster that moves every frame is drawn over it.
+TEST_F(GlRendererTest, KeptShadowsFollowWhatMovesOrGoes) {
+  for (size_t mergedTriangles : {size_t(0), size_t(1000)}) {  // instanced and merged casters
+    SCOPED_TRACE(mergedTriangles);
+    rt.reset();
+    rt = std::make_unique<Runtime>();
+    InstallEngine(*rt);
+    UseRenderer(4, mergedTriangles);
+    Camera& cam = test_support::MakeParkCamera({0, 0, 0}, 20);
+    auto ground = std::make_shared<Mesh>();
+    Add(*ground, Plane{{300, 300}}, Rgb(0x8FD16A));
+    Place(ground, {0, 0, 0}).castShadow = false;
+    auto box = Solid({{2, 4, 2}, 0.2f, 1}, Rgb(0xFFFFFF));
+    MeshRenderer& post = Place(box, {-6, 0, 0});
+    // Stays, so the kept depth is never empty; its own mesh, as the post's is seen moving.
+    Place(Solid({{2, 4, 2}, 0.2f, 1}, Rgb(0xFFFFFF)), {0, 0, 8});
+    MeshRenderer& trotter = Place(Solid({{2, 4, 2}, 0.2f, 1}, Rgb(0xFFFFFF)), {6, 0, -2});
+    const int trotterTriangles = int(trotter.mesh->TriangleCount());
+
+    // Where the sun through a box's upper middle meets the ground, against open lit
+    // ground in the top corner.
+    glm::vec3 d = glm::normalize(rt->Service<Graphics>().light.direction);
+    auto shaded = [&](const Picture& pic, glm::vec3 at) {
+      glm::vec3 hit = at + glm::vec3(0, 2.5f, 0) + d * (2.5f / -d.y);
+      float shadow = Picture::Luma(pic.At(glm::vec2(cam.WorldToScreenPoint(hit))));
+      float lit = Picture::Luma(pic.At({10, float(pic.height - 10)}));
+      return shadow < lit * 0.85f;
+    };
+    auto settle = [&] {
+      Picture p;
+      for (int i = 0; i < 40; ++i) {
+        trotter.GetTransform().SetLocalPosition(trotter.GetTransform().LocalPosition() -
+                                                glm::vec3(0, 0, 0.03f));
+        p = Draw();
+      }
+      return p;
+    };
+
+    Picture pic = settle();
+    EXPECT_TRUE(shaded(pic, post.GetTransform().Position()));
+    EXPECT_TRUE(shaded(pic, trotter.GetTransform().Position())) << "the moving one is drawn each frame";
+    EXPECT_EQ(rt->Service<Graphics>().LastStats().shadowTriangles, trotterTriangles)
+        << "the still one comes from the kept depth";
+
+    post.GetTransform().SetLocalPosition({-6, 0, 6});
+    pic = Draw();
+    EXPECT_FALSE(shaded(pic, {-6, 0, 0})) << "moved";
+    EXPECT_TRUE(shaded(pic, {-6, 0, 6}));
+
+    settle();
+    cam.GetTransform().SetLocalPosition(cam.GetTransform().LocalPosition() +
+                                        glm::vec3(-2.6f, 0, 3.1f));  // across the view
+    pic = Draw();
+    EXPECT_TRUE(shaded(pic, {0, 0, 8})) << "a new view";
+
+    settle();
+    SceneObject::Destroy(&post.Owner());
+    rt->Step(1.0f / 60);  // destruction is deferred to the end of the frame
+    pic = Draw();
+    EXPECT_FALSE(shaded(pic, {-6, 0, 6})) << "removed";
+    EXPECT_TRUE(shaded(pic, trotter.GetTransform().Position()));
+
+    // Nothing moves: the kept depth is read as it is.
+    SceneObject::Destroy(&trotter.Owner());
+    for (int i = 0; i < 4; ++i) pic = Draw();
+    EXPECT_TRUE(shaded(pic, {0, 0, 8}));
+    EXPECT_EQ(rt->Service<Graphics>().LastStats().shadowTriangles, 0);
+  }
 }
 
 // The little park, drawn at the park's lens and close up. DOGPARK_SHOT_DIR keeps the pictures.

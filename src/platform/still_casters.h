@@ -1,0 +1,74 @@
+#pragma once
+// Decides which shadow casters may have their depth kept between frames, and when the kept
+// depth must be made again. No GL here, so the rules can be tested without a GPU.
+//
+// Nothing tells the renderer what never moves, so it notices: a caster (mesh, version and
+// matrix) seen unchanged for kSteadyFrames frames in a row is still. A mesh that is seen to
+// move (a still placement of it vanishes while a new one appears) is restless from then on:
+// dogs share their meshes by breed, so one trotting dog keeps every dog of its breed out of
+// the kept depth instead of spoiling it frame after frame.
+//
+// The kept depth is used only while the still set and the shadow matrix are exactly what it
+// was made from, so a moved, changed, added or removed still caster or a new shadow matrix
+// always makes it again: a stale shadow is never shown. While the shadow matrix changes
+// every frame (a pan) nothing is kept, and every caster is drawn as before.
+#include <cstdint>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace platform {
+
+class StillCasters {
+ public:
+  static constexpr int kSteadyFrames = 30;
+
+  struct Caster {
+    uint64_t mesh = 0;
+    uint32_t version = 0;
+    glm::mat4 model{1};
+    bool operator==(const Caster& o) const;
+  };
+
+  enum class Use {
+    Direct,  // draw every caster into the shadow map
+    Build,   // draw the still ones into the kept depth, then the moving ones over a copy
+    Kept,    // the kept depth is good: copy it and draw only the moving ones
+  };
+
+  // Starts a frame drawn with this shadow matrix and map size.
+  void Begin(const glm::mat4& shadowMatrix, int mapSize);
+  // Whether this frame's caster is still (goes into the kept depth).
+  bool Add(const Caster& c);
+  // After every Add: what to do with the kept depth this frame. Build means the caller
+  // makes it now from exactly the casters Add called still.
+  Use Decide();
+  // A mesh the engine freed: its entries go.
+  void Forget(uint64_t mesh);
+
+  size_t StillCount() const { return still_.size(); }
+  bool Restless(uint64_t mesh) const { return restless_.count(mesh) != 0; }
+
+ private:
+  struct Hash {
+    size_t operator()(const Caster& c) const;
+  };
+  struct Seen {
+    int frames = 0;
+    uint64_t lastFrame = 0;
+  };
+  void NoticeMoves();
+
+  uint64_t frame_ = 0;
+  glm::mat4 matrix_{1}, lastMatrix_{1}, keptMatrix_{1};
+  int size_ = 0, lastSize_ = 0, keptSize_ = 0;
+  std::unordered_map<Caster, Seen, Hash> seen_;
+  std::unordered_set<uint64_t> restless_;
+  std::vector<uint64_t> freshMeshes_;  // meshes with a placement new this frame
+  std::vector<Caster> still_, lastStill_, kept_;
+  bool haveKept_ = false;
+};
+
+}  // namespace platform
