@@ -252,7 +252,7 @@ void Bench(Session& s, const Command& c, Json& out) {
   // Half the frames are stepped without drawing, half drawn to completion.
   int frames = std::max(2, Session::FramesOf(seconds));
   std::vector<double> stepMicros, frameMillis;
-  std::vector<int> drawCalls, triangles, dogs;
+  std::vector<int> drawCalls, triangles, shadowTriangles, dogs;
   auto& graphics = s.Runtime().Service<engine::Graphics>();
   for (int i = 0; i < frames; ++i) {
     bool draw = i % 2 == 1;
@@ -264,6 +264,7 @@ void Bench(Session& s, const Command& c, Json& out) {
       frameMillis.push_back(elapsed * 1e3);
       drawCalls.push_back(graphics.LastStats().drawCalls);
       triangles.push_back(graphics.LastStats().triangles);
+      shadowTriangles.push_back(graphics.LastStats().shadowTriangles);
     } else {
       stepMicros.push_back(elapsed * 1e6);
     }
@@ -273,6 +274,7 @@ void Bench(Session& s, const Command& c, Json& out) {
   out["frameMillis"] = std::round(Median(frameMillis) * 100) / 100;
   out["drawCalls"] = Median(drawCalls);
   out["triangles"] = Median(triangles);
+  out["shadowTriangles"] = Median(shadowTriangles);
   out["dogs"] = Median(dogs);
 }
 

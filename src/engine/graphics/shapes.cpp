@@ -13,6 +13,9 @@ namespace engine::shapes {
 namespace {
 
 constexpr float kPi = glm::pi<float>();
+// Round things keep at least this many sides (unless asked for fewer): below it a post
+// turns visibly square as it spins.
+constexpr int kLeastRoundSides = 6;
 
 // Geometry in the shape's own space. A triangle (a, b, c) faces where cross(b - a, c - a)
 // points: outward for every solid of the kit.
@@ -68,6 +71,97 @@ void Emit(Mesh& mesh, const Part& part, const Paint& paint, const glm::mat4& at)
     mesh.indices.insert(mesh.indices.end(), {base + a, base + b, base + c});
   }
   mesh.Changed();
+}
+
+// ---------------------------------------------------------------- level of detail
+
+// The largest stretch the matrix gives any direction (a column's length bounds it closely
+// enough for the uniform and near-uniform scales models use).
+float ScaleOf(const glm::mat4& at) {
+  return std::max(
+      {glm::length(glm::vec3(at[0])), glm::length(glm::vec3(at[1])), glm::length(glm::vec3(at[2]))});
+}
+
+// Segments for an arc of `radians` at world radius so that no chord sags from it by more
+// than kChordTolerance; never more than asked for, never fewer than least.
+int ArcSegments(float radius, float radians, int asked, int least) {
+  if (asked <= least || radius <= kChordTolerance) return std::min(asked, std::max(least, 0));
+  float step = 2 * std::acos(1 - kChordTolerance / radius);
+  int needed = int(std::ceil(radians / step - 1e-4f));
+  return std::clamp(needed, least, asked);
+}
+
+// Sides around a whole turn, kept even so that a small round thing looks the same width
+// from either side.
+int RoundSides(float radius, int asked) {
+  int sides = ArcSegments(radius, 2 * kPi, asked, std::min(asked, kLeastRoundSides));
+  if (sides < asked && sides % 2) ++sides;
+  return std::min(sides, asked);
+}
+
+// Segments per quarter round of a bevel; none for a bevel finer than kFinestBevel.
+int BevelSegments(float radius, int asked) {
+  if (radius < kFinestBevel) return 0;
+  return ArcSegments(radius, kPi / 2, asked, 1);
+}
+
+// ---------------------------------------------------------------- boxes
+
+// A box of half-size h whose edges are cut by one flat chamfer of r, the cheapest bevel
+// (44 triangles). Each face keeps its own normal at its corners, so the light still turns
+// smoothly across the chamfer as it does on a rounded edge.
+void ChamferedBox(Part& part, glm::vec3 h, float r) {
+  glm::vec3 inner = h - r, centre(0, h.y, 0);
+  // corners[axis][side][a][b]: face (axis, side)'s corner on the sides a, b of its other
+  // two axes, in increasing axis order.
+  uint32_t corners[3][2][2][2];
+  for (int n = 0; n < 3; ++n)
+    for (int side = 0; side < 2; ++side)
+      for (int a = 0; a < 2; ++a)
+        for (int b = 0; b < 2; ++b) {
+          int u = n == 0 ? 1 : 0, v = n == 2 ? 1 : 2;
+          glm::vec3 p, normal(0);
+          p[n] = side ? h[n] : -h[n];
+          p[u] = a ? inner[u] : -inner[u];
+          p[v] = b ? inner[v] : -inner[v];
+          normal[n] = side ? 1.0f : -1.0f;
+          corners[n][side][a][b] = part.Vertex(p + centre, normal);
+        }
+  // The box is convex: a triangle faces out when it faces away from the centre.
+  auto outward = [&](uint32_t i, uint32_t j, uint32_t k) {
+    glm::vec3 a = part.positions[i], b = part.positions[j], c = part.positions[k];
+    if (glm::dot(glm::cross(b - a, c - a), a + b + c - 3.0f * centre) < 0) std::swap(j, k);
+    part.Triangle(i, j, k);
+  };
+  auto quad = [&](uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+    outward(a, b, c);
+    outward(a, c, d);
+  };
+  // The corner of face n seen from a box corner s (a side per axis).
+  auto at = [&](int n, glm::ivec3 s) {
+    int u = n == 0 ? 1 : 0, v = n == 2 ? 1 : 2;
+    return corners[n][s[n]][s[u]][s[v]];
+  };
+  for (int n = 0; n < 3; ++n)
+    for (int side = 0; side < 2; ++side) {
+      auto& c = corners[n][side];
+      quad(c[0][0], c[1][0], c[1][1], c[0][1]);
+    }
+  // An edge runs along axis k between the faces of the other two axes.
+  for (int k = 0; k < 3; ++k) {
+    int n0 = k == 0 ? 1 : 0, n1 = k == 2 ? 1 : 2;
+    for (int s0 = 0; s0 < 2; ++s0)
+      for (int s1 = 0; s1 < 2; ++s1) {
+        glm::ivec3 lo(0), hi(0);
+        lo[n0] = hi[n0] = s0;
+        lo[n1] = hi[n1] = s1;
+        hi[k] = 1;
+        quad(at(n0, lo), at(n0, hi), at(n1, hi), at(n1, lo));
+      }
+  }
+  for (int x = 0; x < 2; ++x)
+    for (int y = 0; y < 2; ++y)
+      for (int z = 0; z < 2; ++z) outward(at(0, {x, y, z}), at(1, {x, y, z}), at(2, {x, y, z}));
 }
 
 // ---------------------------------------------------------------- revolving
@@ -134,13 +228,19 @@ void AddArc(std::vector<ProfilePoint>& out, glm::vec2 centre, float radius, floa
 }
 
 // A frustum from radius r0 at y = 0 to r1 at y = h, rims rounded by rim; r1 = 0 is a cone.
-void Frustum(Part& part, float r0, float r1, float h, int sides, float rim, int rimSegments) {
+// scale is the placing matrix's, which sets how much detail is worth drawing.
+void Frustum(Part& part, float r0, float r1, float h, int sides, float rim, int rimSegments, float scale) {
   r0 = std::max(r0, 0.0f);
   r1 = std::max(r1, 0.0f);
   h = std::max(h, 1e-4f);
+  sides = RoundSides(std::max(r0, r1) * scale, sides);
   glm::vec2 ns = OutwardNormal({r0, 0}, {r1, h});
   float maxRim = std::min({r0, h * 0.5f, r1 > 0 ? r1 : r0});
   rim = std::clamp(rim, 0.0f, maxRim * 0.999f);
+  if (rim > 0) {
+    rimSegments = BevelSegments(rim * scale, std::max(rimSegments, 1));
+    if (rimSegments == 0) rim = 0;
+  }
   float sideAngle = std::atan2(ns.y, ns.x);
   std::vector<ProfilePoint> profile;
   profile.push_back({{0, 0}, {0, -1}});
@@ -220,7 +320,19 @@ glm::mat4 Place(glm::vec3 position, glm::vec3 eulerDegrees, glm::vec3 scale) {
 void Add(Mesh& mesh, const RoundedBox& box, Paint paint, const glm::mat4& at) {
   glm::vec3 h = glm::max(box.size * 0.5f, glm::vec3(1e-4f));
   float r = std::clamp(box.radius, 0.0f, std::min({h.x, h.y, h.z}));
-  int segs = r > 0 ? std::max(box.segments, 1) : 0;
+  // A grid step is two chords of the quarter round: one past the flat face, one to the
+  // edge's middle.
+  float world = r * ScaleOf(at);
+  int asked = std::max(box.segments, 1);
+  int chords = r > 0 && BevelSegments(world, asked) > 0 ? ArcSegments(world, kPi / 2, 2 * asked, 1) : 0;
+  if (chords == 0) r = 0;
+  if (chords == 1) {
+    Part part;
+    ChamferedBox(part, h, r);
+    Emit(mesh, part, paint, at);
+    return;
+  }
+  int segs = (chords + 1) / 2;
   glm::vec3 inner = h - r;
 
   // Grid lines per axis: the flat middle, and the bevel spaced by equal angles
@@ -277,32 +389,37 @@ void Add(Mesh& mesh, const RoundedBox& box, Paint paint, const glm::mat4& at) {
 void Add(Mesh& mesh, const Capsule& c, Paint paint, const glm::mat4& at) {
   float r = std::max(c.radius, 1e-4f);
   float height = std::max(c.height, 2 * r);
+  float world = r * ScaleOf(at);
+  int segments = ArcSegments(world, kPi / 2, c.segments, 1);
   std::vector<ProfilePoint> profile;
-  AddArc(profile, {0, r}, r, -kPi / 2, 0, c.segments);
-  AddArc(profile, {0, height - r}, r, 0, kPi / 2, c.segments);
+  AddArc(profile, {0, r}, r, -kPi / 2, 0, segments);
+  AddArc(profile, {0, height - r}, r, 0, kPi / 2, segments);
   Part part;
-  Revolve(part, profile, c.sides);
+  Revolve(part, profile, RoundSides(world, c.sides));
   Emit(mesh, part, paint, at);
 }
 
 void Add(Mesh& mesh, const Sphere& s, Paint paint, const glm::mat4& at) {
+  float scale = ScaleOf(at);
+  float around = std::max(s.radii.x, s.radii.z) * scale;
+  float across = std::max(around, s.radii.y * scale);
   std::vector<ProfilePoint> profile;
-  AddArc(profile, {0, 0}, 1, -kPi / 2, kPi / 2, std::max(s.rings, 2));
+  AddArc(profile, {0, 0}, 1, -kPi / 2, kPi / 2, ArcSegments(across, kPi, std::max(s.rings, 2), 2));
   Part part;
-  Revolve(part, profile, s.sides);
+  Revolve(part, profile, RoundSides(around, s.sides));
   Emit(mesh, part, paint, at * glm::scale(glm::mat4(1), s.radii));
 }
 
 void Add(Mesh& mesh, const Cylinder& c, Paint paint, const glm::mat4& at) {
   Part part;
   Frustum(part, c.radius, c.topRadius < 0 ? c.radius : c.topRadius, c.height, c.sides, c.rimRadius,
-          c.rimSegments);
+          c.rimSegments, ScaleOf(at));
   Emit(mesh, part, paint, at);
 }
 
 void Add(Mesh& mesh, const Cone& c, Paint paint, const glm::mat4& at) {
   Part part;
-  Frustum(part, c.radius, 0, c.height, c.sides, c.rimRadius, c.rimSegments);
+  Frustum(part, c.radius, 0, c.height, c.sides, c.rimRadius, c.rimSegments, ScaleOf(at));
   Emit(mesh, part, paint, at);
 }
 
@@ -329,8 +446,10 @@ void Add(Mesh& mesh, const Lathe& l, Paint paint, const glm::mat4& at) {
       profile.push_back({pts[i], glm::normalize(nPrev + nNext)});
     }
   }
+  float widest = 0;
+  for (glm::vec2 p : pts) widest = std::max(widest, p.x);
   Part part;
-  Revolve(part, profile, l.sides);
+  Revolve(part, profile, RoundSides(widest * ScaleOf(at), l.sides));
   Emit(mesh, part, paint, at);
 }
 
@@ -347,6 +466,7 @@ void Add(Mesh& mesh, const Extrusion& e, Paint paint, const glm::mat4& at) {
 
   float depth = std::max(e.depth, 1e-4f);
   float bevel = std::clamp(e.bevel, 0.0f, depth * 0.5f);
+  if (BevelSegments(bevel * ScaleOf(at), 1) == 0) bevel = 0;
   float z0 = -depth * 0.5f, z1 = depth * 0.5f;
   float crease = std::cos(glm::radians(e.creaseDegrees));
 
@@ -413,7 +533,7 @@ void Add(Mesh& mesh, const Plane& p, Paint paint, const glm::mat4& at) {
 }
 
 void Add(Mesh& mesh, const Disc& d, Paint paint, const glm::mat4& at) {
-  int sides = std::max(d.sides, 3);
+  int sides = RoundSides(d.radius * ScaleOf(at), std::max(d.sides, 3));
   Part part;
   glm::vec3 up(0, 1, 0);
   uint32_t centre = part.Vertex({0, 0, 0}, up);
@@ -428,14 +548,15 @@ void Add(Mesh& mesh, const Disc& d, Paint paint, const glm::mat4& at) {
 
 void Add(Mesh& mesh, const Torus& t, Paint paint, const glm::mat4& at) {
   std::vector<ProfilePoint> profile;
-  int tube = std::max(t.tubeSides, 3);
+  float scale = ScaleOf(at);
+  int tube = RoundSides(t.tubeRadius * scale, std::max(t.tubeSides, 3));
   for (int k = 0; k < tube; ++k) {
     float a = -kPi / 2 + 2 * kPi * float(k) / float(tube);
     glm::vec2 n(std::cos(a), std::sin(a));
     profile.push_back({glm::vec2(t.radius, 0) + n * t.tubeRadius, n});
   }
   Part part;
-  Revolve(part, profile, t.sides, true);
+  Revolve(part, profile, RoundSides((t.radius + t.tubeRadius) * scale, t.sides), true);
   Emit(mesh, part, paint, at);
 }
 

@@ -8,6 +8,11 @@
 // (boxes, cylinders, cones, capsules and lathes rise from y = 0; spheres and tori are
 // centred). Segment counts are kept small: everything is drawn in software.
 //
+// Segment counts are upper bounds. A shape that is small in the world (its sizes times
+// the placing matrix's scale) gets only the segments its curves need to stay within
+// kChordTolerance of the smooth shape, and a bevel finer than that is left sharp: most of
+// a park's triangles would otherwise be detail smaller than a pixel.
+//
 //   Mesh house;
 //   Add(house, RoundedBox{.size = {8, 6, 8}, .radius = 0.6f}, Rgb(0xFFF8EA));
 //   Add(house, Cone{.radius = 6.5f, .height = 4, .sides = 4, .rimRadius = 0.3f},
@@ -21,6 +26,14 @@
 #include "engine/graphics/mesh.h"
 
 namespace engine::shapes {
+
+// The park is seen at most about 12 pixels a unit in a 540-wide window (24 in a 1080-wide
+// one). The most, in world units, a drawn curve may sag from the smooth one: half a pixel
+// there.
+inline constexpr float kChordTolerance = 0.04f;
+// A bevel narrower than this, about a pixel there, is left sharp: its band of light is
+// lost in the edge's own smoothing.
+inline constexpr float kFinestBevel = 0.09f;
 
 // The colour of a shape: one colour, or a gradient from bottom to top along the shape's
 // own y axis (before its matrix is applied).

@@ -113,6 +113,13 @@ float RoundedBoxVolume(glm::vec3 size, float r) {
          4.0f / 3 * kPi * r * r * r;
 }
 
+// A chamfered box is its inner box grown by an octahedron of the chamfer.
+float ChamferedBoxVolume(glm::vec3 size, float r) {
+  glm::vec3 a = size - 2 * r;
+  return a.x * a.y * a.z + 2 * r * (a.x * a.y + a.y * a.z + a.x * a.z) + 2 * r * r * (a.x + a.y + a.z) +
+         4.0f / 3 * r * r * r;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Kit, Solids,
     ::testing::
@@ -151,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                          {-0.5f, 0, -0.5f},
                          {0.5f, 3, 0.5f},
                          kPi * 0.25f * 2 + 4.0f / 3 * kPi * 0.125f,
-                         0.1f,
+                         0.15f,
                          200},
                SolidCase{"Ellipsoid",
                          [](Mesh& m) {
@@ -236,6 +243,35 @@ INSTANTIATE_TEST_SUITE_P(
                          2 * kPi* kPi * 2 * 0.25f,
                          0.15f,
                          256},
+               // Small in the world, a bevel needs only one flat chamfer, and a post few sides.
+               SolidCase{"SmallBoxChamfered",
+                         [](Mesh& m) {
+                           Add(m, RoundedBox{{0.6f, 0.4f, 0.5f}, 0.1f, 2}, Rgb(0xFFFFFF));
+                         },
+                         {-0.3f, 0, -0.25f},
+                         {0.3f, 0.4f, 0.25f},
+                         ChamferedBoxVolume({0.6f, 0.4f, 0.5f}, 0.1f),
+                         1e-3f,
+                         44},
+               SolidCase{"TinyBevelLeftSharp",
+                         [](Mesh& m) {
+                           Add(m, RoundedBox{{0.6f, 0.4f, 0.5f}, 0.03f, 2}, Rgb(0xFFFFFF));
+                         },
+                         {-0.3f, 0, -0.25f},
+                         {0.3f, 0.4f, 0.25f},
+                         0.6f * 0.4f * 0.5f,
+                         1e-3f,
+                         12},
+               SolidCase{"ThinPostFewSides",
+                         [](Mesh& m) {
+                           Add(m, Cylinder{0.1f, -1, 1, 12}, Rgb(0xFFFFFF));
+                         },
+                         {-0.1f, 0, -0.1f},
+                         {0.1f, 1, 0.1f},
+                         kPi * 0.01f,
+                         0.18f,
+                         24,
+                         kChordTolerance},
                // A mirroring matrix must not turn the solid inside out.
                SolidCase{
                    "MirroredBox",
@@ -248,6 +284,53 @@ INSTANTIATE_TEST_SUITE_P(
                    0.06f,
                    120}),
     [](const auto& info) { return info.param.name; });
+
+// Detail is chosen from the size in the world: a small shape blown up by its matrix keeps
+// every segment it asked for, exactly as the same shape made large.
+TEST(Shapes, DetailFollowsTheSizeInTheWorld) {
+  struct Case {
+    const char* name;
+    std::function<void(Mesh&, float size, const glm::mat4& at)> build;
+  };
+  const Case cases[] = {
+      {"RoundedBox",
+       [](Mesh& m, float k, const glm::mat4& at) {
+         Add(m, RoundedBox{glm::vec3(0.6f, 0.4f, 0.5f) * k, 0.1f * k, 2}, Rgb(0xFFFFFF), at);
+       }},
+      {"Cylinder",
+       [](Mesh& m, float k, const glm::mat4& at) {
+         Add(m, Cylinder{0.1f * k, -1, 1, 12, 0.05f * k, 2}, Rgb(0xFFFFFF), at);
+       }},
+      {"Sphere",
+       [](Mesh& m, float k, const glm::mat4& at) {
+         Add(m, Sphere{glm::vec3(0.1f * k), 10, 6}, Rgb(0xFFFFFF), at);
+       }},
+      {"Capsule",
+       [](Mesh& m, float k, const glm::mat4& at) {
+         Add(m, Capsule{0.1f * k, 1 * k, 10, 3}, Rgb(0xFFFFFF), at);
+       }},
+      {"Torus",
+       [](Mesh& m, float k, const glm::mat4& at) {
+         Add(m, Torus{0.2f * k, 0.05f * k, 16, 8}, Rgb(0xFFFFFF), at);
+       }},
+      {"Lathe",
+       [](Mesh& m, float k, const glm::mat4& at) {
+         std::vector<glm::vec2> vase;
+         for (glm::vec2 p : kVase) vase.push_back({p.x * 0.1f * k, p.y});
+         Add(m, Lathe{vase, 12}, Rgb(0xFFFFFF), at);
+       }},
+  };
+  for (const Case& c : cases) {
+    Mesh small, blownUp, large;
+    c.build(small, 1, glm::mat4(1));
+    c.build(blownUp, 1, Place({}, {}, glm::vec3(10)));
+    c.build(large, 10, glm::mat4(1));
+    EXPECT_LT(small.TriangleCount(), large.TriangleCount()) << c.name;
+    EXPECT_EQ(blownUp.TriangleCount(), large.TriangleCount()) << c.name;
+    EXPECT_TRUE(IsClosed(small)) << c.name;
+    EXPECT_TRUE(NormalsUnitAndOutward(small)) << c.name;
+  }
+}
 
 TEST(Shapes, FlatShapesFaceUp) {
   for (auto build : {+[](Mesh& m) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "content/park/park_facing.h"
 #include "content/park/props/prop_kit.h"
 #include "content/park/props/prop_palette.h"
 #include "engine/graphics/animation.h"
@@ -159,7 +160,7 @@ std::shared_ptr<const engine::AnimatorController> GateDoorController() {
 }
 
 void BuildGateModel(SceneObject& root, std::shared_ptr<const engine::AnimatorController> door) {
-  root.Add<engine::MeshRenderer>(FrameMesh());
+  root.Add<engine::MeshRenderer>(SeenInThePark(*FrameMesh()));
   auto& tap = root.Add<engine::BoxCollider>();
   tap.size = {3, kPostHeight + 2, 2 * kHalf + kPostSize};
   tap.center = {0, tap.size.y / 2, 0};

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/park/park_facing.h"
 #include "content/park/props/prop_kit.h"
 #include "content/park/props/prop_palette.h"
 #include "content/park/props/vehicle_models.h"
@@ -85,7 +86,7 @@ std::shared_ptr<Mesh> PlatformMesh() {
 glm::vec3 StationCarPark(int slot) { return {kBaySpacing * float(slot) + kFirstBayX, 0, kBayZ}; }
 
 void BuildStationModel(SceneObject& root, std::shared_ptr<const engine::AnimatorController> carDrive) {
-  PropPart(root, "Platform", {0, 0, 0}, PlatformMesh());
+  PropPart(root, "Platform", {0, 0, 0}, SeenInThePark(*PlatformMesh()));
   for (int slot = 0; slot < kStationCarCount; ++slot) {
     SceneObject& car =
         PropJoint(root, "Car" + std::to_string(slot), StationCarPark(slot), kStationCarParkEuler);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/park/scenery/park_layout.h"
+#include "engine/graphics/hidden_faces.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/static_batch.h"
 #include "engine/scene/scene_object.h"
@@ -75,41 +76,6 @@ const std::vector<Rect>& Dresser::StationGround() {
   return ground;
 }
 
-namespace {
-
-// A copy of the mesh without the triangles that face away from both directions, and
-// without the vertices that only those used: the park's merged meshes are most of what
-// the game holds in memory, once here and once more in the driver.
-std::shared_ptr<engine::Mesh> WithoutHiddenFaces(const engine::Mesh& mesh, glm::vec3 toCamera,
-                                                 glm::vec3 toSun) {
-  constexpr float kMargin = -0.05f;
-  constexpr uint32_t kUnused = ~0u;
-  auto out = std::make_shared<engine::Mesh>();
-  std::vector<uint32_t> renumbered(mesh.vertices.size(), kUnused);
-  auto keep = [&](uint32_t v) {
-    if (renumbered[v] == kUnused) {
-      renumbered[v] = uint32_t(out->vertices.size());
-      out->vertices.push_back(mesh.vertices[v]);
-    }
-    out->indices.push_back(renumbered[v]);
-  };
-  for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-    const glm::vec3 a = mesh.vertices[mesh.indices[i]].position,
-                    b = mesh.vertices[mesh.indices[i + 1]].position,
-                    c = mesh.vertices[mesh.indices[i + 2]].position;
-    const glm::vec3 n = glm::cross(b - a, c - a);
-    if (glm::dot(n, toCamera) < kMargin * glm::length(n) && glm::dot(n, toSun) < kMargin * glm::length(n))
-      continue;
-    for (size_t k = 0; k < 3; ++k) keep(mesh.indices[i + k]);
-  }
-  out->vertices.shrink_to_fit();
-  out->indices.shrink_to_fit();
-  out->Changed();
-  return out;
-}
-
-}  // namespace
-
 void Dresser::Merge(float regionSize, glm::vec3 toCamera, glm::vec3 toSun) {
   // Standing pieces first: meshes are drawn in the order they were made, and what stands
   // hides ground that then need not be shaded. The ground is cheap to draw but covers much:
@@ -122,7 +88,7 @@ void Dresser::Merge(float regionSize, glm::vec3 toCamera, glm::vec3 toSun) {
   ground_.SetActive(false);
   for (size_t i = 0; i < group_.ChildCount(); ++i)
     if (auto* r = group_.Child(i)->Get<engine::MeshRenderer>(); r && r->mesh)
-      r->mesh = WithoutHiddenFaces(*r->mesh, toCamera, toSun);
+      r->mesh = engine::WithoutHiddenFaces(*r->mesh, toCamera, toSun);
 }
 
 float Hash01(glm::vec2 at, uint32_t salt) {

@@ -1,4 +1,5 @@
 #include "content/park/scenery/terrain.h"
+#include "content/park/park_facing.h"
 #include "content/park/park_map.h"
 
 #include <functional>
@@ -13,10 +14,7 @@
 #include "content/park/scenery/scenery_kit.h"
 #include "content/park/scenery/terrain_style.h"
 #include "content/park/scenery/world.h"
-#include "engine/core/runtime.h"
-#include "engine/graphics/graphics.h"
 #include "engine/scene/scene_object.h"
-#include "engine/scene/transform.h"
 
 namespace dogpark::content {
 using engine::SceneObject;
@@ -27,16 +25,6 @@ namespace {
 // Regions of merged scenery: small enough that what is out of view is skipped, large
 // enough that a frame makes a few dozen calls.
 constexpr float kRegion = 48;
-// The park camera's fixed angle: the scenery is never seen from any other.
-constexpr glm::vec3 kParkCameraEuler = ParkCameraEuler;
-
-struct Facing {
-  glm::vec3 toCamera, toSun;
-};
-Facing SceneryFacing() {
-  const glm::vec3 forward = engine::Transform::FromEuler(kParkCameraEuler) * glm::vec3(0, 0, 1);
-  return {-forward, -engine::Runtime::Current().Service<engine::Graphics>().light.direction};
-}
 
 // One decoration group, merged on its own so that hiding it hides its meshes.
 SceneObject& Decoration(SceneObject& parent, const std::string& name, const SceneryKit& kit, int index,
@@ -44,7 +32,7 @@ SceneObject& Decoration(SceneObject& parent, const std::string& name, const Scen
   SceneObject& group = SceneObject::Create(name, &parent);
   Dresser d(group);
   build(d, kit, index);
-  const Facing f = SceneryFacing();
+  const ParkFacing f = TheParkFacing();
   d.Merge(kRegion, f.toCamera, f.toSun);
   group.SetActive(shown);
   return group;
@@ -55,7 +43,7 @@ SceneObject& Decoration(SceneObject& parent, const std::string& name, const Scen
 namespace {
 
 void MergeAll(Dresser& d) {
-  const Facing f = SceneryFacing();
+  const ParkFacing f = TheParkFacing();
   d.Merge(kRegion, f.toCamera, f.toSun);
 }
 

@@ -10,6 +10,7 @@
 #include "content/dogs/dog_animations.h"
 #include "content/dogs/dog_pose.h"
 #include "content/park/dog_template.h"
+#include "content/park/park_facing.h"
 #include "content/park/park_map.h"
 #include "content/park/props/prop_kit.h"
 #include "content/park/props/prop_palette.h"
@@ -633,7 +634,7 @@ struct FlyingDiskFieldKit {
 
 std::shared_ptr<const FlyingDiskFieldKit> MakeFlyingDiskFieldKit() {
   auto made = std::make_shared<FlyingDiskFieldKit>();
-  made->ground = GroundMesh();
+  made->ground = SeenInThePark(*GroundMesh());
   made->lockSign = LockSignMesh();
   for (int band = 0; band < 5; ++band) {
     made->dressing[static_cast<size_t>(band)] = DressingMesh(band);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "content/park/park_facing.h"
 #include "content/park/park_map.h"
 #include "content/park/props/prop_kit.h"
 #include "content/park/props/prop_palette.h"
@@ -684,14 +685,14 @@ struct ObedienceSchoolKit {
 
 std::shared_ptr<const ObedienceSchoolKit> MakeObedienceSchoolKit() {
   auto kit = std::make_shared<ObedienceSchoolKit>();
-  kit->ground = GroundMesh();
+  kit->ground = SeenInThePark(*GroundMesh());
   for (int band = 0; band < 5; ++band) {
-    kit->lanes[band] = LaneMesh(band);
+    kit->lanes[band] = SeenInThePark(*LaneMesh(band));
     for (int lane = 0; lane < kObedienceLanes; ++lane)
       kit->coaches[band][lane] = MakeCoachParts(CoachFor(lane, band));
   }
   for (int r = 0; r < kSchoolStyles; ++r)
-    for (int look = 0; look < 3; ++look) kit->school[r][look] = SchoolMesh(r, look);
+    for (int look = 0; look < 3; ++look) kit->school[r][look] = SeenInThePark(*SchoolMesh(r, look));
   kit->coachController = CoachTrickController();
   kit->hint = MakeSpaceHintKit();
   kit->boards = MakeNameBoards(kAccent);

@@ -8,6 +8,7 @@
 
 #include "content/dogs/dog_rig.h"
 #include "content/park/dog_template.h"
+#include "content/park/park_facing.h"
 #include "content/park/park_map.h"
 #include "content/park/props/prop_kit.h"
 #include "content/park/props/prop_palette.h"
@@ -478,11 +479,12 @@ struct ObstacleCourseKit {
 
 std::shared_ptr<const ObstacleCourseKit> MakeObstacleCourseKit() {
   auto made = std::make_shared<ObstacleCourseKit>();
-  made->ground = GroundMesh();
-  made->hay = HayBales();
-  made->unbuilt = UnbuiltStack();
-  made->plainArch = PlainArch();
-  for (int band = 0; band < 5; ++band) made->bands[static_cast<size_t>(band)] = BandMesh(band);
+  made->ground = SeenInThePark(*GroundMesh());
+  made->hay = SeenInThePark(*HayBales());
+  made->unbuilt = SeenInThePark(*UnbuiltStack());
+  made->plainArch = SeenInThePark(*PlainArch());
+  for (int band = 0; band < 5; ++band)
+    made->bands[static_cast<size_t>(band)] = SeenInThePark(*BandMesh(band));
   for (size_t i = 0; i < kCoaches.size(); ++i) made->coaches[i] = MakeCoachParts(CoachFor(kCoaches[i].band));
   made->coachController = CoachTrickController();
   made->hint = MakeSpaceHintKit();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/park/park_facing.h"
 #include "content/park/park_map.h"
 #include "content/park/props/prop_kit.h"
 #include "content/park/props/prop_palette.h"
@@ -920,10 +921,10 @@ struct SpaHouseKit {
 
 std::shared_ptr<const SpaHouseKit> MakeSpaHouseKit() {
   auto made = std::make_shared<SpaHouseKit>();
-  made->ground = GroundMesh();
+  made->ground = SeenInThePark(*GroundMesh());
   for (int band = 0; band < 5; ++band) {
-    made->beds[static_cast<size_t>(band)] = BedMesh(band);
-    made->shared[static_cast<size_t>(band)] = SharedMesh(band);
+    made->beds[static_cast<size_t>(band)] = SeenInThePark(*BedMesh(band));
+    made->shared[static_cast<size_t>(band)] = SeenInThePark(*SharedMesh(band));
   }
   for (int unit = 0; unit < kSpaUnits; ++unit)
     made->groomers[static_cast<size_t>(unit)] = MakeCoachParts(GroomerFor(unit));

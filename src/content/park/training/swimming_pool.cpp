@@ -10,6 +10,7 @@
 #include "content/dogs/dog_pose.h"
 #include "content/dogs/dog_rig.h"
 #include "content/park/dog_template.h"
+#include "content/park/park_facing.h"
 #include "content/park/park_map.h"
 #include "content/park/props/prop_kit.h"
 #include "content/park/props/prop_palette.h"
@@ -703,8 +704,9 @@ struct SwimmingPoolKit {
 
 std::shared_ptr<const SwimmingPoolKit> MakeSwimmingPoolKit() {
   auto made = std::make_shared<SwimmingPoolKit>();
-  made->ground = GroundMesh();
-  for (int band = 0; band < 5; ++band) made->bands[static_cast<size_t>(band)] = BandMesh(band);
+  made->ground = SeenInThePark(*GroundMesh());
+  for (int band = 0; band < 5; ++band)
+    made->bands[static_cast<size_t>(band)] = SeenInThePark(*BandMesh(band));
   for (Person who : {Person::Lifeguard, Person::Coach, Person::GrandCoach})
     made->people[static_cast<size_t>(who)] = MakeCoachParts(LookOf(who));
   made->watch = CoachController("Watch");

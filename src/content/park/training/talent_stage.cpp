@@ -12,6 +12,7 @@
 #include "content/dogs/dog_motions.h"
 #include "content/dogs/dog_rig.h"
 #include "content/park/dog_template.h"
+#include "content/park/park_facing.h"
 #include "content/park/park_map.h"
 #include "content/park/props/prop_kit.h"
 #include "content/park/props/prop_palette.h"
@@ -954,9 +955,10 @@ struct TalentStageKit {
 
 std::shared_ptr<const TalentStageKit> MakeTalentStageKit() {
   auto made = std::make_shared<TalentStageKit>();
-  made->ground = GroundMesh();
+  made->ground = SeenInThePark(*GroundMesh());
   made->lock = LockMesh();
-  for (int band = 0; band < 5; ++band) made->bands[static_cast<size_t>(band)] = BandMesh(band);
+  for (int band = 0; band < 5; ++band)
+    made->bands[static_cast<size_t>(band)] = SeenInThePark(*BandMesh(band));
   made->ball = BallMesh();
   made->hornStand = HornStandMesh();
   made->hornBell = HornBellMesh();
