@@ -16,8 +16,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/state/player_data_system.h"
+#include "data/tables/economy_tables.h"
 #include "data/wallet/value_system.h"
 #include "engine/core/log.h"
+#include "foundation/assets/resource_station.h"
 #include "playtest/commands.h"
 #include "playtest/report.h"
 #include "support/driver_command.h"
@@ -37,6 +40,17 @@ const char* const RenovationSavings = "900000000000000000";
 const char* const LateRenovationSavings = "90000000000000000000";
 const char* const Counted[] = {"objects", "components", "routines", "scheduled", "tweens", "observers"};
 
+// Whether the table offers a renovation after those taken. Autoplay also renovates on its
+// own when it has earned the price, so the handed savings may find the last one taken.
+bool RenovationLeft(testing_support::GameSession& game) {
+  auto table = dogpark::ResourceStation::LoadJson<dogpark::RenovateTable>();
+  game.Wait(0.1);
+  if (!table.IsDone() || !table.Result()) return false;
+  const std::string next =
+      table.Result()->Times2ID(dogpark::PlayerDataSystem::Instance().GetRenovateTimes() + 1);
+  return !next.empty() && table.Result()->CanUse(next);
+}
+
 // Plays a stretch; with savings handed over first, it must renovate in it.
 Json Stretch(testing_support::GameSession& game, double minutes, bool renovate) {
   if (renovate) dogpark::ValueSystem::Instance().SetMoney(dogpark::BigNumber::Parse(LateRenovationSavings));
@@ -44,9 +58,10 @@ Json Stretch(testing_support::GameSession& game, double minutes, bool renovate) 
   EXPECT_TRUE(played["ok"]) << played;
   if (renovate && played["renovations"] != 1) {
     Json state = Command(*game, "state");
-    ADD_FAILURE() << "no renovation: " << played << "\npopups " << state["popups"] << ", money "
-                  << state["money"] << ", shown " << state["shownMoney"] << ", teaching " << state["teaching"]
-                  << ", tappable " << state["tappable"].dump().substr(0, 2000);
+    ADD_FAILURE() << "no renovation after " << dogpark::PlayerDataSystem::Instance().GetRenovateTimes()
+                  << ": " << played << "\npopups " << state["popups"] << ", money " << state["money"]
+                  << ", shown " << state["shownMoney"] << ", teaching " << state["teaching"] << ", tappable "
+                  << state["tappable"].dump().substr(0, 2000);
   }
   return playtest::LiveCounts(game->Runtime());
 }
@@ -98,15 +113,18 @@ TEST(LongRun, WhatIsAliveLevelsOffOverRenovations) {
             << ", " << after[2][name];
     }
   } else {
-    // Renovations in the first hours, then long play after the last one the table offers.
+    // Renovations in the first hours, every other stretch until the table offers no more,
+    // then long play after the last one.
     const int stretches = int(hours * 2);
     std::printf("minute    objects components   routines  scheduled     tweens  observers      rssKB\n");
     std::vector<Json> samples;
     for (int i = 0; i < stretches; ++i) {
-      bool renovate = i % 2 == 1 && i <= 9;
+      bool renovate = i % 2 == 1 && RenovationLeft(game);
       samples.push_back(Stretch(game, 30, renovate));
       Print((i + 1) * 30, samples.back());
     }
+    if (stretches > 9)
+      EXPECT_FALSE(RenovationLeft(game)) << "the renovation stretches end before the table's last";
     // Level: the last quarter stays within a little of what the second quarter reached.
     auto most = [&](const char* name, size_t from, size_t to) {
       double m = 0;

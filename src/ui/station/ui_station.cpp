@@ -108,8 +108,13 @@ engine::Routine UiLineUp::WaitAndExecute(UiLineUp* self, engine::Ref<engine::Com
 
 void UiLineUp::ExecuteAction() {
   if (actions.empty()) return;
+  // The popup opened last is on screen while its request is pending. Opening it again
+  // would show it twice (the offline earnings would be credited twice), and a lower
+  // request that came meanwhile must wait for it.
+  if (opened && actions.count(*opened)) return;
   // The map is ordered by kind: the first entry is the lowest pending one. Copy it, since
   // the opener may remove it.
+  opened = actions.begin()->first;
   PopupRequest request = actions.begin()->second;
   if (request.opener) request.opener(request.args);
 }
@@ -118,6 +123,7 @@ void UiLineUp::RemoveAction(eUI kind) {
   actions.erase(int(kind));
   if (actions.empty()) {
     isLiningUp = false;
+    opened.reset();
     if (UIStation* station = UIStation::InstanceOrNull()) station->NotifyUIOpen(false);
     return;
   }

@@ -114,10 +114,11 @@ class UiLineUp {
   // An idle queue starts working: its observers are told true now, and the lowest request
   // opens after the next physics step.
   void AddToLine(eUI kind, PopupRequest request);
-  // Drops the kind's request; the lowest remaining one opens now, or the queue goes idle
-  // and its observers are told false.
+  // Drops the kind's request. When it was the one on screen the lowest remaining one opens
+  // now; when it was only waiting, the one on screen stays; with none left the queue goes
+  // idle and its observers are told false.
   void RemoveAction(eUI kind);
-  // Opens the lowest pending request, if any.
+  // Opens the lowest pending request, if any, unless the one opened last is still pending.
   void ExecuteAction();
   bool IsLiningUp(eUI kind) const { return actions.count(int(kind)) > 0; }
   bool HasUILiningUp() const { return !actions.empty(); }
@@ -126,6 +127,7 @@ class UiLineUp {
   static engine::Routine WaitAndExecute(UiLineUp* self, engine::Ref<engine::Component> owner);
   bool isLiningUp = false;
   std::map<int, PopupRequest> actions;
+  std::optional<int> opened;  // the kind whose opener ran last
 };
 
 class UIStation : public SingletonMono<UIStation>, public IUIOpenSubject, public IDpiObserver {

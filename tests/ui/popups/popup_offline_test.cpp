@@ -122,6 +122,18 @@ TEST_F(PopupOfflineTest, AfterCollectTheButtonsAreDeadWhileItSlidesAway) {
   EXPECT_FALSE(dogpark::UIStation::IsOpen(eUI::Exchange));
 }
 
+// Another popup's request that is queued and withdrawn while this one shows (an offer that
+// left) must not open it a second time: that credited the earnings again without counting
+// the display up, and the bar stayed short of the balance for good.
+TEST_F(PopupOfflineTest, AWithdrawnRequestBehindItNeitherPaysAgainNorLeavesTheDisplayShort) {
+  dogpark::UIStation::AddToLine(eUI::ADSponsor, {[](dogpark::PopupArgList) {}, std::nullopt});
+  dogpark::UIStation::RemoveAction(eUI::ADSponsor);
+  EXPECT_EQ(wallet().Money().ToString(), Credited(1));
+  game.Tap(popup->ButtonClose->Owner());
+  game.Wait(3);
+  EXPECT_EQ(wallet().ShowMoney().ToString(), wallet().Money().ToString());
+}
+
 class PopupOfflinePoorTest : public PopupOfflineTest {
  protected:
   PopupOfflinePoorTest() : PopupOfflineTest(29) {}

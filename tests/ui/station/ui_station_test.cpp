@@ -82,6 +82,34 @@ TEST_F(UIStationTest, QueueOpensTheLowestKindFirstAndTheNextWhenItsRequestGoes) 
   UIStation::Instance().UnRegisterUIOpen(&notices);
 }
 
+// A request that is withdrawn while another popup is on screen was only waiting: the one on
+// screen is not opened again (it would pay twice) and no other opens over it.
+TEST_F(UIStationTest, WithdrawingAWaitingRequestLeavesThePopupOnScreen) {
+  struct Case {
+    const char* name;
+    bool lowerWaits;  // a lower kind was asked for while the popup showed
+    bool beforeStep;  // withdrawn before the first popup had opened
+  } cases[] = {{"higher kind withdrawn", false, false},
+               {"with a lower kind waiting", true, false},
+               {"before the queue's first step", false, true}};
+  for (const Case& c : cases) {
+    Opened().clear();
+    UIStation::AddToLine(eUI::Training, PopupRequest{OpenTraining, dogpark::PopupArgs{std::string("T1")}});
+    UIStation::AddToLine(eUI::ADSponsor, PopupRequest{OpenOption, std::nullopt});
+    if (!c.beforeStep) game.Wait(0.1);
+    if (c.lowerWaits) UIStation::AddToLine(eUI::Option, PopupRequest{OpenOption, std::nullopt});
+    UIStation::RemoveAction(eUI::ADSponsor);
+    game.Wait(0.1);
+    EXPECT_EQ(Opened(), std::vector<std::string>{"Training:T1"}) << c.name;
+
+    // The popup on screen going still opens the next.
+    UIStation::RemoveAction(eUI::Training);
+    EXPECT_EQ(Opened().size(), c.lowerWaits ? 2u : 1u) << c.name;
+    UIStation::RemoveAction(eUI::Option);
+    EXPECT_FALSE(UIStation::HaveAnyPopupOpen()) << c.name;
+  }
+}
+
 TEST_F(UIStationTest, OptionPopupSlidesInLocksTheCameraAndParksOnceWhenClosedTwice) {
   auto& music = dogpark::MusicSystem::Instance();
   UIStation::AddToLine(eUI::Option, PopupRequest{dogpark::PopupOption::PopShow, std::nullopt});
