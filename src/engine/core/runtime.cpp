@@ -73,7 +73,10 @@ size_t Runtime::NextServiceSlot() {
   return next++;
 }
 
-void Runtime::Guard(const char* where, const std::function<void()>& fn) {
+namespace {
+// Guard without the std::function: the Update pass calls it for every updating component.
+template <typename F>
+void GuardCall(const char* where, F&& fn) {
   try {
     fn();
   } catch (const std::exception& e) {
@@ -82,6 +85,9 @@ void Runtime::Guard(const char* where, const std::function<void()>& fn) {
     Log::Exception(where, "unknown failure");
   }
 }
+}  // namespace
+
+void Runtime::Guard(const char* where, const std::function<void()>& fn) { GuardCall(where, fn); }
 
 // Work ends as soon as its owner is destroyed, not only once it is freed at the end of the
 // frame: a Ref to it already tests false.
@@ -371,7 +377,7 @@ void Runtime::RunUpdates() {
   for (size_t i = 0; i < updaters_.size(); ++i) {
     Component* c = updaters_[i].Get();
     if (!c || !c->started_ || !c->IsActiveAndEnabled()) continue;
-    Guard("Update", [c] { c->Update(); });
+    GuardCall("Update", [c] { c->Update(); });
   }
   std::erase_if(updaters_, [](const Ref<Component>& r) { return !r; });
 }
