@@ -374,12 +374,19 @@ void Runtime::RunStarts() {
 }
 
 void Runtime::RunUpdates() {
+  // The list is swept only when the pass met one that is gone: asking every entry again
+  // would cost a cache miss each, every frame.
+  bool gone = false;
   for (size_t i = 0; i < updaters_.size(); ++i) {
     Component* c = updaters_[i].Get();
-    if (!c || !c->started_ || !c->IsActiveAndEnabled()) continue;
+    if (!c) {
+      gone = true;
+      continue;
+    }
+    if (!c->started_ || !c->IsActiveAndEnabled()) continue;
     GuardCall("Update", [c] { c->Update(); });
   }
-  std::erase_if(updaters_, [](const Ref<Component>& r) { return !r; });
+  if (gone) std::erase_if(updaters_, [](const Ref<Component>& r) { return !r; });
 }
 
 void Runtime::QueueDestroy(SceneObject* o) { destroyObjects_.emplace_back(o, o->Token()); }
