@@ -73,7 +73,10 @@ size_t Runtime::NextServiceSlot() {
   return next++;
 }
 
-void Runtime::Guard(const char* where, const std::function<void()>& fn) {
+namespace {
+// Guard without the std::function: the Update pass calls it for every updating component.
+template <typename F>
+void GuardCall(const char* where, F&& fn) {
   try {
     fn();
   } catch (const std::exception& e) {
@@ -82,6 +85,9 @@ void Runtime::Guard(const char* where, const std::function<void()>& fn) {
     Log::Exception(where, "unknown failure");
   }
 }
+}  // namespace
+
+void Runtime::Guard(const char* where, const std::function<void()>& fn) { GuardCall(where, fn); }
 
 // Work ends as soon as its owner is destroyed, not only once it is freed at the end of the
 // frame: a Ref to it already tests false.
@@ -368,12 +374,19 @@ void Runtime::RunStarts() {
 }
 
 void Runtime::RunUpdates() {
+  // The list is swept only when the pass met one that is gone: asking every entry again
+  // would cost a cache miss each, every frame.
+  bool gone = false;
   for (size_t i = 0; i < updaters_.size(); ++i) {
     Component* c = updaters_[i].Get();
-    if (!c || !c->started_ || !c->IsActiveAndEnabled()) continue;
-    Guard("Update", [c] { c->Update(); });
+    if (!c) {
+      gone = true;
+      continue;
+    }
+    if (!c->started_ || !c->IsActiveAndEnabled()) continue;
+    GuardCall("Update", [c] { c->Update(); });
   }
-  std::erase_if(updaters_, [](const Ref<Component>& r) { return !r; });
+  if (gone) std::erase_if(updaters_, [](const Ref<Component>& r) { return !r; });
 }
 
 void Runtime::QueueDestroy(SceneObject* o) { destroyObjects_.emplace_back(o, o->Token()); }

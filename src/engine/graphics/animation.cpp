@@ -308,12 +308,21 @@ void Animator::FireEvents(int layer, Playing& p, double from, double to) {
     int clipIndex;   // or -1
     int extraIndex;  // or -1
   };
+  // A clip keeps its own events in time order, so without events of this animator's for it
+  // they are walked in place: every walking dog passes here each frame.
+  bool extras = std::any_of(extraEvents_.begin(), extraEvents_.end(),
+                            [&clip](const Extra& e) { return e.clip == clip.Name(); });
   std::vector<Due> events;
-  for (size_t i = 0; i < clip.Events().size(); ++i) events.push_back({clip.Events()[i].time, int(i), -1});
-  for (size_t i = 0; i < extraEvents_.size(); ++i)
-    if (extraEvents_[i].clip == clip.Name()) events.push_back({extraEvents_[i].time, -1, int(i)});
-  if (events.empty()) return;
-  std::stable_sort(events.begin(), events.end(), [](const Due& a, const Due& b) { return a.time < b.time; });
+  if (extras) {
+    for (size_t i = 0; i < clip.Events().size(); ++i) events.push_back({clip.Events()[i].time, int(i), -1});
+    for (size_t i = 0; i < extraEvents_.size(); ++i)
+      if (extraEvents_[i].clip == clip.Name()) events.push_back({extraEvents_[i].time, -1, int(i)});
+    std::stable_sort(events.begin(), events.end(),
+                     [](const Due& a, const Due& b) { return a.time < b.time; });
+  }
+  size_t count = extras ? events.size() : clip.Events().size();
+  if (count == 0) return;
+  auto eventAt = [&](size_t i) { return extras ? events[i] : Due{clip.Events()[i].time, int(i), -1}; };
 
   int generation = run.generation;
   auto fire = [&](const Due& d) {
@@ -338,7 +347,8 @@ void Animator::FireEvents(int layer, Playing& p, double from, double to) {
 
   double length = clip.Length();
   if (!clip.Loops() || length <= 0) {
-    for (const Due& d : events) {
+    for (size_t i = 0; i < count; ++i) {
+      const Due d = eventAt(i);
       if (d.time > length || !due(d.time)) continue;
       fire(d);
       if (run.generation != generation) return;
@@ -347,7 +357,8 @@ void Animator::FireEvents(int layer, Playing& p, double from, double to) {
     constexpr int MaxLoopsPerFrame = 1000;
     auto first = static_cast<int64_t>(std::floor(from / length));
     for (int64_t k = first; k * length <= to && k < first + MaxLoopsPerFrame; ++k)
-      for (const Due& d : events) {
+      for (size_t i = 0; i < count; ++i) {
+        const Due d = eventAt(i);
         if (d.time > length) continue;
         if (!due(k * length + d.time)) continue;
         fire(d);
@@ -548,7 +559,7 @@ void Animators::Enlist(Animator* animator) {
                              [](const Live& l, uint64_t order) { return l.order < order; });
   if (at != live_.end() && at->animator == animator) return;
   ptrdiff_t index = at - live_.begin();
-  live_.insert(at, {animator->wakeOrder_, animator, Ref<Animator>(animator)});
+  live_.insert(at, {animator->wakeOrder_, animator});
   if (index <= cursor_) ++cursor_;
 }
 
@@ -565,8 +576,8 @@ void Animators::Update() {
   float dt = Runtime::Current().Time().deltaTime;
   bool gone = false;
   for (cursor_ = 0; cursor_ < static_cast<ptrdiff_t>(live_.size()); ++cursor_) {
-    Animator* a = live_[cursor_].ref.Get();
-    if (!a) {
+    Animator* a = live_[cursor_].animator;
+    if (a->IsDestroying()) {
       gone = true;
       continue;
     }
@@ -580,7 +591,7 @@ void Animators::Update() {
     }
   }
   cursor_ = -1;
-  if (gone) std::erase_if(live_, [](const Live& l) { return !l.ref; });
+  if (gone) std::erase_if(live_, [](const Live& l) { return l.animator->IsDestroying(); });
 }
 
 void Animators::PoseDue() {

@@ -195,15 +195,16 @@ class Animators {
   // Sets the poses left due by animators that pose when drawn; Graphics calls it before it
   // draws a frame.
   void PoseDue();
-  // Enabled and active animators, some maybe destroyed since.
+  // Enabled and active animators, some maybe marked for destruction since.
   size_t LiveCount() const { return live_.size(); }
 
  private:
   friend class Animator;
+  // An animator leaves the list in OnDisable, which runs before any component is freed, so
+  // the pointer is good while listed; asking a liveness token would cost a cache miss each.
   struct Live {
     uint64_t order;
-    Animator* animator;  // compared only: ref says whether it still exists
-    Ref<Animator> ref;
+    Animator* animator;
   };
   void Enlist(Animator* animator);
   void Delist(Animator* animator);

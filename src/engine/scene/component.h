@@ -32,8 +32,9 @@ class Component : public Object {
 
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
-  // Enabled, and its object active in the hierarchy.
-  bool IsActiveAndEnabled() const;
+  // Enabled, and its object active in the hierarchy. Inline (in scene_object.h): asked of
+  // every updating component and animator each frame.
+  inline bool IsActiveAndEnabled() const;
 
   virtual void Awake() {}
   virtual void OnEnable() {}

@@ -10,10 +10,6 @@ namespace engine {
 Transform& Component::GetTransform() const { return owner_->GetTransform(); }
 const std::string& Component::Name() const { return owner_->Name(); }
 
-bool Component::IsActiveAndEnabled() const {
-  return enabled_ && !destroyed_ && owner_ && owner_->ActiveInHierarchy();
-}
-
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
@@ -36,7 +32,7 @@ size_t liveObjects = 0;
 
 size_t SceneObject::LiveCount() { return liveObjects; }
 
-SceneObject::SceneObject(std::string name) : name_(std::move(name)), transform_(*this) { ++liveObjects; }
+SceneObject::SceneObject(std::string name) : transform_(*this), name_(std::move(name)) { ++liveObjects; }
 
 SceneObject::~SceneObject() {
   --liveObjects;

@@ -129,18 +129,24 @@ class SceneObject : public Object {
   void RefreshActiveInTree();
   std::unique_ptr<SceneObject> DetachFromParent();
 
-  std::string name_;
-  int layer_ = 0;
+  // What a walk up the tree reads comes first, beside the transform's local values: a
+  // step walks from every dog to its root several times.
+  SceneObject* parent_ = nullptr;
   bool active_ = true;
   // This and every object above it active: asked for every component many times a frame,
   // so kept rather than walked up to the root each time.
   bool activeInTree_ = true;
+  int layer_ = 0;
   Transform transform_;
-  SceneObject* parent_ = nullptr;
   Scene* scene_ = nullptr;  // for roots; children ask their root
+  std::string name_;
   std::vector<std::unique_ptr<SceneObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
 };
+
+inline bool Component::IsActiveAndEnabled() const {
+  return enabled_ && !destroyed_ && owner_ && owner_->ActiveInHierarchy();
+}
 
 // A set of root objects. The runtime keeps the active scene and a scene for objects that
 // survive scene loads.

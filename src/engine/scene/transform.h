@@ -62,12 +62,13 @@ class Transform {
   glm::quat localRotation_{1, 0, 0, 0};
   glm::vec3 localScale_{1};
   // The world matrix is checked against its parent's when read, not pushed down the tree
-  // when set: a moving dog would otherwise touch every bone of its rig each step.
-  mutable glm::mat4 world_{1};
+  // when set: a moving dog would otherwise touch every bone of its rig each step. The matrix
+  // comes last, so that a walk up the tree finds the local values in the owner's first lines.
+  mutable bool moved_ = true;         // the local values changed since world_ was made
   mutable uint64_t worldStamp_ = 0;   // names this value of world_, unique in the process
   mutable uint64_t parentStamp_ = 0;  // the parent's worldStamp_ that world_ was made from
   mutable uint64_t checkedAt_ = 0;    // the count of moves anywhere when world_ was last checked
-  mutable bool moved_ = true;         // the local values changed since world_ was made
+  mutable glm::mat4 world_{1};
 };
 
 }  // namespace engine

@@ -20,23 +20,26 @@ void CanvasSystem::LayoutPass() {
   controllers.clear();
   measured.clear();
   for (Canvas* canvas : DrawOrder()) {
-    UiWalkCanvas(*canvas, [&](const SceneObject& o, const UiNodeState&, const std::vector<UiMaskEntry>&) {
-      for (auto& c : o.Components()) {
-        if (c->IsDestroying() || !c->Enabled()) continue;
-        auto* ui = c->AsUi();
-        if (!ui) continue;
-        unsigned roles = ui->Roles();
-        if (roles & UiComponent::kLayoutElement) elements.push_back({ui->AsLayoutElement(), &o});
-        if (roles & UiComponent::kLayoutController) {
-          controllers.push_back(ui->AsLayoutController());
-          measured.push_back(&o);
-          // A group reads its children's sizes.
-          if (roles & UiComponent::kLayoutElement)
-            for (size_t i = 0; i < o.ChildCount(); ++i) measured.push_back(o.Child(i));
-        }
-      }
-      return true;
-    });
+    UiWalkCanvas(
+        *canvas,
+        [&](const SceneObject& o, const UiNodeState&, const std::vector<UiMaskEntry>&) {
+          for (auto& c : o.Components()) {
+            if (c->IsDestroying() || !c->Enabled()) continue;
+            auto* ui = c->AsUi();
+            if (!ui) continue;
+            unsigned roles = ui->Roles();
+            if (roles & UiComponent::kLayoutElement) elements.push_back({ui->AsLayoutElement(), &o});
+            if (roles & UiComponent::kLayoutController) {
+              controllers.push_back(ui->AsLayoutController());
+              measured.push_back(&o);
+              // A group reads its children's sizes.
+              if (roles & UiComponent::kLayoutElement)
+                for (size_t i = 0; i < o.ChildCount(); ++i) measured.push_back(o.Child(i));
+            }
+          }
+          return true;
+        },
+        false);
   }
   if (!controllers.empty()) {
     std::sort(measured.begin(), measured.end());

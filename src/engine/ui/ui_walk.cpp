@@ -20,8 +20,10 @@ struct Parts {
   bool graphic = false;  // an enabled graphic, which a Mask clips to
 };
 
-// False when the object and its subtree are hidden.
-bool EnterNode(const SceneObject& o, const UiNodeState& parent, bool isRoot, UiNodeState& out, Parts& parts) {
+// False when the object and its subtree are hidden, or when skipSorting and it is a nested
+// canvas that sorts on its own. Without screen, toScreen stays the parent's.
+bool EnterNode(const SceneObject& o, const UiNodeState& parent, bool isRoot, bool skipSorting, bool screen,
+               UiNodeState& out, Parts& parts) {
   if (!o.ActiveSelf()) return false;
   out = parent;
   parts = Parts{};
@@ -33,8 +35,11 @@ bool EnterNode(const SceneObject& o, const UiNodeState& parent, bool isRoot, UiN
     if (roles & UiComponent::kRect) {
       parts.rect = static_cast<RectTransform*>(ui);
     } else if (roles & UiComponent::kCanvas) {
+      auto* canvas = static_cast<Canvas*>(ui);
+      // Checked here rather than by a search of its own: every node of every walk asks.
+      if (skipSorting && !parts.canvas && canvas->overrideSorting && !canvas->IsRootCanvas()) return false;
       if (!ui->Enabled()) return false;
-      parts.canvas = static_cast<Canvas*>(ui);
+      parts.canvas = canvas;
     } else if (roles & UiComponent::kGroup) {
       auto* g = static_cast<CanvasGroup*>(ui);
       if (!g->Enabled()) continue;
@@ -64,10 +69,10 @@ bool EnterNode(const SceneObject& o, const UiNodeState& parent, bool isRoot, UiN
     // The parent's rectangle is known here: no walk back up the tree.
     parts.rect->SyncWithin(parent.rect);
     out.rect = parts.rect->RectWithin(parent.rect);
-    out.toScreen = parent.toScreen * parts.rect->DrawMatrix();
+    if (screen) out.toScreen = parent.toScreen * parts.rect->DrawMatrix();
   } else {
     out.rect = {};
-    out.toScreen = parent.toScreen * LocalTrsMatrix(o.GetTransform());
+    if (screen) out.toScreen = parent.toScreen * LocalTrsMatrix(o.GetTransform());
   }
   return true;
 }
@@ -105,21 +110,15 @@ void ApplyMask(const Parts& parts, UiNodeState& s, std::vector<UiMaskEntry>& mas
   masks.push_back({local, s.toScreen});
 }
 
-bool SortsOnItsOwn(const SceneObject& o) {
-  const Canvas* c = FindUi<Canvas>(o, UiComponent::kCanvas);
-  return c && c->overrideSorting && !c->IsRootCanvas();
-}
-
-void WalkNode(const SceneObject& o, const UiNodeState& parent, bool isStart, bool isRoot,
+void WalkNode(const SceneObject& o, const UiNodeState& parent, bool isStart, bool isRoot, bool screen,
               std::vector<UiMaskEntry>& masks, const UiVisit& visit) {
-  if (!isStart && SortsOnItsOwn(o)) return;
   UiNodeState s;
   Parts parts;
-  if (!EnterNode(o, parent, isRoot, s, parts)) return;
+  if (!EnterNode(o, parent, isRoot, !isStart, screen, s, parts)) return;
   if (!visit(o, s, masks)) return;
   size_t mark = masks.size();
-  ApplyMask(parts, s, masks);
-  for (size_t i = 0; i < o.ChildCount(); ++i) WalkNode(*o.Child(i), s, false, false, masks, visit);
+  if (screen) ApplyMask(parts, s, masks);
+  for (size_t i = 0; i < o.ChildCount(); ++i) WalkNode(*o.Child(i), s, false, false, screen, masks, visit);
   masks.resize(mark);
 }
 
@@ -140,7 +139,7 @@ bool UiStateAt(const SceneObject& object, UiNodeState& state, std::vector<UiMask
   for (size_t i = chain.size(); i-- > 0;) {
     UiNodeState next;
     Parts parts;
-    if (!EnterNode(*chain[i], s, i + 1 == chain.size(), next, parts)) return false;
+    if (!EnterNode(*chain[i], s, i + 1 == chain.size(), false, true, next, parts)) return false;
     s = next;
     if (i > 0) ApplyMask(parts, s, masks);
   }
@@ -148,13 +147,13 @@ bool UiStateAt(const SceneObject& object, UiNodeState& state, std::vector<UiMask
   return true;
 }
 
-void UiWalkCanvas(const Canvas& canvas, const UiVisit& visit) {
+void UiWalkCanvas(const Canvas& canvas, const UiVisit& visit, bool screen) {
   const SceneObject& o = canvas.Owner();
   std::vector<UiMaskEntry> masks;
   if (canvas.IsRootCanvas()) {
     for (const SceneObject* p = o.Parent(); p; p = p->Parent())
       if (!p->ActiveSelf()) return;
-    WalkNode(o, UiNodeState{}, true, true, masks, visit);
+    WalkNode(o, UiNodeState{}, true, true, screen, masks, visit);
     return;
   }
   // A nested canvas that sorts on its own starts from what holds above it.
@@ -163,9 +162,9 @@ void UiWalkCanvas(const Canvas& canvas, const UiVisit& visit) {
   if (!o.Parent() || !UiStateAt(*o.Parent(), above, masks)) return;
   UiNodeState again;
   Parts parentParts;
-  EnterNode(*o.Parent(), above, false, again, parentParts);
+  EnterNode(*o.Parent(), above, false, false, true, again, parentParts);
   ApplyMask(parentParts, above, masks);
-  WalkNode(o, above, true, false, masks, visit);
+  WalkNode(o, above, true, false, screen, masks, visit);
 }
 
 }  // namespace engine

@@ -37,7 +37,9 @@ using UiVisit = std::function<bool(const SceneObject&, const UiNodeState&, const
 // Visits the canvas's tree depth first in draw order, the canvas's own object first.
 // visit returns false to skip an object's children. Inactive objects, disabled nested
 // canvases and nested canvases that sort on their own are left out with their subtrees.
-void UiWalkCanvas(const Canvas& canvas, const UiVisit& visit);
+// Without screen, a walk that reads only the tree (layout) is spared each node's matrix and
+// masks: toScreen, clip and the mask list are then not to be read.
+void UiWalkCanvas(const Canvas& canvas, const UiVisit& visit, bool screen = true);
 
 // The state at an object, folded down from its root canvas. False when the object is hidden
 // or not under a canvas.

@@ -325,4 +325,10 @@ TEST_F(AnimatorTest, AnimatorsRunInWakeOrderHoweverTheyAreHiddenShownOrAddedMidF
   EXPECT_EQ(frame(), "ABDE");
   rigs[0]->Get<Animator>()->SetEnabled(false);
   EXPECT_EQ(frame(), "BDE");
+  // Destroyed mid-frame by the one before it: skipped at once, and gone for good once freed.
+  size_t live = rt.Service<Animators>().LiveCount();
+  then[1] = [&] { SceneObject::Destroy(rigs[3]); };
+  EXPECT_EQ(frame(), "BE");
+  EXPECT_EQ(frame(), "BE");
+  EXPECT_EQ(rt.Service<Animators>().LiveCount(), live - 1);
 }
