@@ -249,13 +249,16 @@ void Bench(Session& s, const Command& c, Json& out) {
   double seconds = Number("SECONDS", c.args[0]);
   if (seconds <= 0) throw Refusal{"SECONDS must be above 0"};
   using Clock = std::chrono::steady_clock;
-  // Half the frames are stepped without drawing, half drawn to completion.
-  int frames = std::max(2, Session::FramesOf(seconds));
-  std::vector<double> stepMicros, frameMillis;
+  // A third of the frames are stepped back to back without drawing, as the park runs when
+  // nothing is shown; the rest alternate: a frame drawn to completion, then a step without
+  // drawing, which pays for the caches that drawing in software leaves cold.
+  int frames = std::max(3, Session::FramesOf(seconds));
+  int undrawn = frames / 3;
+  std::vector<double> stepMicros, stepAfterDrawMicros, frameMillis;
   std::vector<int> drawCalls, triangles, shadowTriangles, dogs;
   auto& graphics = s.Runtime().Service<engine::Graphics>();
   for (int i = 0; i < frames; ++i) {
-    bool draw = i % 2 == 1;
+    bool draw = i >= undrawn && (i - undrawn) % 2 == 0;
     auto t0 = Clock::now();
     s.Step(1, draw);
     if (draw) s.Platform().WaitForGpu();
@@ -266,11 +269,12 @@ void Bench(Session& s, const Command& c, Json& out) {
       triangles.push_back(graphics.LastStats().triangles);
       shadowTriangles.push_back(graphics.LastStats().shadowTriangles);
     } else {
-      stepMicros.push_back(elapsed * 1e6);
+      (i < undrawn ? stepMicros : stepAfterDrawMicros).push_back(elapsed * 1e6);
     }
     dogs.push_back(int(dogpark::DogManager::Instance().Dogs.size()));
   }
   out["stepMicros"] = std::round(Median(stepMicros) * 10) / 10;
+  out["stepAfterDrawMicros"] = std::round(Median(stepAfterDrawMicros) * 10) / 10;
   out["frameMillis"] = std::round(Median(frameMillis) * 100) / 100;
   out["drawCalls"] = Median(drawCalls);
   out["triangles"] = Median(triangles);
