@@ -105,6 +105,7 @@ std::shared_ptr<engine::Mesh> WithoutHiddenFaces(const engine::Mesh& mesh, glm::
   out->vertices.shrink_to_fit();
   out->indices.shrink_to_fit();
   out->Changed();
+  out->releaseVerticesOnUpload = mesh.releaseVerticesOnUpload;
   return out;
 }
 
