@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
   // Left to itself malloc soon keeps such buffers in its heap, where the holes they leave
   // between live blocks are never given back; mapped apart, each goes back when freed. The
   // driver's drawing threads need no heaps of their own either.
-  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  mallopt(M_MMAP_THRESHOLD, 512 * 1024);
   mallopt(M_ARENA_MAX, 2);
   std::vector<std::string> arguments(argv + 1, argv + argc);
   app::ParseResult parsed = app::ParseCommandLine(arguments);
