@@ -15,6 +15,7 @@
 #include "content/park/scenery/world.h"
 #include "engine/core/runtime.h"
 #include "engine/graphics/graphics.h"
+#include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 
@@ -59,6 +60,30 @@ void MergeAll(Dresser& d) {
   d.Merge(kRegion, f.toCamera, f.toSun);
 }
 
+// Runs its work the first time its object shows. A terrain's merged meshes weigh far more
+// than its pieces, and a park shows only one terrain at a time and most never show them
+// all: a terrain built hidden is merged when it first shows, as seen and lit at the build.
+class FinishWhenShown : public engine::Component {
+ public:
+  std::function<void()> finish;
+  void OnEnable() override {
+    if (finish) std::exchange(finish, {})();
+  }
+};
+
+// Merges now if the object shows, else when it first does.
+void MergeWhenShown(SceneObject& object, Dresser d, std::function<void()> then = {}) {
+  const Facing f = SceneryFacing();
+  auto finish = [d, f, then = std::move(then)]() mutable {
+    d.Merge(kRegion, f.toCamera, f.toSun);
+    if (then) then();
+  };
+  if (object.ActiveInHierarchy())
+    finish();
+  else
+    object.Add<FinishWhenShown>().finish = std::move(finish);
+}
+
 // One terrain: the town and the planting merged, then the land and the water, each a
 // single plane always in view: not merged, so that the region they would fall in does not
 // count as always in view; and made last, so they are drawn last and only where nothing
@@ -70,10 +95,11 @@ SceneObject& Terrain(SceneObject& parent, const char* name, const SceneryKit& ki
   BuildWorld(d, kit, extra, style);
   BuildParkPlanting(d, kit, extra, style);
   if (dressOver) dressOver(d);
-  MergeAll(d);
-  Dresser land(SceneObject::Create("Land", &terrain));
-  BuildLand(land, style);
   terrain.SetActive(style == TerrainStyle::Meadow);
+  MergeWhenShown(terrain, d, [&terrain, style] {
+    Dresser land(SceneObject::Create("Land", &terrain));
+    BuildLand(land, style);
+  });
   return terrain;
 }
 
@@ -82,8 +108,8 @@ SceneObject& GateArea(SceneObject& parent, const char* name, const SceneryKit& k
   SceneObject& area = SceneObject::Create(name, &parent);
   Dresser d(SceneObject::Create("Scenery", &area));
   BuildGateArea(d, kit, extra, level);
-  MergeAll(d);
   area.SetActive(false);
+  MergeWhenShown(area, d);
   return area;
 }
 
