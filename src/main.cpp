@@ -1,4 +1,5 @@
 // The player's program: options, the real platform, the game and the loop.
+#include <malloc.h>
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -20,6 +21,12 @@ constexpr auto BackgroundPoll = std::chrono::milliseconds(50);
 
 int main(int argc, char** argv) {
   const auto launch = Clock::now();
+  // The boot makes and frees many large buffers (the scenery's meshes grow as they merge).
+  // Left to itself malloc soon keeps such buffers in its heap, where the holes they leave
+  // between live blocks are never given back; mapped apart, each goes back when freed. The
+  // driver's drawing threads need no heaps of their own either.
+  mallopt(M_MMAP_THRESHOLD, 512 * 1024);
+  mallopt(M_ARENA_MAX, 2);
   std::vector<std::string> arguments(argv + 1, argv + argc);
   app::ParseResult parsed = app::ParseCommandLine(arguments);
   if (parsed.outcome == app::ParseResult::Exit) {

@@ -34,10 +34,11 @@ struct MergedVertex {
 };
 
 // In software each call costs far more than the few thousand vertices of a small mesh;
-// large meshes keep their own instanced call.
+// large meshes keep their own instanced call, and so do those whose vertices are only in
+// the driver now.
 bool Merged(const DrawItem& d, size_t mostTriangles) {
   return !d.transparent && (d.shader == WorldShader::Lit || d.shader == WorldShader::Unlit) && d.mesh &&
-         d.mesh->indices.size() <= mostTriangles * 3;
+         d.mesh->indices.size() <= mostTriangles * 3 && !d.mesh->vertices.empty();
 }
 
 // Mirrors the world vertex stage (normal scaled back, colour x tint) so that a merged mesh
@@ -323,6 +324,8 @@ struct GlRenderer::Impl {
                    mesh.indices.data(), GL_STATIC_DRAW);
       g.version = mesh.Version();
       g.indexCount = GLsizei(mesh.indices.size());
+      if (mesh.releaseVerticesOnUpload)
+        std::vector<engine::Vertex>().swap(const_cast<engine::Mesh&>(mesh).vertices);
     }
     return g;
   }

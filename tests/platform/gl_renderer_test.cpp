@@ -319,6 +319,26 @@ TEST_F(GlRendererTest, KeptShadowsFollowWhatMovesOrGoes) {
   }
 }
 
+// A mesh that gave its vertices to the driver draws on from the driver's copy, also once it
+// would otherwise be merged on the CPU (here: when it stops fading).
+TEST_F(GlRendererTest, AMeshThatGaveAwayItsVerticesDrawsOn) {
+  UseRenderer(0, 1000);
+  Camera& cam = test_support::MakeParkCamera({0, 0, 0}, 10);
+  cam.clearColor = glm::vec4(0, 0, 0, 1);
+  auto mesh = Solid({{4, 4, 4}, 0, 0}, Rgb(0xFF0000));
+  mesh->releaseVerticesOnUpload = true;
+  const size_t triangles = mesh->TriangleCount();
+  MeshRenderer& r = Place(mesh, {0, 0, 0}, WorldShader::Unlit);
+  r.tint = {1, 1, 1, 0.5f};
+  glm::vec2 centre(270, 480);
+  EXPECT_NEAR(Draw().At(centre).r, 128, 3);
+  EXPECT_TRUE(mesh->vertices.empty());
+  EXPECT_EQ(mesh->TriangleCount(), triangles);
+  r.tint = glm::vec4(1);
+  EXPECT_EQ(Draw().At(centre), glm::ivec3(255, 0, 0));
+  EXPECT_EQ(rt->Service<Graphics>().LastStats().triangles, int(triangles));
+}
+
 // The little park, drawn at the park's lens and close up. DOGPARK_SHOT_DIR keeps the pictures.
 TEST_F(GlRendererTest, DemoSceneDraws) {
   UseRenderer();

@@ -100,6 +100,49 @@ std::vector<Output> OutputsOf(DogJoint j) {
 
 bool IsSwitch(DogJoint j) { return j == DogJoint::Bowl || j == DogJoint::Ripple; }
 
+// How far a thinned curve may stray from the sampled one, in degrees or units: far below
+// what a pixel shows, and below what the rig's symmetries are held to.
+constexpr float kThinningTolerance = 0.002f;
+// A segment spans at most this many samples: checking a span costs its length squared.
+constexpr size_t kLongestThinnedSpan = 8;
+
+// The curve between two keys, as AnimationCurve follows it.
+float Between(const Keyframe& a, const Keyframe& b, float time) {
+  const float dt = b.time - a.time, u = (time - a.time) / dt;
+  const float u2 = u * u, u3 = u2 * u;
+  return (2 * u3 - 3 * u2 + 1) * a.value + (u3 - 2 * u2 + u) * dt * a.outTangent +
+         (-2 * u3 + 3 * u2) * b.value + (u3 - u2) * dt * b.inTangent;
+}
+
+// Whether the single segment from keys[from] to keys[to] passes within the tolerance of the
+// sampled curve at every key between them and halfway between each two.
+bool SegmentFits(const std::vector<Keyframe>& keys, size_t from, size_t to) {
+  const Keyframe &a = keys[from], &b = keys[to];
+  for (size_t i = from; i < to; ++i) {
+    const float mid = 0.5f * (keys[i].time + keys[i + 1].time);
+    if (std::abs(Between(a, b, mid) - Between(keys[i], keys[i + 1], mid)) > kThinningTolerance) return false;
+    if (i > from && std::abs(Between(a, b, keys[i].time) - keys[i].value) > kThinningTolerance) return false;
+  }
+  return true;
+}
+
+// Drops the keys that the Hermite segments between their neighbours already follow: the
+// samples are dense for the quick wiggles, and the slow stretches need far fewer. The baked
+// clips of every dog class are most of what the animations hold in memory.
+std::vector<Keyframe> Thinned(const std::vector<Keyframe>& keys) {
+  if (keys.size() < 3) return keys;
+  std::vector<Keyframe> out{keys.front()};
+  size_t at = 0;
+  while (at + 1 < keys.size()) {
+    size_t to = at + 1;
+    while (to + 1 < keys.size() && to - at < kLongestThinnedSpan && SegmentFits(keys, at, to + 1)) ++to;
+    out.push_back(keys[to]);
+    at = to;
+  }
+  out.shrink_to_fit();
+  return out;
+}
+
 template <typename T>
 T Average(eDogSize size, T (*measure)(const DogBreed&)) {
   T sum{};
@@ -211,6 +254,7 @@ void BakeDogMotion(AnimationClip& clip, const DogMotion& motion, float period) {
           }
           keys.push_back(key);
         }
+      if (!IsSwitch(joint)) keys = Thinned(keys);
       clip.Curve(std::string(out.path), out.property, AnimationCurve(std::move(keys)));
     }
   }

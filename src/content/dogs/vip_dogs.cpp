@@ -1,5 +1,6 @@
 #include "content/dogs/vip_dogs.h"
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -154,9 +155,12 @@ std::span<const VipDogLook> VipDogLooks() {
 }
 
 void RegisterVipDogTemplates(engine::AssetStore& store) {
+  // The baked clips are the bulk of a controller, and VIP dogs of a size move alike.
+  std::map<eDogSize, std::shared_ptr<const engine::AnimatorController>> controllers;
   for (const VipDogLook& vip : VipDogLooks()) {
     auto parts = std::make_shared<const DogParts>(MakeDogParts(vip.look));
-    auto controller = BuildDogController(vip.look.size);
+    auto& controller = controllers[vip.look.size];
+    if (!controller) controller = BuildDogController(vip.look.size);
     std::shared_ptr<const engine::Mesh> hat = HatMesh(vip.hat, parts->rig);
     std::shared_ptr<const engine::Mesh> cape = vip.cape.a ? CapeMesh(vip.look, vip.cape) : nullptr;
     store.RegisterPrefab(DogTemplateAddress(vip.asset),

@@ -28,6 +28,7 @@ std::shared_ptr<Mesh> WithoutHiddenFaces(const Mesh& mesh, glm::vec3 toCamera, g
   out->vertices.shrink_to_fit();
   out->indices.shrink_to_fit();
   out->Changed();
+  out->releaseVerticesOnUpload = mesh.releaseVerticesOnUpload;
   return out;
 }
 

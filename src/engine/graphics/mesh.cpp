@@ -18,7 +18,16 @@ std::vector<uint64_t> TakeReleasedGpuIds() { return std::exchange(Released(), {}
 Mesh::~Mesh() { Released().push_back(id_); }
 Texture::~Texture() { Released().push_back(id_); }
 
+std::shared_ptr<Mesh> Mesh::BoundsOnly(const Mesh& m) {
+  auto out = std::make_shared<Mesh>();
+  out->boundsMin = m.boundsMin;
+  out->boundsMax = m.boundsMax;
+  out->boundsOnly_ = m.HasBounds();
+  return out;
+}
+
 void Mesh::RecomputeBounds() {
+  if (boundsOnly_) return;
   if (vertices.empty()) {
     boundsMin = boundsMax = glm::vec3(0);
     return;

@@ -33,9 +33,18 @@ class Mesh {
   Mesh& operator=(const Mesh&) = delete;
   ~Mesh();
 
+  // A mesh with the bounds of m and nothing to draw: what was merged into another mesh
+  // keeps one, so that it can still be asked where it stands without holding its vertices.
+  static std::shared_ptr<Mesh> BoundsOnly(const Mesh& m);
+
   std::vector<Vertex> vertices;
   std::vector<uint32_t> indices;  // triangles
   glm::vec3 boundsMin{0}, boundsMax{0};
+
+  // A mesh that never changes once drawn gives its vertices to the driver: the renderer
+  // empties them once they are uploaded and keeps drawing its own copy. The indices and the
+  // bounds stay, so the mesh still counts its triangles and knows where it is.
+  bool releaseVerticesOnUpload = false;
 
   uint64_t Id() const { return id_; }
   uint32_t Version() const { return version_; }
@@ -46,10 +55,12 @@ class Mesh {
   }
   void RecomputeBounds();
   size_t TriangleCount() const { return indices.size() / 3; }
+  bool HasBounds() const { return !indices.empty() || boundsOnly_; }
 
  private:
   uint64_t id_;
   uint32_t version_ = 1;
+  bool boundsOnly_ = false;
 };
 
 enum class TextureFormat { RGBA8, R8 };

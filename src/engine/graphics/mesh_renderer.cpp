@@ -17,7 +17,7 @@ void MeshRenderer::Collect(const DrawView&, std::vector<DrawItem>& out) {
 }
 
 bool MeshRenderer::WorldBounds(Bounds& bounds) const {
-  if (!mesh || mesh->indices.empty()) return false;
+  if (!mesh || !mesh->HasBounds()) return false;
   bounds = Bounds{mesh->boundsMin, mesh->boundsMax}.Transformed(GetTransform().LocalToWorld());
   return true;
 }

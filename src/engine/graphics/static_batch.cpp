@@ -51,6 +51,8 @@ StaticBatch::Result StaticBatch::Combine(SceneObject& root, float cellSize) {
     bool castShadow;
   };
   std::map<Key, Group> groups;
+  // What a merged renderer keeps instead of its mesh, one for each mesh merged.
+  std::map<const Mesh*, std::shared_ptr<const Mesh>> standIns;
   Result result;
   for (MeshRenderer* r : renderers) {
     bool opaque = r->shader == WorldShader::Lit || r->shader == WorldShader::Unlit;
@@ -68,9 +70,15 @@ StaticBatch::Result StaticBatch::Combine(SceneObject& root, float cellSize) {
     g.castShadow = r->castShadow;
     AppendUnchanged(*g.mesh, *r->mesh, toRoot * r->GetTransform().LocalToWorld(), glm::vec3(r->tint));
     r->SetEnabled(false);
+    auto& standIn = standIns[r->mesh.get()];
+    if (!standIn) standIn = Mesh::BoundsOnly(*r->mesh);
+    r->mesh = standIn;
     ++result.merged;
   }
-  for (auto& [key, g] : groups) g.mesh->Changed();
+  for (auto& [key, g] : groups) {
+    g.mesh->Changed();
+    g.mesh->releaseVerticesOnUpload = true;
+  }
   std::map<std::pair<int, int>, int> perRegion;
   for (auto& [key, g] : groups) {
     int n = ++perRegion[{std::get<0>(key), std::get<1>(key)}];

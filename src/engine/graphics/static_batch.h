@@ -3,7 +3,8 @@
 // ground and kind of drawing (shader, texture, shadow casting). A park of thousands of
 // parts then costs a handful of calls, and regions out of view are culled whole. Use it
 // for what never moves once built; the merged renderers are disabled, not destroyed, and
-// their tints are baked into the vertex colours.
+// their tints are baked into the vertex colours. A merged renderer keeps only its mesh's
+// bounds, and the merged meshes give their vertices to the driver once drawn.
 namespace engine {
 
 class SceneObject;

@@ -51,6 +51,18 @@ TEST(StaticBatch, MergesByRegionAndKindKeepingWorldPlaceAndTint) {
   EXPECT_NEAR(b.max.x, 106, 1e-4f);
   EXPECT_EQ(first->mesh->vertices.front().color, Rgb(0xFF0000)) << "tint baked in";
 
+  // A merged part keeps only where it stands, and parts that shared a mesh share what stands
+  // in for it; the merged meshes give their vertices to the driver once drawn.
+  MeshRenderer* part = root.Find("Part")->Get<MeshRenderer>();
+  EXPECT_TRUE(part->mesh->vertices.empty());
+  EXPECT_EQ(part->mesh->TriangleCount(), 0u);
+  ASSERT_TRUE(part->WorldBounds(b));
+  EXPECT_NEAR(b.min.x, 100, 1e-4f);
+  EXPECT_NEAR(b.max.z, 2, 1e-4f);
+  EXPECT_EQ(root.Child(1)->Get<MeshRenderer>()->mesh, part->mesh);
+  EXPECT_EQ(glass->mesh, cube);
+  EXPECT_TRUE(first->mesh->releaseVerticesOnUpload);
+
   // Merging again changes nothing: the merged parts are off and the batches are skipped.
   EXPECT_EQ(StaticBatch::Combine(root, 48).merged, 0);
   rt.Service<Graphics>().DrawFrame();

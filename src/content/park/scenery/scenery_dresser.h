@@ -35,7 +35,7 @@ class Dresser {
   bool Occupied(glm::vec2 p, float radius) const;
 
   // Merges the pieces into region meshes under the group, then sets the pieces' holders
-  // inactive: they stay as the record of what stands where, at no cost per frame. The park
+  // inactive: holding only their bounds, they stay as the record of what stands where. The park
   // is only ever seen from one heading and lit from one side, so faces turned away from both
   // the camera (toCamera) and the sun (toSun) are left out of the merged meshes.
   void Merge(float regionSize, glm::vec3 toCamera, glm::vec3 toSun);

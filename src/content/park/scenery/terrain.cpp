@@ -14,6 +14,9 @@
 #include "content/park/scenery/scenery_kit.h"
 #include "content/park/scenery/terrain_style.h"
 #include "content/park/scenery/world.h"
+#include "engine/core/runtime.h"
+#include "engine/graphics/graphics.h"
+#include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
 
 namespace dogpark::content {
@@ -47,6 +50,30 @@ void MergeAll(Dresser& d) {
   d.Merge(kRegion, f.toCamera, f.toSun);
 }
 
+// Runs its work the first time its object shows. A terrain's merged meshes weigh far more
+// than its pieces, and a park shows only one terrain at a time and most never show them
+// all: a terrain built hidden is merged when it first shows, as seen and lit at the build.
+class FinishWhenShown : public engine::Component {
+ public:
+  std::function<void()> finish;
+  void OnEnable() override {
+    if (finish) std::exchange(finish, {})();
+  }
+};
+
+// Merges now if the object shows, else when it first does.
+void MergeWhenShown(SceneObject& object, Dresser d, std::function<void()> then = {}) {
+  const Facing f = SceneryFacing();
+  auto finish = [d, f, then = std::move(then)]() mutable {
+    d.Merge(kRegion, f.toCamera, f.toSun);
+    if (then) then();
+  };
+  if (object.ActiveInHierarchy())
+    finish();
+  else
+    object.Add<FinishWhenShown>().finish = std::move(finish);
+}
+
 // One terrain: the town and the planting merged, then the land and the water, each a
 // single plane always in view: not merged, so that the region they would fall in does not
 // count as always in view; and made last, so they are drawn last and only where nothing
@@ -58,10 +85,11 @@ SceneObject& Terrain(SceneObject& parent, const char* name, const SceneryKit& ki
   BuildWorld(d, kit, extra, style);
   BuildParkPlanting(d, kit, extra, style);
   if (dressOver) dressOver(d);
-  MergeAll(d);
-  Dresser land(SceneObject::Create("Land", &terrain));
-  BuildLand(land, style);
   terrain.SetActive(style == TerrainStyle::Meadow);
+  MergeWhenShown(terrain, d, [&terrain, style] {
+    Dresser land(SceneObject::Create("Land", &terrain));
+    BuildLand(land, style);
+  });
   return terrain;
 }
 
@@ -70,8 +98,8 @@ SceneObject& GateArea(SceneObject& parent, const char* name, const SceneryKit& k
   SceneObject& area = SceneObject::Create(name, &parent);
   Dresser d(SceneObject::Create("Scenery", &area));
   BuildGateArea(d, kit, extra, level);
-  MergeAll(d);
   area.SetActive(false);
+  MergeWhenShown(area, d);
   return area;
 }
 

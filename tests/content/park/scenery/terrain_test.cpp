@@ -225,6 +225,34 @@ TEST_F(TerrainTest, TheFiveObjectsTheRenovationSwitchesAreNamedAndShowTheFirstTe
   }
 }
 
+// A terrain built hidden holds only its pieces until it first shows: then it is merged and
+// gets its land, as one built shown has from the start.
+TEST(TerrainMerging, AHiddenTerrainIsMergedWhenItFirstShows) {
+  engine::Runtime runtime;
+  engine::InstallEngine(runtime);
+  SceneObject& root = SceneObject::Create("Terrain");
+  ParkTerrains terrains = BuildTerrains(root);
+  auto merged = [](const SceneObject& terrain) {
+    const SceneObject* scenery = terrain.Find("Scenery");
+    int batches = 0;
+    for (size_t i = 0; i < scenery->ChildCount(); ++i)
+      batches += scenery->Child(i)->Name().rfind("StaticBatch", 0) == 0;
+    return batches;
+  };
+  EXPECT_GT(merged(*terrains.ObjectTerrain_Level1), 0);
+  EXPECT_NE(terrains.ObjectTerrain_Level1->Find("Land"), nullptr);
+  SceneObject& later = *terrains.ObjectTerrain_Level2;
+  EXPECT_EQ(merged(later), 0);
+  EXPECT_EQ(later.Find("Land"), nullptr);
+  later.SetActive(true);
+  const int batches = merged(later);
+  EXPECT_GT(batches, 0);
+  EXPECT_NE(later.Find("Land"), nullptr);
+  later.SetActive(false);
+  later.SetActive(true);
+  EXPECT_EQ(merged(later), batches) << "merged once";
+}
+
 TEST_F(TerrainTest, DecorationsAreSixOfEachAndStartAsForANewPark) {
   ASSERT_EQ(decorations->FenceArounds.size(), size_t(kDecorationCount));
   ASSERT_EQ(decorations->Roads.size(), size_t(kDecorationCount));
