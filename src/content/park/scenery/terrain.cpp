@@ -63,7 +63,7 @@ class FinishWhenShown : public engine::Component {
 
 // Merges now if the object shows, else when it first does.
 void MergeWhenShown(SceneObject& object, Dresser d, std::function<void()> then = {}) {
-  const Facing f = SceneryFacing();
+  const ParkFacing f = TheParkFacing();
   auto finish = [d, f, then = std::move(then)]() mutable {
     d.Merge(kRegion, f.toCamera, f.toSun);
     if (then) then();
