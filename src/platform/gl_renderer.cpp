@@ -571,6 +571,9 @@ struct GlRenderer::Impl {
       }
     }
     const StillCasters::Use use = list.light.shadows ? still.Decide() : StillCasters::Use::Direct;
+    // A still caster missing from the kept depth is drawn with the moving ones.
+    for (size_t k = 0, stillIndex = 0; k < order.size(); ++k)
+      if (casterKind[k] == 2 && !still.InKeptDepth(stillIndex++)) casterKind[k] = 1;
     const bool drawStill = use != StillCasters::Use::Kept;
     for (size_t k = 0; k < order.size(); ++k) {
       const uint32_t i = order[k];

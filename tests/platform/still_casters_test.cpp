@@ -52,7 +52,9 @@ TEST(StillCastersTest, KeptDepthIsMadeAgainWhenWhatItHoldsChanges) {
     c.change(park);
     Use first = park.Frame();
     EXPECT_EQ(first, c.first);
-    if (first == Use::Direct) EXPECT_EQ(park.Frame(), Use::Build);
+    if (first == Use::Direct) {
+      EXPECT_EQ(park.Frame(), Use::Build);
+    }
     EXPECT_EQ(park.Frame(), Use::Kept);
   }
 }
@@ -80,6 +82,84 @@ TEST(StillCastersTest, AMeshSeenMovingStaysOutAndAnEverChangingViewKeepsNothing)
   for (int i = 0; i < 10; ++i) {
     park.sun = glm::translate(glm::mat4(1), glm::vec3(float(i + 1), 0, 0));
     EXPECT_EQ(park.Frame(), Use::Direct);
+  }
+}
+
+TEST(StillCastersTest, APropThatComesAndGoesStopsMakingTheKeptDepthAgain) {
+  Park park;
+  const StillCasters::Caster prop = At(8, 40);
+  park.casters.push_back(prop);
+  park.Settle();
+  ASSERT_EQ(park.Frame(), Use::Kept);
+  // Hidden and shown, each long enough to settle: only its first going makes the depth again.
+  auto blink = [&park, &prop](bool shown) {
+    if (shown) {
+      park.casters.push_back(prop);
+    } else {
+      std::erase(park.casters, prop);
+    }
+    int builds = 0;
+    for (int i = 0; i < StillCasters::kSteadyFrames + 2; ++i) builds += park.Frame() == Use::Build;
+    return builds;
+  };
+  EXPECT_EQ(blink(false), 1);
+  EXPECT_TRUE(park.still.Restless(8));
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(blink(true), 0);
+    EXPECT_EQ(blink(false), 0);
+  }
+  EXPECT_EQ(park.still.StillCount(), 3u);
+}
+
+TEST(StillCastersTest, CastersThatSettleLaterJoinTheKeptDepthOnlyOnceTheyAreAQuarter) {
+  Park park;
+  for (int i = 0; i < 5; ++i) park.casters.push_back(At(uint64_t(20 + i), float(50 + i)));
+  park.Settle();  // eight kept casters
+  ASSERT_EQ(park.Frame(), Use::Kept);
+  auto settle = [&park](uint64_t mesh) {
+    park.casters.push_back(At(mesh, -float(mesh)));
+    Use last = Use::Direct;
+    int builds = 0;
+    for (int i = 0; i < StillCasters::kSteadyFrames + 2; ++i) builds += (last = park.Frame()) == Use::Build;
+    EXPECT_EQ(last, Use::Kept);
+    return builds;
+  };
+  EXPECT_EQ(settle(40), 0);
+  // It is still, but drawn with the moving ones: the depth was made before it settled.
+  EXPECT_EQ(park.still.StillCount(), 9u);
+  EXPECT_FALSE(park.still.InKeptDepth(8));
+  EXPECT_TRUE(park.still.InKeptDepth(0));
+  EXPECT_EQ(settle(41), 0);
+  EXPECT_EQ(settle(42), 1) << "three of eleven are not kept";
+  for (size_t i = 0; i < park.still.StillCount(); ++i) EXPECT_TRUE(park.still.InKeptDepth(i)) << i;
+}
+
+TEST(StillCastersTest, NeitherAFreedMeshNorAHiddenSceneMakesTheRestRestless) {
+  struct Case {
+    const char* name;
+    void (*change)(Park&);
+  };
+  const Case cases[] = {
+      {"freed",
+       [](Park& p) {
+         p.still.Forget(3);
+         p.casters.pop_back();
+       }},
+      // Most of the set leaving at once is a changed scene, not one restless caster.
+      {"hidden", [](Park& p) { p.casters.resize(1); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Park park;
+    park.Settle();
+    const auto all = park.casters;
+    c.change(park);
+    EXPECT_EQ(park.Frame(), Use::Build);
+    for (uint64_t mesh : {1, 2, 3}) EXPECT_FALSE(park.still.Restless(mesh)) << mesh;
+    park.casters = all;
+    park.Settle();
+    EXPECT_EQ(park.Frame(), Use::Kept);
+    EXPECT_EQ(park.still.StillCount(), 3u);
   }
 }
 
