@@ -563,7 +563,7 @@ struct GlRenderer::Impl {
     // what must be drawn, so it comes first. 0: no caster, 1: moving, 2: still.
     casterKind.assign(order.size(), 0);
     if (list.light.shadows) {
-      still.Begin(list.light.shadowMatrix, shadowSize);
+      still.Begin(list.seconds, list.light.shadowMatrix, shadowSize);
       for (size_t k = 0; k < order.size(); ++k) {
         const DrawItem& d = list.items[order[k]];
         if (!d.castShadow || !d.mesh || d.mesh->indices.empty()) continue;

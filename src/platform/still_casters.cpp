@@ -20,8 +20,9 @@ size_t StillCasters::Hash::operator()(const Caster& c) const {
   return size_t(h);
 }
 
-void StillCasters::Begin(const glm::mat4& shadowMatrix, int mapSize) {
+void StillCasters::Begin(double seconds, const glm::mat4& shadowMatrix, int mapSize) {
   ++frame_;
+  seconds_ = seconds;
   lastMatrix_ = matrix_;
   lastSize_ = size_;
   matrix_ = shadowMatrix;
@@ -34,9 +35,9 @@ bool StillCasters::Add(const Caster& c) {
   if (restless_.count(c.mesh)) return false;
   Seen& s = seen_[c];
   if (s.lastFrame == frame_) return false;  // a second copy in the same place: drawn each frame
-  s.frames = s.lastFrame + 1 == frame_ ? s.frames + 1 : 1;
+  if (s.lastFrame + 1 != frame_) s.since = seconds_;
   s.lastFrame = frame_;
-  if (s.frames < kSteadyFrames) return false;
+  if (seconds_ - s.since < kSteadySeconds) return false;
   still_.push_back(c);
   return true;
 }

@@ -3,10 +3,11 @@
 // depth must be made again. No GL here, so the rules can be tested without a GPU.
 //
 // Nothing tells the renderer what never moves, so it notices: a caster (mesh, version and
-// matrix) seen unchanged for kSteadyFrames frames in a row is still. A mesh with a still
-// placement that leaves (moves, changes or vanishes) is restless from then on: dogs share
-// their meshes by breed, so one trotting dog keeps every dog of its breed out of the kept
-// depth, and a prop that comes and goes stops making it again each time.
+// matrix) seen unchanged in every drawn frame for kSteadySeconds is still: in seconds, not
+// frames, so that a slow frame rate or a stretch of undrawn frames does not keep it waiting. A mesh with a
+// still placement that leaves (moves, changes or vanishes) is restless from then on: dogs share their meshes
+// by breed, so one trotting dog keeps every dog of its breed out of the kept depth, and a prop that comes and
+// goes stops making it again each time.
 //
 // The kept depth is used only while every caster it was made from is still there unchanged
 // and the shadow matrix is the same, so a moved, changed or removed kept caster or a new
@@ -24,7 +25,7 @@ namespace platform {
 
 class StillCasters {
  public:
-  static constexpr int kSteadyFrames = 30;
+  static constexpr double kSteadySeconds = 0.5;
   // The kept depth is made again once one still caster in this many is not in it.
   static constexpr size_t kFreshShare = 4;
 
@@ -41,8 +42,8 @@ class StillCasters {
     Kept,    // the kept depth is good: copy it and draw only the moving ones
   };
 
-  // Starts a frame drawn with this shadow matrix and map size.
-  void Begin(const glm::mat4& shadowMatrix, int mapSize);
+  // Starts a frame drawn at this time (seconds) with this shadow matrix and map size.
+  void Begin(double seconds, const glm::mat4& shadowMatrix, int mapSize);
   // Whether this frame's caster is still (and so may be in the kept depth).
   bool Add(const Caster& c);
   // After every Add: what to do with the kept depth this frame. Build means the caller
@@ -62,13 +63,14 @@ class StillCasters {
     size_t operator()(const Caster& c) const;
   };
   struct Seen {
-    int frames = 0;
+    double since = 0;  // seconds: unchanged in every drawn frame from then on
     uint64_t lastFrame = 0;
   };
   void NoticeMoves();
   bool KeptStillHere();
 
   uint64_t frame_ = 0;
+  double seconds_ = 0;
   glm::mat4 matrix_{1}, lastMatrix_{1}, keptMatrix_{1};
   int size_ = 0, lastSize_ = 0, keptSize_ = 0;
   std::unordered_map<Caster, Seen, Hash> seen_;

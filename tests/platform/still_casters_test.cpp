@@ -13,18 +13,22 @@ StillCasters::Caster At(uint64_t mesh, float x, uint32_t version = 1) {
   return {mesh, version, glm::translate(glm::mat4(1), glm::vec3(x, 0, 0))};
 }
 
+// Frames at 60 a second that make a caster still.
+const int kSteadyFrames = int(StillCasters::kSteadySeconds * 60) + 1;
+
 struct Park {
   StillCasters still;
+  int frames = 0;
   glm::mat4 sun{1};
   std::vector<StillCasters::Caster> casters{At(1, 0), At(2, 5), At(3, 9)};
 
   Use Frame() {
-    still.Begin(sun, 1024);
+    still.Begin(++frames / 60.0, sun, 1024);
     for (const auto& c : casters) still.Add(c);
     return still.Decide();
   }
   void Settle() {
-    for (int i = 0; i < StillCasters::kSteadyFrames + 2; ++i) Frame();
+    for (int i = 0; i < kSteadyFrames + 2; ++i) Frame();
   }
 };
 
@@ -68,7 +72,7 @@ TEST(StillCastersTest, AMeshSeenMovingStaysOutAndAnEverChangingViewKeepsNothing)
   ASSERT_EQ(park.still.StillCount(), 5u);
 
   // The first one trots off: every placement of its mesh leaves the kept set for good.
-  for (int i = 0; i < 3 * StillCasters::kSteadyFrames; ++i) {
+  for (int i = 0; i < 3 * kSteadyFrames; ++i) {
     park.casters[3] = At(7, 20 + 0.1f * float(i + 1));
     park.Frame();
   }
@@ -85,6 +89,17 @@ TEST(StillCastersTest, AMeshSeenMovingStaysOutAndAnEverChangingViewKeepsNothing)
   }
 }
 
+TEST(StillCastersTest, SecondsBetweenDrawnFramesCountTowardsStandingStill) {
+  Park park;
+  park.casters.push_back(At(7, 20));  // a dog
+  EXPECT_EQ(park.Frame(), Use::Direct);
+  park.frames += 600;  // ten seconds go by undrawn, and the dog walks on
+  park.casters.back() = At(7, 25);
+  EXPECT_EQ(park.Frame(), Use::Build);
+  EXPECT_EQ(park.still.StillCount(), 3u) << "only what stood in both frames";
+  EXPECT_EQ(park.Frame(), Use::Kept);
+}
+
 TEST(StillCastersTest, APropThatComesAndGoesStopsMakingTheKeptDepthAgain) {
   Park park;
   const StillCasters::Caster prop = At(8, 40);
@@ -99,7 +114,7 @@ TEST(StillCastersTest, APropThatComesAndGoesStopsMakingTheKeptDepthAgain) {
       std::erase(park.casters, prop);
     }
     int builds = 0;
-    for (int i = 0; i < StillCasters::kSteadyFrames + 2; ++i) builds += park.Frame() == Use::Build;
+    for (int i = 0; i < kSteadyFrames + 2; ++i) builds += park.Frame() == Use::Build;
     return builds;
   };
   EXPECT_EQ(blink(false), 1);
@@ -120,7 +135,7 @@ TEST(StillCastersTest, CastersThatSettleLaterJoinTheKeptDepthOnlyOnceTheyAreAQua
     park.casters.push_back(At(mesh, -float(mesh)));
     Use last = Use::Direct;
     int builds = 0;
-    for (int i = 0; i < StillCasters::kSteadyFrames + 2; ++i) builds += (last = park.Frame()) == Use::Build;
+    for (int i = 0; i < kSteadyFrames + 2; ++i) builds += (last = park.Frame()) == Use::Build;
     EXPECT_EQ(last, Use::Kept);
     return builds;
   };
