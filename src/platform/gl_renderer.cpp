@@ -566,7 +566,7 @@ struct GlRenderer::Impl {
     // what must be drawn, so it comes first. 0: no caster, 1: moving, 2: still.
     casterKind.assign(order.size(), 0);
     if (list.light.shadows) {
-      still.Begin(list.light.shadowMatrix, shadowSize);
+      still.Begin(list.seconds, list.light.shadowMatrix, shadowSize);
       for (size_t k = 0; k < order.size(); ++k) {
         const DrawItem& d = list.items[order[k]];
         if (!d.castShadow || !d.mesh || d.mesh->indices.empty()) continue;
@@ -574,6 +574,9 @@ struct GlRenderer::Impl {
       }
     }
     const StillCasters::Use use = list.light.shadows ? still.Decide() : StillCasters::Use::Direct;
+    // A still caster missing from the kept depth is drawn with the moving ones.
+    for (size_t k = 0, stillIndex = 0; k < order.size(); ++k)
+      if (casterKind[k] == 2 && !still.InKeptDepth(stillIndex++)) casterKind[k] = 1;
     const bool drawStill = use != StillCasters::Use::Kept;
     for (size_t k = 0; k < order.size(); ++k) {
       const uint32_t i = order[k];

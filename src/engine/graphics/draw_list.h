@@ -99,6 +99,9 @@ struct DrawList {
   glm::mat4 view{1}, projection{1};
   glm::vec3 cameraPosition{0};
   LightSettings light;
+  // The runtime's real seconds when the list was made: the renderer tells from them how
+  // long a shadow caster has stood still, also across frames that were not drawn.
+  double seconds = 0;
   std::vector<DrawItem> items;
 
   std::vector<OverlayVertex> overlayVertices;

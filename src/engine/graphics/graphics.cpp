@@ -53,6 +53,7 @@ void Graphics::DrawFrame() {
   Screen& screen = rt.Service<Screen>();
   list_.viewport = {screen.Width(), screen.Height()};
   list_.light = light;
+  list_.seconds = rt.Time().realTime;
 
   if (Camera* camera = Camera::Main()) {
     DrawView view;
