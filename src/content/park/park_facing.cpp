@@ -18,4 +18,10 @@ std::shared_ptr<const engine::Mesh> SeenInThePark(const engine::Mesh& mesh) {
   return engine::WithoutHiddenFaces(mesh, f.toCamera, f.toSun);
 }
 
+std::shared_ptr<const engine::Mesh> SeenInThePark(const engine::Mesh& mesh, float yawDegrees) {
+  const ParkFacing f = TheParkFacing();
+  const glm::quat toMesh = glm::inverse(engine::Transform::FromEuler({0, yawDegrees, 0}));
+  return engine::WithoutHiddenFaces(mesh, toMesh * f.toCamera, toMesh * f.toSun);
+}
+
 }  // namespace dogpark::content

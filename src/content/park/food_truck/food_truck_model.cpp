@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/park/park_facing.h"
 #include "content/park/park_map.h"
 #include "content/park/props/prop_kit.h"
 #include "content/park/props/prop_palette.h"
@@ -195,9 +196,11 @@ struct FoodTruckKit {
 
 std::shared_ptr<const FoodTruckKit> MakeKit() {
   auto kit = std::make_shared<FoodTruckKit>();
-  for (const LookPaint& look : kLooks) kit->bodies.push_back(TruckBody(look));
+  // Every truck stands turned by kTruckYaw (the table's Rotate) and never turns; the
+  // bubble over it faces the camera.
+  for (const LookPaint& look : kLooks) kit->bodies.push_back(SeenInThePark(*TruckBody(look), kTruckYaw));
   kit->wheel = BuildWheelMesh(kWheelRadius, 0.6f);
-  kit->bubble = BubbleMesh();
+  kit->bubble = SeenInThePark(*BubbleMesh(), ParkCameraYaw);
   kit->bubbleController = BubbleController();
   return kit;
 }

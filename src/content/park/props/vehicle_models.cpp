@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/park/park_facing.h"
 #include "content/park/props/prop_kit.h"
 #include "content/park/props/prop_palette.h"
 #include "engine/graphics/animation.h"
@@ -142,7 +143,8 @@ std::shared_ptr<const engine::AnimatorController> DeliveryCarController() {
 }
 
 void BuildDeliveryCarModel(SceneObject& root, std::shared_ptr<const engine::AnimatorController> drive) {
-  PropPart(root, "Body", {0, 0, 0}, VanBody());
+  // The van only ever drives along z, unturned, and its body only bobs.
+  PropPart(root, "Body", {0, 0, 0}, SeenInThePark(*VanBody()));
   Wheels(root, kVanWheelRadius, 0.9f, {kVanAxle, kVanTrack}, false);
   root.Add<engine::Animator>().SetController(std::move(drive));
 }

@@ -637,7 +637,7 @@ std::shared_ptr<const FlyingDiskFieldKit> MakeFlyingDiskFieldKit() {
   made->ground = SeenInThePark(*GroundMesh());
   made->lockSign = LockSignMesh();
   for (int band = 0; band < 5; ++band) {
-    made->dressing[static_cast<size_t>(band)] = DressingMesh(band);
+    made->dressing[static_cast<size_t>(band)] = SeenInThePark(*DressingMesh(band));
     for (int lane = 0; lane < kFlyingDiskLanes; ++lane)
       made->coaches[static_cast<size_t>(band)][static_cast<size_t>(lane)] =
           MakeCoachParts(CoachFor(lane, band));

@@ -1,6 +1,7 @@
 #include "content/park/training/training_signs.h"
 #include "content/park/park_map.h"
 
+#include "content/park/park_facing.h"
 #include "content/park/props/prop_kit.h"
 #include "content/park/props/prop_palette.h"
 #include "content/park/training/facility_kit.h"
@@ -87,7 +88,10 @@ SceneObject& Board(SceneObject& parent, const char* name, std::shared_ptr<const 
 
 }  // namespace
 
-NameBoards MakeNameBoards(glm::u8vec4 accent) { return {PlainBoard(), GrandBoard(accent)}; }
+// Every board stands turned to the camera, so only that side and the sunlit one are kept.
+NameBoards MakeNameBoards(glm::u8vec4 accent) {
+  return {SeenInThePark(*PlainBoard(), kFaceCameraYaw), SeenInThePark(*GrandBoard(accent), kFaceCameraYaw)};
+}
 
 std::vector<SceneObject*> BuildNameBoards(SceneObject& parent, const NameBoards& boards,
                                           const std::string& nameTextId) {
