@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <tuple>
 
+#include "content/park/food_truck/food_truck_model.h"
 #include "content/park/park_map.h"
+#include "data/tables/park_tables.h"
 #include "engine/core/runtime.h"
 #include "engine/engine.h"
 #include "engine/graphics/color.h"
@@ -47,3 +51,17 @@ TEST(ParkFacing, ATurnedMeshKeepsTheFacesSeenOrLitWhereItStands) {
 }
 
 }  // namespace
+
+TEST(ParkFacing, EveryFoodTruckStandsAtTheTurnItsBodyWasFilteredFor) {
+  std::ifstream in(std::string(DOGPARK_ASSET_DIR) + "/Table/FoodTruckTable.json", std::ios::binary);
+  ASSERT_TRUE(in);
+  std::stringstream text;
+  text << in.rdbuf();
+  const dogpark::FoodTruckTable trucks(text.str());
+  const glm::vec3 built = engine::Transform::FromEuler({0, kTruckYaw, 0}) * glm::vec3(0, 0, 1);
+  ASSERT_FALSE(trucks.GetListID().empty());
+  for (const std::string& id : trucks.GetListID()) {
+    const glm::vec3 stands = trucks.Rotate(id) * glm::vec3(0, 0, 1);
+    EXPECT_LT(glm::length(stands - built), 1e-4f) << id;
+  }
+}

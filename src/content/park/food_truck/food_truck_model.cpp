@@ -30,9 +30,6 @@ using shapes::Place;
 
 namespace {
 
-// The truck table turns every truck a quarter to the right (hatch towards +x); the bubble is
-// turned back by that much to face the camera.
-constexpr float kTruckYaw = 90.0f;
 constexpr float kLength = 8.0f;  // along x
 constexpr float kWidth = 4.4f;   // along z
 constexpr float kWheelRadius = 0.8f;
