@@ -6,9 +6,14 @@
 
 namespace engine {
 
-std::vector<Component*> EnlistedBase::Live() {
-  std::erase_if(items_, [](const auto& item) { return item.second.expired(); });
-  return Runtime::Current().InSceneOrder(items_);
+const std::vector<Component*>& EnlistedBase::Live() {
+  if (std::erase_if(items_, [](const auto& item) { return item.second.expired(); }) > 0) ordered_ = false;
+  if (!ordered_ || treeAt_ != SceneObject::TreeChanges()) {
+    live_ = Runtime::Current().InSceneOrder(items_);
+    treeAt_ = SceneObject::TreeChanges();
+    ordered_ = true;
+  }
+  return live_;
 }
 
 }  // namespace engine

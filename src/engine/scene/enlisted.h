@@ -2,6 +2,7 @@
 // Enlisted<T>: the components of one kind that enlisted themselves when they were made, so
 // that a look-up made many times a frame (the main camera, the colliders) need not walk the
 // whole scene. Found() gives exactly what Runtime::FindAll<T>() would, in the same order.
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -14,15 +15,23 @@ class Component;
 
 class EnlistedBase {
  public:
-  void Add(Component* c, std::weak_ptr<char> token) { items_.emplace_back(c, std::move(token)); }
+  void Add(Component* c, std::weak_ptr<char> token) {
+    items_.emplace_back(c, std::move(token));
+    ordered_ = false;
+  }
 
  protected:
   // Forgets the components that are gone; the live ones in active objects of the loaded
   // scenes, in scene order.
-  std::vector<Component*> Live();
+  const std::vector<Component*>& Live();
 
  private:
   std::vector<std::pair<Component*, std::weak_ptr<char>>> items_;
+  // The last answer, kept while no component went and the tree kept its order and activity:
+  // the triggers ask for it every step.
+  std::vector<Component*> live_;
+  uint64_t treeAt_ = 0;
+  bool ordered_ = false;
 };
 
 template <typename T>

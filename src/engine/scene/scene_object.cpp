@@ -28,14 +28,17 @@ void Component::SetEnabled(bool enabled) {
 
 namespace {
 size_t liveObjects = 0;
-}
+uint64_t treeChanges = 0;
+}  // namespace
 
 size_t SceneObject::LiveCount() { return liveObjects; }
+uint64_t SceneObject::TreeChanges() { return treeChanges; }
 
 SceneObject::SceneObject(std::string name) : transform_(*this), name_(std::move(name)) { ++liveObjects; }
 
 SceneObject::~SceneObject() {
   --liveObjects;
+  ++treeChanges;
   // Children first, then this object's components, each told it is going.
   while (!children_.empty()) {
     std::unique_ptr<SceneObject> child = std::move(children_.back());
@@ -50,6 +53,7 @@ SceneObject::~SceneObject() {
       Runtime::Guard("OnDisable", [c] { c->OnDisable(); });
     }
     c->destroyed_ = true;
+    ++treeChanges;
     if (c->awoken_) Runtime::Guard("OnDestroy", [c] { c->OnDestroy(); });
   }
   components_.clear();
@@ -87,10 +91,12 @@ void SceneObject::Destroy(Component* component) {
   if (!component || component->IsDestroying()) return;
   component->MarkDestroying();
   component->destroyed_ = true;
+  ++treeChanges;
   Runtime::Current().QueueDestroy(component);
 }
 
 std::unique_ptr<SceneObject> SceneObject::DetachFromParent() {
+  ++treeChanges;
   if (parent_) {
     auto& list = parent_->children_;
     auto it = std::find_if(list.begin(), list.end(), [this](auto& p) { return p.get() == this; });
@@ -115,6 +121,7 @@ void SceneObject::RefreshActiveInTree() {
   bool now = active_ && (!parent_ || parent_->activeInTree_);
   if (now == activeInTree_) return;  // what is below follows from this one alone
   activeInTree_ = now;
+  ++treeChanges;
   for (auto& c : children_) c->RefreshActiveInTree();
 }
 
@@ -197,6 +204,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     Scene* target = scene ? scene : &Runtime::Current().ActiveScene();
     target->AddRoot(std::move(self));
   }
+  transform_.MarkDirty();  // what it kept was made under the old parent
   if (worldPositionStays) {
     transform_.SetPosition(pos);
     transform_.SetRotation(rot);
@@ -226,6 +234,7 @@ void SceneObject::SetSiblingIndex(int index) {
   int from = SiblingIndex();
   int to = std::clamp(index, 0, static_cast<int>(list->size()) - 1);
   if (from == to) return;
+  ++treeChanges;
   auto item = std::move((*list)[from]);
   list->erase(list->begin() + from);
   list->insert(list->begin() + to, std::move(item));

@@ -2,6 +2,7 @@
 // A node of a scene: a name, a layer, an active flag, a transform, components, children.
 // Parents own their children; scenes own their roots. Destroy is deferred to the end of
 // the frame, but Ref<T> tests false at once.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,6 +28,9 @@ class SceneObject : public Object {
   ~SceneObject() override;
   // Scene objects alive in the process, for leak checks in long runs.
   static size_t LiveCount();
+  // Counts the changes anywhere to what decides the scene order of components and whether
+  // they are live: moves in the tree, activity, destroyed components.
+  static uint64_t TreeChanges();
 
   const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }

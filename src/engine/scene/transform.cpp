@@ -29,6 +29,29 @@ bool SameBits(const T& a, const T& b) {
 void Transform::MarkDirty() {
   moved_ = true;
   ++movesEver;
+  ForgetWorld();
+}
+
+void Transform::ForgetWorld() {
+  if (!worldKept_) return;
+  worldKept_ = false;
+  SceneObject& o = owner_;
+  for (size_t i = 0, n = o.ChildCount(); i < n; ++i) o.Child(i)->GetTransform().ForgetWorld();
+}
+
+// The same sums as the walk to the root, so a kept value has the walk's very bits.
+void Transform::KeepWorld() const {
+  if (const Transform* parent = Parent()) {
+    if (!parent->worldKept_) parent->KeepWorld();
+    worldRotation_ = parent->worldRotation_ * localRotation_;
+    worldScale_ = parent->worldScale_ * localScale_;
+    worldPosition_ = parent->TransformPoint(localPosition_);
+  } else {
+    worldRotation_ = localRotation_;
+    worldScale_ = localScale_;
+    worldPosition_ = localPosition_;
+  }
+  worldKept_ = true;
 }
 
 // Writing the value a transform already holds is not a move: a dog that already faces its
@@ -68,9 +91,8 @@ const glm::mat4& Transform::LocalToWorld() const {
 }
 
 glm::vec3 Transform::Position() const {
-  Transform* parent = Parent();
-  if (!parent) return localPosition_;
-  return parent->TransformPoint(localPosition_);
+  if (!worldKept_) KeepWorld();
+  return worldPosition_;
 }
 
 glm::vec3 Transform::TransformPoint(glm::vec3 local) const {
@@ -87,13 +109,13 @@ glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const {
 }
 
 glm::quat Transform::Rotation() const {
-  Transform* parent = Parent();
-  return parent ? parent->Rotation() * localRotation_ : localRotation_;
+  if (!worldKept_) KeepWorld();
+  return worldRotation_;
 }
 
 glm::vec3 Transform::LossyScale() const {
-  Transform* parent = Parent();
-  return parent ? parent->LossyScale() * localScale_ : localScale_;
+  if (!worldKept_) KeepWorld();
+  return worldScale_;
 }
 
 void Transform::SetPosition(glm::vec3 world) {

@@ -53,7 +53,8 @@ class Transform {
   // Rotation that turns +z to forward with the given up.
   static glm::quat LookRotation(glm::vec3 forward, glm::vec3 up = {0, 1, 0});
 
-  // Marks this transform as moved; what is below it notices when its matrix is next read.
+  // Marks this transform as moved; what is below it notices when its matrix is next read,
+  // and forgets its world position, rotation and scale at once.
   void MarkDirty();
 
  private:
@@ -61,6 +62,13 @@ class Transform {
   glm::vec3 localPosition_{0};
   glm::quat localRotation_{1, 0, 0, 0};
   glm::vec3 localScale_{1};
+  // World position, rotation and scale as the walk up the tree makes them, kept until this or
+  // anything above it moves: a step reads each walking dog's several times. Forgetting goes
+  // down only through what is kept, since nothing is kept below what is not.
+  mutable bool worldKept_ = false;
+  mutable glm::quat worldRotation_{1, 0, 0, 0};
+  mutable glm::vec3 worldPosition_{0};
+  mutable glm::vec3 worldScale_{1};
   // The world matrix is checked against its parent's when read, not pushed down the tree
   // when set: a moving dog would otherwise touch every bone of its rig each step. The matrix
   // comes last, so that a walk up the tree finds the local values in the owner's first lines.
@@ -69,6 +77,9 @@ class Transform {
   mutable uint64_t parentStamp_ = 0;  // the parent's worldStamp_ that world_ was made from
   mutable uint64_t checkedAt_ = 0;    // the count of moves anywhere when world_ was last checked
   mutable glm::mat4 world_{1};
+
+  void KeepWorld() const;
+  void ForgetWorld();
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 //   cameras have moved the camera, the canvases' world placement (PlaceCanvases).
 //   Draw phase: one overlay contributor that draws the canvases back to front (BuildOverlay).
 // Hit tests for the event system go through RaycastAll.
+#include <span>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -49,6 +50,8 @@ class CanvasSystem {
   void BuildOverlay(DrawList& list) const;
   // Graphics under the screen position that take pointer hits, topmost first.
   std::vector<UiHit> RaycastAll(glm::vec2 screen) const;
+  // The same for several positions in one walk: one list per position, in their order.
+  std::vector<std::vector<UiHit>> RaycastAll(std::span<const glm::vec2> screens) const;
   // Enabled graphics of the shown canvases that are not wholly clipped or transparent, in
   // draw order. They may still be covered by others or lie off screen.
   std::vector<UiVisible> VisibleGraphics() const;

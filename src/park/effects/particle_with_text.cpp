@@ -1,6 +1,7 @@
 #include "park/effects/particle_with_text.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/graphics/animation.h"
 #include "engine/graphics/sprite_renderer.h"
@@ -118,10 +119,16 @@ void ParticleWithText::FindCover() {
   const engine::Transform& self = GetTransform();
   const glm::vec3 right = ScreenRight(self) * (widthUnits_ / 2), up = ScreenUp(self) * (RiseEm * text->size);
   const glm::vec3 start = self.Position();
-  // The corners and middle of the band the text sweeps through.
-  for (glm::vec3 at : {start - right, start + right, start + up - right, start + up, start + up + right}) {
-    const glm::vec3 p = camera->WorldToScreenPoint(at);
-    for (const engine::UiHit& hit : canvases->RaycastAll({p.x, p.y})) {
+  // The corners and middle of the band the text sweeps through, in one walk of the interface.
+  std::array<glm::vec2, 5> points;
+  const glm::vec3 corners[] = {start - right, start + right, start + up - right, start + up,
+                               start + up + right};
+  for (size_t i = 0; i < points.size(); ++i) {
+    const glm::vec3 p = camera->WorldToScreenPoint(corners[i]);
+    points[i] = {p.x, p.y};
+  }
+  for (const std::vector<engine::UiHit>& hits : canvases->RaycastAll(points)) {
+    for (const engine::UiHit& hit : hits) {
       const engine::RectTransform* rect = hit.object->Get<engine::RectTransform>();
       if (!rect) continue;
       const engine::UiRect box = rect->ScreenRect();

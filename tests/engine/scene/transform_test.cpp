@@ -1,7 +1,9 @@
-// World matrices are cached and checked against the parent's when read: a move anywhere up
-// the chain must show in the next read, however the reads and moves interleave.
+// World matrices are cached and checked against the parent's when read, and world position,
+// rotation and scale are kept until something up the chain moves: a move anywhere up the
+// chain must show in the next read, bit for bit, however the reads and moves interleave.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -20,6 +22,31 @@ glm::mat4 FromScratch(const Transform& t) {
   glm::mat4 local = glm::translate(glm::mat4(1), t.LocalPosition()) * glm::mat4_cast(t.LocalRotation()) *
                     glm::scale(glm::mat4(1), t.LocalScale());
   return t.Parent() ? FromScratch(*t.Parent()) * local : local;
+}
+
+// The walk to the root, with nothing kept.
+glm::vec3 PointFromScratch(const Transform& t, glm::vec3 p) {
+  p = t.LocalPosition() + t.LocalRotation() * (t.LocalScale() * p);
+  return t.Parent() ? PointFromScratch(*t.Parent(), p) : p;
+}
+glm::quat RotationFromScratch(const Transform& t) {
+  return t.Parent() ? RotationFromScratch(*t.Parent()) * t.LocalRotation() : t.LocalRotation();
+}
+glm::vec3 ScaleFromScratch(const Transform& t) {
+  return t.Parent() ? ScaleFromScratch(*t.Parent()) * t.LocalScale() : t.LocalScale();
+}
+
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+void ExpectAsFromScratch(const Transform& t) {
+  EXPECT_EQ(t.LocalToWorld(), FromScratch(t));
+  glm::vec3 at = t.Parent() ? PointFromScratch(*t.Parent(), t.LocalPosition()) : t.LocalPosition();
+  EXPECT_TRUE(SameBits(t.Position(), at));
+  EXPECT_TRUE(SameBits(t.Rotation(), RotationFromScratch(t)));
+  EXPECT_TRUE(SameBits(t.LossyScale(), ScaleFromScratch(t)));
 }
 
 struct Chain {
@@ -53,6 +80,7 @@ TEST(TransformCache, AReadAfterAnyMoveUpTheChainSeesIt) {
        [](Chain& c) {
          c.top.GetTransform().SetLocalPosition({-5, 0, 1});
          (void)c.middle.GetTransform().LocalToWorld();
+         (void)c.middle.GetTransform().Rotation();
        }},
       {"the top moves and a sibling is read first",
        [](Chain& c) {
@@ -63,6 +91,16 @@ TEST(TransformCache, AReadAfterAnyMoveUpTheChainSeesIt) {
        [](Chain& c) {
          c.elsewhere.GetTransform().SetLocalPosition({0, 7, 0});
          c.leaf.SetParent(&c.elsewhere, false);
+       }},
+      {"the middle goes under another parent where it stands",
+       [](Chain& c) {
+         c.elsewhere.GetTransform().SetLocalEuler({0, 90, 0});
+         c.middle.SetParent(&c.elsewhere, true);
+       }},
+      {"the leaf goes to the root and the old parent turns",
+       [](Chain& c) {
+         c.leaf.SetParent(nullptr, false);
+         c.middle.GetTransform().SetLocalEuler({30, 0, 0});
        }},
       {"the top moves away and back",
        [](Chain& c) {
@@ -82,11 +120,14 @@ TEST(TransformCache, AReadAfterAnyMoveUpTheChainSeesIt) {
     Chain c;
     c.top.GetTransform().SetLocalPosition({1, 2, 3});
     c.middle.GetTransform().SetLocalPosition({0, 1, 0});
+    c.middle.GetTransform().SetLocalEuler({0, -30, 0});
+    c.middle.GetTransform().SetLocalScale({1, 0.5f, 1});
     c.leaf.GetTransform().SetLocalPosition({0.5f, 0, 0});
-    EXPECT_EQ(c.leaf.GetTransform().LocalToWorld(), FromScratch(c.leaf.GetTransform()));
+    ExpectAsFromScratch(c.leaf.GetTransform());
     k.change(c);
-    EXPECT_EQ(c.leaf.GetTransform().LocalToWorld(), FromScratch(c.leaf.GetTransform()));
-    EXPECT_EQ(c.sibling.GetTransform().LocalToWorld(), FromScratch(c.sibling.GetTransform()));
+    ExpectAsFromScratch(c.leaf.GetTransform());
+    ExpectAsFromScratch(c.sibling.GetTransform());
+    ExpectAsFromScratch(c.middle.GetTransform());
   }
 }
 

@@ -187,6 +187,18 @@ TEST_F(EventSystemTest, TopmostHitFollowsSortOrderGroupsAndSwitches) {
   ASSERT_EQ(all.size(), 3u);
   EXPECT_EQ(all[1].object->Name(), "Over");
   EXPECT_EQ(all[2].object->Name(), "Under");
+  // Several positions in one walk find what each finds alone.
+  const CanvasSystem& canvases = rt.Service<CanvasSystem>();
+  const glm::vec2 points[] = {Centre(), Centre() + glm::vec2(45, 45), Centre() + glm::vec2(300, 0), Centre()};
+  auto each = canvases.RaycastAll(points);
+  ASSERT_EQ(each.size(), 4u);
+  for (size_t i = 0; i < 4; ++i) {
+    auto alone = canvases.RaycastAll(points[i]);
+    ASSERT_EQ(each[i].size(), alone.size()) << i;
+    for (size_t j = 0; j < alone.size(); ++j) EXPECT_EQ(each[i][j].object, alone[j].object) << i;
+  }
+  EXPECT_EQ(each[0].size(), 3u);
+  EXPECT_EQ(each[2].size(), 0u);
 }
 
 TEST_F(EventSystemTest, WorldObjectsTakeTapsThroughTheCameraWithTheLayerMask) {
