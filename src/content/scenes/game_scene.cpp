@@ -89,7 +89,9 @@ void BuildGameScene(engine::Scene&) {
   // The park's own objects; it stays at the origin, unturned. The terrain's decorations are
   // shown and hidden by the training park.
   engine::SceneObject& park = engine::SceneObject::Create("Park");
-  const ParkTerrains terrains = BuildTerrains(engine::SceneObject::Create("Terrain", &park));
+  PlayerDataSystem& save = PlayerDataSystem::Instance();
+  const ParkTerrains terrains = BuildTerrains(engine::SceneObject::Create("Terrain", &park),
+                                              save.IsLoaded() ? save.GetRenovateTimes() : 0);
   BuildTrainingPark(park, game, terrains.Decorations);
   auto& renovate = engine::SceneObject::Create("RenovateSystem", &root).Add<RenovateSystem>();
   renovate.ObjectTerrain_Level1 = terrains.ObjectTerrain_Level1;

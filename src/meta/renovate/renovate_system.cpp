@@ -11,6 +11,7 @@
 #include "meta/offers/bonus_dog_system.h"
 #include "meta/offers/skip_systems.h"
 #include "meta/offers/sponsor_system.h"
+#include "meta/renovate/renovate_map.h"
 #include "park/dog/dog_cloner.h"
 #include "park/dog/dog_manager.h"
 #include "park/food_truck/food_truck_manager.h"
@@ -98,19 +99,12 @@ void RenovateSystem::SetSaveData() {
 }
 
 void RenovateSystem::ChangeMap() {
-  const int times = PlayerDataSystem::Instance().GetRenovateTimes();
-  if (times == 1) {
-    Show(ObjectTerrain_Level1, false);
-    Show(ObjectTerrain_Level2, true);
-    Show(ObjectGate_Level2, true);
-    Show(ObjectGate_Level3, false);
-  } else if (times >= 2) {
-    Show(ObjectTerrain_Level1, false);
-    Show(ObjectTerrain_Level2, false);
-    Show(ObjectTerrain_Level3, true);
-    Show(ObjectGate_Level2, true);
-    Show(ObjectGate_Level3, true);
-  }
+  const RenovateMap m = RenovateMapAfter(PlayerDataSystem::Instance().GetRenovateTimes());
+  Show(ObjectTerrain_Level1, m.Terrain_Level1);
+  Show(ObjectTerrain_Level2, m.Terrain_Level2);
+  Show(ObjectTerrain_Level3, m.Terrain_Level3);
+  Show(ObjectGate_Level2, m.Gate_Level2);
+  Show(ObjectGate_Level3, m.Gate_Level3);
 }
 
 void RenovateSystem::ClearDog() { DogManager::Instance().ClearAllDog(); }

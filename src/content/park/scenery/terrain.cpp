@@ -18,6 +18,7 @@
 #include "engine/graphics/graphics.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
+#include "meta/renovate/renovate_map.h"
 
 namespace dogpark::content {
 using engine::SceneObject;
@@ -79,13 +80,14 @@ void MergeWhenShown(SceneObject& object, Dresser d, std::function<void()> then =
 // count as always in view; and made last, so they are drawn last and only where nothing
 // covers them.
 SceneObject& Terrain(SceneObject& parent, const char* name, const SceneryKit& kit, const ResortKit& extra,
-                     TerrainStyle style, const std::function<void(const Dresser&)>& dressOver = {}) {
+                     TerrainStyle style, bool shown,
+                     const std::function<void(const Dresser&)>& dressOver = {}) {
   SceneObject& terrain = SceneObject::Create(name, &parent);
   Dresser d(SceneObject::Create("Scenery", &terrain));
   BuildWorld(d, kit, extra, style);
   BuildParkPlanting(d, kit, extra, style);
   if (dressOver) dressOver(d);
-  terrain.SetActive(style == TerrainStyle::Meadow);
+  terrain.SetActive(shown);
   MergeWhenShown(terrain, d, [&terrain, style] {
     Dresser land(SceneObject::Create("Land", &terrain));
     BuildLand(land, style);
@@ -94,18 +96,19 @@ SceneObject& Terrain(SceneObject& parent, const char* name, const SceneryKit& ki
 }
 
 SceneObject& GateArea(SceneObject& parent, const char* name, const SceneryKit& kit, const ResortKit& extra,
-                      int level) {
+                      int level, bool shown) {
   SceneObject& area = SceneObject::Create(name, &parent);
   Dresser d(SceneObject::Create("Scenery", &area));
   BuildGateArea(d, kit, extra, level);
-  area.SetActive(false);
+  area.SetActive(shown);
   MergeWhenShown(area, d);
   return area;
 }
 
 }  // namespace
 
-ParkTerrains BuildTerrains(SceneObject& parent) {
+ParkTerrains BuildTerrains(SceneObject& parent, int renovations) {
+  const RenovateMap shown = RenovateMapAfter(renovations);
   const SceneryKit kit;
   const ResortKit extra;
   Dresser d(SceneObject::Create("Scenery", &parent));
@@ -122,9 +125,11 @@ ParkTerrains BuildTerrains(SceneObject& parent) {
     decorations.Roads.push_back(&Decoration(parent, "Road" + n, kit, i, BuildRoadPiece, i == 0));
     decorations.Trees.push_back(&Decoration(parent, "Tree" + n, kit, i, BuildTreeGroup, i > 0));
   }
-  out.ObjectTerrain_Level1 = &Terrain(parent, "ObjectTerrain_Level1", kit, extra, TerrainStyle::Meadow);
-  out.ObjectTerrain_Level2 = &Terrain(parent, "ObjectTerrain_Level2", kit, extra, TerrainStyle::GardenTown);
-  out.ObjectGate_Level2 = &GateArea(parent, "ObjectGate_Level2", kit, extra, 2);
+  out.ObjectTerrain_Level1 =
+      &Terrain(parent, "ObjectTerrain_Level1", kit, extra, TerrainStyle::Meadow, shown.Terrain_Level1);
+  out.ObjectTerrain_Level2 =
+      &Terrain(parent, "ObjectTerrain_Level2", kit, extra, TerrainStyle::GardenTown, shown.Terrain_Level2);
+  out.ObjectGate_Level2 = &GateArea(parent, "ObjectGate_Level2", kit, extra, 2, shown.Gate_Level2);
   // The later renovations keep the resort and dress it over, each in its own way.
   SceneObject& looks = SceneObject::Create("ObjectTerrain_Renovations", &parent);
   RenovationLook& look = looks.Add<RenovationLook>();
@@ -133,17 +138,18 @@ ParkTerrains BuildTerrains(SceneObject& parent) {
                                                           {4, RenovationDressing::Festival},
                                                           {5, RenovationDressing::RoyalPalace}};
   out.ObjectTerrain_Level3 =
-      &Terrain(parent, "ObjectTerrain_Level3", kit, extra, TerrainStyle::Seaside, [&](const Dresser& resort) {
-        for (const auto& [count, which] : dressings) {
-          SceneObject& group = SceneObject::Create("Renovation" + std::to_string(count), &looks);
-          Dresser over(SceneObject::Create("Scenery", &group));
-          BuildRenovationDressing(over, resort, kit, extra, which);
-          MergeAll(over);
-          group.SetActive(false);
-          look.Dressings[size_t(count)] = &group;
-        }
-      });
-  out.ObjectGate_Level3 = &GateArea(parent, "ObjectGate_Level3", kit, extra, 3);
+      &Terrain(parent, "ObjectTerrain_Level3", kit, extra, TerrainStyle::Seaside, shown.Terrain_Level3,
+               [&](const Dresser& resort) {
+                 for (const auto& [count, which] : dressings) {
+                   SceneObject& group = SceneObject::Create("Renovation" + std::to_string(count), &looks);
+                   Dresser over(SceneObject::Create("Scenery", &group));
+                   BuildRenovationDressing(over, resort, kit, extra, which);
+                   group.SetActive(false);
+                   MergeWhenShown(group, over);
+                   look.Dressings[size_t(count)] = &group;
+                 }
+               });
+  out.ObjectGate_Level3 = &GateArea(parent, "ObjectGate_Level3", kit, extra, 3, shown.Gate_Level3);
   return out;
 }
 

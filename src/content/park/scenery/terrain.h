@@ -20,8 +20,7 @@ class SceneObject;
 namespace dogpark::content {
 class RenovationLook;
 
-// The objects the renovation switches, named as the scene holds them; as built only the
-// first terrain shows.
+// The objects the renovation switches, named as the scene holds them.
 struct ParkTerrains {
   engine::SceneObject* ObjectTerrain_Level1 = nullptr;
   engine::SceneObject* ObjectTerrain_Level2 = nullptr;
@@ -34,9 +33,10 @@ struct ParkTerrains {
   ParkDecorations Decorations;
 };
 
-// Builds the terrains under parent. The decorations start as the training park shows them
-// for a new park: the first fence line, the first road piece, and every tree group but the
-// first.
-ParkTerrains BuildTerrains(engine::SceneObject& parent);
+// Builds the terrains under parent, showing those of the given renovation count, so that a
+// hidden terrain is never merged only to be hidden. The decorations start as the training
+// park shows them for a new park: the first fence line, the first road piece, and every tree
+// group but the first.
+ParkTerrains BuildTerrains(engine::SceneObject& parent, int renovations = 0);
 
 }  // namespace dogpark::content

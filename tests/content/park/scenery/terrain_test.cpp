@@ -18,6 +18,7 @@
 #include "engine/engine.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
+#include "meta/renovate/renovate_map.h"
 
 namespace dogpark::content {
 namespace {
@@ -251,6 +252,36 @@ TEST(TerrainMerging, AHiddenTerrainIsMergedWhenItFirstShows) {
   later.SetActive(false);
   later.SetActive(true);
   EXPECT_EQ(merged(later), batches) << "merged once";
+}
+
+// A park built after renovations shows their terrain from the start, and merges only what
+// shows: a terrain hidden at once would hold its merged meshes for nothing.
+TEST(TerrainMerging, AParkBuiltAfterRenovationsMergesOnlyWhatShows) {
+  auto merged = [](const SceneObject& object) {
+    const SceneObject* scenery = object.Find("Scenery");
+    int batches = 0;
+    for (size_t i = 0; i < scenery->ChildCount(); ++i)
+      batches += scenery->Child(i)->Name().rfind("StaticBatch", 0) == 0;
+    return batches;
+  };
+  for (const int renovations : {1, 5}) {
+    SCOPED_TRACE(renovations);
+    engine::Runtime runtime;
+    engine::InstallEngine(runtime);
+    ParkTerrains t = BuildTerrains(SceneObject::Create("Terrain"), renovations);
+    const RenovateMap m = RenovateMapAfter(renovations);
+    const std::pair<SceneObject*, bool> objects[] = {{t.ObjectTerrain_Level1, m.Terrain_Level1},
+                                                     {t.ObjectTerrain_Level2, m.Terrain_Level2},
+                                                     {t.ObjectGate_Level2, m.Gate_Level2},
+                                                     {t.ObjectTerrain_Level3, m.Terrain_Level3},
+                                                     {t.ObjectGate_Level3, m.Gate_Level3}};
+    for (const auto& [object, shown] : objects) {
+      EXPECT_EQ(object->ActiveInHierarchy(), shown) << object->Name();
+      EXPECT_EQ(merged(*object) > 0, shown) << object->Name();
+    }
+    for (SceneObject* over : t.Look->Dressings)
+      if (over) EXPECT_EQ(merged(*over), 0) << over->Name() << " is merged when it first shows";
+  }
 }
 
 TEST_F(TerrainTest, DecorationsAreSixOfEachAndStartAsForANewPark) {
