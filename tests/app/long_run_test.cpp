@@ -123,8 +123,9 @@ TEST(LongRun, WhatIsAliveLevelsOffOverRenovations) {
       samples.push_back(Stretch(game, 30, renovate));
       Print((i + 1) * 30, samples.back());
     }
-    if (stretches > 9)
+    if (stretches > 9) {
       EXPECT_FALSE(RenovationLeft(game)) << "the renovation stretches end before the table's last";
+    }
     // Level: the last quarter stays within a little of what the second quarter reached.
     auto most = [&](const char* name, size_t from, size_t to) {
       double m = 0;

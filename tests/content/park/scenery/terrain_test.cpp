@@ -280,7 +280,9 @@ TEST(TerrainMerging, AParkBuiltAfterRenovationsMergesOnlyWhatShows) {
       EXPECT_EQ(merged(*object) > 0, shown) << object->Name();
     }
     for (SceneObject* over : t.Look->Dressings)
-      if (over) EXPECT_EQ(merged(*over), 0) << over->Name() << " is merged when it first shows";
+      if (over) {
+        EXPECT_EQ(merged(*over), 0) << over->Name() << " is merged when it first shows";
+      }
   }
 }
 
