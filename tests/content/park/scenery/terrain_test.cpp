@@ -226,6 +226,15 @@ TEST_F(TerrainTest, TheFiveObjectsTheRenovationSwitchesAreNamedAndShowTheFirstTe
   }
 }
 
+// The merged meshes under an object's scenery: none until it has been merged.
+int MergedBatches(const SceneObject& object) {
+  const SceneObject* scenery = object.Find("Scenery");
+  int batches = 0;
+  for (size_t i = 0; i < scenery->ChildCount(); ++i)
+    batches += scenery->Child(i)->Name().rfind("StaticBatch", 0) == 0;
+  return batches;
+}
+
 // A terrain built hidden holds only its pieces until it first shows: then it is merged and
 // gets its land, as one built shown has from the start.
 TEST(TerrainMerging, AHiddenTerrainIsMergedWhenItFirstShows) {
@@ -233,37 +242,23 @@ TEST(TerrainMerging, AHiddenTerrainIsMergedWhenItFirstShows) {
   engine::InstallEngine(runtime);
   SceneObject& root = SceneObject::Create("Terrain");
   ParkTerrains terrains = BuildTerrains(root);
-  auto merged = [](const SceneObject& terrain) {
-    const SceneObject* scenery = terrain.Find("Scenery");
-    int batches = 0;
-    for (size_t i = 0; i < scenery->ChildCount(); ++i)
-      batches += scenery->Child(i)->Name().rfind("StaticBatch", 0) == 0;
-    return batches;
-  };
-  EXPECT_GT(merged(*terrains.ObjectTerrain_Level1), 0);
+  EXPECT_GT(MergedBatches(*terrains.ObjectTerrain_Level1), 0);
   EXPECT_NE(terrains.ObjectTerrain_Level1->Find("Land"), nullptr);
   SceneObject& later = *terrains.ObjectTerrain_Level2;
-  EXPECT_EQ(merged(later), 0);
+  EXPECT_EQ(MergedBatches(later), 0);
   EXPECT_EQ(later.Find("Land"), nullptr);
   later.SetActive(true);
-  const int batches = merged(later);
+  const int batches = MergedBatches(later);
   EXPECT_GT(batches, 0);
   EXPECT_NE(later.Find("Land"), nullptr);
   later.SetActive(false);
   later.SetActive(true);
-  EXPECT_EQ(merged(later), batches) << "merged once";
+  EXPECT_EQ(MergedBatches(later), batches) << "merged once";
 }
 
 // A park built after renovations shows their terrain from the start, and merges only what
 // shows: a terrain hidden at once would hold its merged meshes for nothing.
 TEST(TerrainMerging, AParkBuiltAfterRenovationsMergesOnlyWhatShows) {
-  auto merged = [](const SceneObject& object) {
-    const SceneObject* scenery = object.Find("Scenery");
-    int batches = 0;
-    for (size_t i = 0; i < scenery->ChildCount(); ++i)
-      batches += scenery->Child(i)->Name().rfind("StaticBatch", 0) == 0;
-    return batches;
-  };
   for (const int renovations : {1, 5}) {
     SCOPED_TRACE(renovations);
     engine::Runtime runtime;
@@ -277,11 +272,11 @@ TEST(TerrainMerging, AParkBuiltAfterRenovationsMergesOnlyWhatShows) {
                                                      {t.ObjectGate_Level3, m.Gate_Level3}};
     for (const auto& [object, shown] : objects) {
       EXPECT_EQ(object->ActiveInHierarchy(), shown) << object->Name();
-      EXPECT_EQ(merged(*object) > 0, shown) << object->Name();
+      EXPECT_EQ(MergedBatches(*object) > 0, shown) << object->Name();
     }
     for (SceneObject* over : t.Look->Dressings)
       if (over) {
-        EXPECT_EQ(merged(*over), 0) << over->Name() << " is merged when it first shows";
+        EXPECT_EQ(MergedBatches(*over), 0) << over->Name() << " is merged when it first shows";
       }
   }
 }
