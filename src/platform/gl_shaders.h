@@ -81,22 +81,16 @@ uniform vec2 uShadowTexel;
 out vec4 fragColor;
 
 #ifdef LIT
-// 3x3 taps of the hardware's 2x2 comparison: a soft edge about two texels wide. Four
-// corner taps first: where they agree (most of the ground) the answer is already known;
-// elsewhere the other five join them.
+// Four taps of the hardware's 2x2 comparison, a texel off each way: a soft edge about two
+// texels wide. The software rasteriser runs both sides of every branch, so each further
+// tap would cost on every lit pixel, however rarely it mattered.
 float Sunlit(vec3 p) {
   if (uShadowsOn < 0.5 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   vec2 t = uShadowTexel;
-  float corners = texture(uShadowMap, vec3(p.xy + vec2(-t.x, -t.y), p.z)) +
-                  texture(uShadowMap, vec3(p.xy + vec2(t.x, -t.y), p.z)) +
-                  texture(uShadowMap, vec3(p.xy + vec2(-t.x, t.y), p.z)) +
-                  texture(uShadowMap, vec3(p.xy + vec2(t.x, t.y), p.z));
-  if (corners < 0.001 || corners > 3.999) return corners * 0.25;
-  float cross = texture(uShadowMap, vec3(p.xy + vec2(0.0, -t.y), p.z)) +
-                texture(uShadowMap, vec3(p.xy + vec2(-t.x, 0.0), p.z)) + texture(uShadowMap, p) +
-                texture(uShadowMap, vec3(p.xy + vec2(t.x, 0.0), p.z)) +
-                texture(uShadowMap, vec3(p.xy + vec2(0.0, t.y), p.z));
-  return (corners + cross) / 9.0;
+  return 0.25 * (texture(uShadowMap, vec3(p.xy + vec2(-t.x, -t.y), p.z)) +
+                 texture(uShadowMap, vec3(p.xy + vec2(t.x, -t.y), p.z)) +
+                 texture(uShadowMap, vec3(p.xy + vec2(-t.x, t.y), p.z)) +
+                 texture(uShadowMap, vec3(p.xy + vec2(t.x, t.y), p.z)));
 }
 #endif
 
