@@ -66,9 +66,6 @@ SurfacePoint TorsoSurface(const DogLook& look, float u, float aroundDegrees) {
   return {p, glm::normalize(glm::vec3(0, std::cos(a) / H, std::sin(a) / W))};
 }
 
-// Sides and rings for the level of detail.
-int Pick(DogDetail detail, int near, int far) { return detail == DogDetail::Far ? far : near; }
-
 }  // namespace
 
 std::shared_ptr<Mesh> BuildTorsoMesh(const DogLook& look, DogDetail detail) {
@@ -82,7 +79,8 @@ std::shared_ptr<Mesh> BuildTorsoMesh(const DogLook& look, DogDetail detail) {
   // The lathe's axis (y) turned to run from rump to chest along +x; its radius scaled to
   // the depth (which the turn maps onto y) and the width (z).
   glm::mat4 along = Place({0, cy, 0}, {0, 0, look.backSlope}) * Place({-L / 2, 0, 0}, {0, 0, -90}, {H, 1, W});
-  Add(*mesh, Lathe{profile, Pick(detail, 9, 6)}, look.coat, along);
+  // Five sides at a distance: four would read as a box.
+  Add(*mesh, Lathe{profile, detail == DogDetail::Distant ? 5 : DetailSides(detail, 9, 6)}, look.coat, along);
 
   const float half = kTorsoFullness * H;
   PaintVertices(*mesh, 0, [&](glm::vec3 p) -> std::optional<glm::u8vec4> {
@@ -102,7 +100,7 @@ std::shared_ptr<Mesh> BuildTorsoMesh(const DogLook& look, DogDetail detail) {
       SurfacePoint at = TorsoSurface(look, spot.x, spot.y);
       float size = 0.1f * H * (1.0f + 0.3f * std::sin(spot.x * 17));
       // A flat disc just proud of the coat.
-      Add(*mesh, Disc{size, Pick(detail, 6, 4)}, look.marking,
+      Add(*mesh, Disc{size, DetailSides(detail, 6, 4)}, look.marking,
           Place(at.position + at.normal * 0.012f, EulerFacing(at.normal)) *
               Place({0, 0, 0}, {90, 0, 0}, {1, 1, 0.8f}));
     }
@@ -112,7 +110,8 @@ std::shared_ptr<Mesh> BuildTorsoMesh(const DogLook& look, DogDetail detail) {
     glm::u8vec4 fur = look.Has(kChestBlaze) ? look.light : Shade(look.coat, 0.08f);
     float f = 0.8f + 0.5f * look.fluff;
     Add(*mesh,
-        Sphere{glm::vec3(0.16f * L + 0.1f, 0.44f * H, 0.5f * W) * f, Pick(detail, 7, 5), Pick(detail, 3, 2)},
+        Sphere{glm::vec3(0.16f * L + 0.1f, 0.44f * H, 0.5f * W) * f, DetailSides(detail, 7, 5),
+               DetailSides(detail, 3, 2)},
         fur, Place(rig.neck + glm::vec3(-0.06f, -0.2f * H, 0), {0, 0, -30}));
   }
 
@@ -128,7 +127,7 @@ std::shared_ptr<Mesh> BuildTorsoMesh(const DogLook& look, DogDetail detail) {
   std::vector<glm::vec2> ring = {{1 - lip / ry, 0}, {1, band / 2}, {1 - lip / ry, band}};
   glm::vec3 collarAt(-L / 2 + collarU * L + 0.02f, cy + 0.12f * H, 0);
   glm::mat4 collar = Place(collarAt, {0, 0, -42}) * Place({0, -band / 2, 0}, {0, 0, 0}, {ry, 1, rz});
-  Add(*mesh, Lathe{ring, Pick(detail, 8, 6), 50}, look.collar, collar);
+  Add(*mesh, Lathe{ring, DetailSides(detail, 8, 6), 50}, look.collar, collar);
   // The tag hangs at the front, below the chin (too small to see from afar).
   glm::vec3 tagAt = glm::vec3(collar * glm::vec4(1.05f, band / 2, 0, 1)) + glm::vec3(0, -0.06f, 0);
   if (detail == DogDetail::Near)
@@ -154,7 +153,7 @@ std::shared_ptr<Mesh> BuildLegMesh(const DogLook& look, bool front, DogDetail de
   else
     profile.push_back({t, -h + 0.3f * h});
   profile.push_back({top, 0.05f});
-  Add(*mesh, Lathe{profile, Pick(detail, 5, 4)}, front ? look.coat : Shade(look.coat, -0.04f));
+  Add(*mesh, Lathe{profile, DetailSides(detail, 5, 4)}, front ? look.coat : Shade(look.coat, -0.04f));
   // Paws point forward a little.
   for (Vertex& v : mesh->vertices)
     if (v.position.y < -h + 0.12f) v.position.x += 0.3f * t;
@@ -164,8 +163,8 @@ std::shared_ptr<Mesh> BuildLegMesh(const DogLook& look, bool front, DogDetail de
     return std::nullopt;
   });
   if (look.topKnot)
-    Add(*mesh, Sphere{glm::vec3(2.1f * t, 1.7f * t, 2.1f * t), Pick(detail, 5, 4), 2}, Shade(look.coat, 0.1f),
-        Place({0.05f * t, -h + 0.22f * h, 0}));
+    Add(*mesh, Sphere{glm::vec3(2.1f * t, 1.7f * t, 2.1f * t), DetailSides(detail, 5, 4), 2},
+        Shade(look.coat, 0.1f), Place({0.05f * t, -h + 0.22f * h, 0}));
   ScaleMesh(*mesh, look.scale);
   return mesh;
 }
@@ -178,31 +177,32 @@ std::shared_ptr<Mesh> BuildTailMesh(const DogLook& look, DogDetail detail) {
   switch (look.tail) {
     case TailShape::Straight: {
       std::vector<glm::vec2> p = {{0.1f, 0.0f}, {0.08f, 0.36f * k}, {0.045f, 0.64f * k}, {0, 0.72f * k}};
-      Add(*mesh, Lathe{p, Pick(detail, 6, 4)}, fur, Place({0, 0, 0}, {0, 0, 38}));
+      Add(*mesh, Lathe{p, DetailSides(detail, 6, 4)}, fur, Place({0, 0, 0}, {0, 0, 38}));
       tipFrom = 0.5f * k;
       break;
     }
     case TailShape::Whip: {
       std::vector<glm::vec2> p = {{0.065f, 0.0f}, {0.045f, 0.45f * k}, {0.022f, 0.82f * k}, {0, 0.88f * k}};
-      Add(*mesh, Lathe{p, Pick(detail, 5, 3)}, fur, Place({0, 0, 0}, {0, 0, 92}));
+      Add(*mesh, Lathe{p, DetailSides(detail, 5, 3)}, fur, Place({0, 0, 0}, {0, 0, 92}));
       tipFrom = 0.62f * k;
       break;
     }
     case TailShape::Plume: {
       std::vector<glm::vec2> p = {
           {0.08f, 0.0f}, {0.1f, 0.2f * k}, {0.15f, 0.42f * k}, {0.12f, 0.62f * k}, {0, 0.78f * k}};
-      Add(*mesh, Lathe{p, Pick(detail, 7, 5)}, fur, Place({0, 0, 0}, {0, 0, 78}));
+      Add(*mesh, Lathe{p, DetailSides(detail, 7, 5)}, fur, Place({0, 0, 0}, {0, 0, 78}));
       tipFrom = 0.55f * k;
       break;
     }
     case TailShape::Curled:
       // A ring standing along the back, its lower side on the rump.
-      Add(*mesh, Torus{0.16f * k, 0.085f * k + 0.02f, Pick(detail, 7, 5), Pick(detail, 4, 3)}, fur,
-          Place({0.04f, 0.2f * k, 0}, {90, 0, 0}));
+      Add(*mesh, Torus{0.16f * k, 0.085f * k + 0.02f, DetailSides(detail, 7, 5), DetailSides(detail, 4, 3)},
+          fur, Place({0.04f, 0.2f * k, 0}, {90, 0, 0}));
       break;
     case TailShape::Stub:
       Add(*mesh,
-          Sphere{glm::vec3(0.11f, 0.1f, 0.1f) * (0.5f + 0.5f * k), Pick(detail, 6, 4), Pick(detail, 3, 2)},
+          Sphere{glm::vec3(0.11f, 0.1f, 0.1f) * (0.5f + 0.5f * k), DetailSides(detail, 6, 4),
+                 DetailSides(detail, 3, 2)},
           fur, Place({-0.02f, 0.03f, 0}));
       break;
   }
@@ -221,8 +221,8 @@ std::shared_ptr<Mesh> BuildTailMesh(const DogLook& look, DogDetail detail) {
   if (look.topKnot) {
     // A pompom at the tip of a straight tail.
     glm::vec3 tip = glm::vec3(-std::sin(glm::radians(38.f)), std::cos(glm::radians(38.f)), 0) * (0.7f * k);
-    Add(*mesh, Sphere{glm::vec3(0.17f), Pick(detail, 5, 4), Pick(detail, 3, 2)}, Shade(look.coat, 0.1f),
-        Place(tip));
+    Add(*mesh, Sphere{glm::vec3(0.17f), DetailSides(detail, 5, 4), DetailSides(detail, 3, 2)},
+        Shade(look.coat, 0.1f), Place(tip));
   }
   ScaleMesh(*mesh, look.scale);
   return mesh;

@@ -53,7 +53,9 @@ void DogLevelOfDetail::Awake() {
 
 void DogLevelOfDetail::Use(DogDetail detail) {
   current_ = detail;
-  auto meshes = InOrder(detail == DogDetail::Far ? parts_->far : parts_->near);
+  auto meshes = InOrder(detail == DogDetail::Near  ? parts_->near
+                        : detail == DogDetail::Far ? parts_->far
+                                                   : parts_->distant);
   for (size_t i = 0; i < renderers_.size(); ++i)
     if (engine::MeshRenderer* r = renderers_[i].Get()) r->mesh = meshes[i];
 }
@@ -65,10 +67,22 @@ float DogLevelOfDetail::PixelLength() const {
 void DogLevelOfDetail::Update() {
   float pixels = PixelLength();
   if (pixels <= 0) return;
-  if (current_ == DogDetail::Near && pixels < kFarBelowPixels)
-    Use(DogDetail::Far);
-  else if (current_ == DogDetail::Far && pixels > kNearAbovePixels)
-    Use(DogDetail::Near);
+  DogDetail next = current_;
+  switch (current_) {
+    case DogDetail::Near:
+      if (pixels < kFarBelowPixels) next = pixels < kDistantBelowPixels ? DogDetail::Distant : DogDetail::Far;
+      break;
+    case DogDetail::Far:
+      if (pixels > kNearAbovePixels)
+        next = DogDetail::Near;
+      else if (pixels < kDistantBelowPixels)
+        next = DogDetail::Distant;
+      break;
+    case DogDetail::Distant:
+      if (pixels > kFarAbovePixels) next = pixels > kNearAbovePixels ? DogDetail::Near : DogDetail::Far;
+      break;
+  }
+  if (next != current_) Use(next);
 }
 
 }  // namespace dogpark::content

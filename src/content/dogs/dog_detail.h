@@ -1,8 +1,9 @@
 #pragma once
-// DogLevelOfDetail: picks a dog's near or far meshes (dog_model.h) by how long the dog
-// looks on screen under the main camera. At the park's own zoom a dog is a few dozen
-// pixels long and draws its far meshes; zoomed in, its near ones. A margin between the
-// two thresholds keeps a dog at the edge from flickering between them.
+// DogLevelOfDetail: picks a dog's near, far or distant meshes (dog_model.h) by how long the
+// dog looks on screen under the main camera. At the park's own zoom a dog is a few dozen
+// pixels long and draws its far meshes; zoomed in, its near ones; zoomed out, the smaller
+// ones draw their distant meshes. A margin between each pair of thresholds keeps a dog at
+// the edge from flickering between them.
 #include <array>
 #include <memory>
 
@@ -20,6 +21,8 @@ class DogLevelOfDetail : public engine::Component {
  public:
   static constexpr float kFarBelowPixels = 70;
   static constexpr float kNearAbovePixels = 84;
+  static constexpr float kDistantBelowPixels = 26;
+  static constexpr float kFarAbovePixels = 31;
 
   explicit DogLevelOfDetail(std::shared_ptr<const DogParts> parts);
 

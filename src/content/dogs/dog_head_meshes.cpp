@@ -41,8 +41,6 @@ void MirrorZ(Mesh& mesh) {
   mesh.Changed();
 }
 
-int Pick(DogDetail detail, int near, int far) { return detail == DogDetail::Far ? far : near; }
-
 }  // namespace
 
 std::shared_ptr<Mesh> BuildHeadMesh(const DogLook& look, DogDetail detail) {
@@ -51,7 +49,8 @@ std::shared_ptr<Mesh> BuildHeadMesh(const DogLook& look, DogDetail detail) {
   const glm::vec3 hc = rig.headCentre;
   auto mesh = std::make_shared<Mesh>();
 
-  Add(*mesh, Sphere{SkullRadii(look), Pick(detail, 9, 7), Pick(detail, 5, 4)}, look.coat, Place(hc));
+  Add(*mesh, Sphere{SkullRadii(look), DetailSides(detail, 9, 7), DetailSides(detail, 5, 4)}, look.coat,
+      Place(hc));
   PaintVertices(*mesh, 0, [&](glm::vec3 p) -> std::optional<glm::u8vec4> {
     glm::vec3 d = (p - hc) / r;
     if (look.Has(kFaceBlaze) && std::abs(d.z) < 0.3f && d.x > 0.15f && d.y > -0.2f) return look.light;
@@ -61,19 +60,20 @@ std::shared_ptr<Mesh> BuildHeadMesh(const DogLook& look, DogDetail detail) {
   });
 
   if (look.topKnot)
-    Add(*mesh, Sphere{glm::vec3(0.6f, 0.5f, 0.6f) * r, Pick(detail, 7, 5), Pick(detail, 3, 2)},
+    Add(*mesh, Sphere{glm::vec3(0.6f, 0.5f, 0.6f) * r, DetailSides(detail, 7, 5), DetailSides(detail, 3, 2)},
         Shade(look.coat, 0.1f), Place(hc + glm::vec3(-0.12f, 0.72f, 0) * r));
   // A very fluffy dog wears its ruff up to the cheeks.
   if (look.fluff > 0.8f)
     for (bool left : {true, false})
-      Add(*mesh, Sphere{glm::vec3(0.45f, 0.42f, 0.4f) * r, Pick(detail, 6, 4), Pick(detail, 3, 2)},
+      Add(*mesh,
+          Sphere{glm::vec3(0.45f, 0.42f, 0.4f) * r, DetailSides(detail, 6, 4), DetailSides(detail, 3, 2)},
           look.Has(kChestBlaze) ? look.light : look.coat,
           Place(hc + Side(glm::vec3(-0.1f, -0.36f, 0.72f), left) * r));
 
   const Muzzle muzzle = MuzzleOf(look, rig);
   glm::u8vec4 muzzleColour = look.Has(kMask) ? look.marking : look.Has(kLightMuzzle) ? look.light : look.coat;
   size_t muzzleFrom = mesh->vertices.size();
-  Add(*mesh, Sphere{muzzle.radii, Pick(detail, 7, 5), Pick(detail, 3, 2)}, muzzleColour,
+  Add(*mesh, Sphere{muzzle.radii, DetailSides(detail, 7, 5), DetailSides(detail, 3, 2)}, muzzleColour,
       Place(muzzle.centre));
   if (look.Has(kFaceBlaze) && !look.Has(kLightMuzzle))
     PaintVertices(*mesh, muzzleFrom, [&](glm::vec3 p) -> std::optional<glm::u8vec4> {
@@ -83,10 +83,10 @@ std::shared_ptr<Mesh> BuildHeadMesh(const DogLook& look, DogDetail detail) {
 
   // The nose: dark, round and right at the tip.
   const float n = 0.55f + 0.45f * r / 0.56f;
-  Add(*mesh, Sphere{glm::vec3(0.075f, 0.065f, 0.095f) * n, Pick(detail, 5, 4), 2}, look.nose,
+  Add(*mesh, Sphere{glm::vec3(0.075f, 0.065f, 0.095f) * n, DetailSides(detail, 5, 4), 2}, look.nose,
       Place({muzzle.tip - 0.035f * n, muzzle.centre.y + 0.62f * muzzle.radii.y, 0}));
   if (look.tongue)
-    Add(*mesh, Sphere{glm::vec3(0.085f, 0.03f, 0.07f) * n, Pick(detail, 5, 3), 2}, palette::kTongue,
+    Add(*mesh, Sphere{glm::vec3(0.085f, 0.03f, 0.07f) * n, DetailSides(detail, 5, 3), 2}, palette::kTongue,
         Place({muzzle.tip - 0.45f * muzzle.radii.x, muzzle.centre.y - 0.9f * muzzle.radii.y, 0},
               {0, 0, -12}));
 
@@ -95,14 +95,14 @@ std::shared_ptr<Mesh> BuildHeadMesh(const DogLook& look, DogDetail detail) {
     for (bool left : {true, false}) {
       glm::vec3 dir = Side(EyeDirection() + glm::vec3(-0.05f, 0.42f, -0.08f), left);
       SurfacePoint at = OnEllipsoid(hc, skull, dir);
-      Add(*mesh, Sphere{glm::vec3(0.075f, 0.055f, 0.075f) * r, Pick(detail, 4, 3), 2}, look.light,
+      Add(*mesh, Sphere{glm::vec3(0.075f, 0.055f, 0.075f) * r, DetailSides(detail, 4, 3), 2}, look.light,
           Place(at.position));
     }
   if (look.Has(kSpots))
     for (glm::vec3 dir :
          {glm::vec3(-0.2f, 0.8f, 0.4f), glm::vec3(0.1f, 0.5f, -0.75f), glm::vec3(-0.5f, 0.3f, 0.7f)}) {
       SurfacePoint at = OnEllipsoid(hc, skull, dir);
-      Add(*mesh, Disc{0.1f * r, Pick(detail, 6, 4)}, look.marking,
+      Add(*mesh, Disc{0.1f * r, DetailSides(detail, 6, 4)}, look.marking,
           Place(at.position + at.normal * 0.01f, EulerFacing(at.normal)) * Place({0, 0, 0}, {90, 0, 0}));
     }
 
@@ -120,14 +120,18 @@ std::shared_ptr<Mesh> BuildEyesMesh(const DogLook& look, DogDetail detail) {
     SurfacePoint at = OnEllipsoid(rig.headCentre, SkullRadii(look), Side(EyeDirection(), left));
     glm::vec3 c = rig.headCentre + (at.position - rig.headCentre) * 0.95f - rig.eyes;
     glm::vec3 facing = EulerFacing(at.normal);
-    Add(*mesh, Sphere{glm::vec3(0.95f, 1.1f, 0.55f) * e, Pick(detail, 6, 5), Pick(detail, 3, 2)}, look.eye,
-        Place(c, facing));
+    // From a distance an eye is a pixel: it shows as its dark iris, without the glint.
+    const bool distant = detail == DogDetail::Distant;
+    Add(*mesh,
+        Sphere{glm::vec3(0.95f, 1.1f, 0.55f) * e, DetailSides(detail, 6, 5), DetailSides(detail, 3, 2)},
+        distant && lightIris ? palette::kInk : look.eye, Place(c, facing));
+    if (distant) continue;
     if (lightIris)
-      Add(*mesh, Sphere{glm::vec3(0.5f, 0.6f, 0.3f) * e, Pick(detail, 5, 4), 2}, palette::kInk,
+      Add(*mesh, Sphere{glm::vec3(0.5f, 0.6f, 0.3f) * e, DetailSides(detail, 5, 4), 2}, palette::kInk,
           Place(c + at.normal * (0.4f * e), facing));
     // The highlight sits high and to the front, where the sun would catch it.
     glm::vec3 glint = c + at.normal * (0.5f * e) + glm::vec3(0.05f, 0.42f, 0) * e;
-    Add(*mesh, Sphere{glm::vec3(0.3f * e), Pick(detail, 4, 3), 2}, palette::kHighlight, Place(glint));
+    Add(*mesh, Sphere{glm::vec3(0.3f * e), DetailSides(detail, 4, 3), 2}, palette::kHighlight, Place(glint));
   }
   ScaleMesh(*mesh, look.scale);
   return mesh;
@@ -141,16 +145,18 @@ std::shared_ptr<Mesh> BuildEarMesh(const DogLook& look, bool left, DogDetail det
   auto mesh = std::make_shared<Mesh>();
   switch (look.ears) {
     case EarShape::Floppy:
-      Add(*mesh, Sphere{glm::vec3(0.21f, 0.31f, 0.065f) * s, Pick(detail, 5, 4), Pick(detail, 3, 2)}, colour,
-          Place(glm::vec3(0.02f, -0.2f, 0.07f) * s, {-18, 0, 8}));
+      Add(*mesh,
+          Sphere{glm::vec3(0.21f, 0.31f, 0.065f) * s, DetailSides(detail, 5, 4), DetailSides(detail, 3, 2)},
+          colour, Place(glm::vec3(0.02f, -0.2f, 0.07f) * s, {-18, 0, 8}));
       break;
     case EarShape::LongHanging:
-      Add(*mesh, Sphere{glm::vec3(0.22f, 0.46f, 0.065f) * s, Pick(detail, 5, 4), Pick(detail, 4, 2)}, colour,
-          Place(glm::vec3(0.0f, -0.34f, 0.08f) * s, {-12, 0, 6}));
+      Add(*mesh,
+          Sphere{glm::vec3(0.22f, 0.46f, 0.065f) * s, DetailSides(detail, 5, 4), DetailSides(detail, 4, 2)},
+          colour, Place(glm::vec3(0.0f, -0.34f, 0.08f) * s, {-12, 0, 6}));
       break;
     case EarShape::Folded:
       // Upright at the base, the tip breaking forward over the skull.
-      Add(*mesh, Sphere{glm::vec3(0.17f, 0.2f, 0.06f) * s, Pick(detail, 5, 4), 2}, colour,
+      Add(*mesh, Sphere{glm::vec3(0.17f, 0.2f, 0.06f) * s, DetailSides(detail, 5, 4), 2}, colour,
           Place(glm::vec3(0.08f, 0.06f, 0.05f) * s, {-20, 0, -62}));
       break;
     case EarShape::Pointy:

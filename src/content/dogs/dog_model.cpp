@@ -1,5 +1,6 @@
 #include "content/dogs/dog_model.h"
 
+#include <algorithm>
 #include <string>
 
 #include "content/dogs/dog_detail.h"
@@ -34,6 +35,18 @@ size_t DogMeshes::Triangles() const {
          2 * legBack->TriangleCount();
 }
 
+int DetailSides(DogDetail detail, int near, int far) {
+  switch (detail) {
+    case DogDetail::Near:
+      return near;
+    case DogDetail::Far:
+      return far;
+    case DogDetail::Distant:
+      return std::max(std::min(far, 3), far * 2 / 3);
+  }
+  return far;
+}
+
 DogMeshes MakeDogMeshes(const DogLook& look, DogDetail detail) {
   DogMeshes m;
   m.torso = BuildTorsoMesh(look, detail);
@@ -53,6 +66,7 @@ DogParts MakeDogParts(const DogLook& look) {
   parts.rig = MakeDogRig(look);
   parts.near = MakeDogMeshes(look, DogDetail::Near);
   parts.far = MakeDogMeshes(look, DogDetail::Far);
+  parts.distant = MakeDogMeshes(look, DogDetail::Distant);
   parts.bowl = BuildBowlMesh(look);
   parts.ripple = BuildRippleMesh(look);
   return parts;

@@ -26,7 +26,13 @@ inline constexpr size_t kDogTriangleBudget = 600;
 
 // Near: the meshes for a dog seen large. Far: the same shapes with fewer sides, for a dog
 // a few dozen pixels long, where the extra triangles would be smaller than a pixel.
-enum class DogDetail { Near, Far };
+// Distant: fewer again, without the specks of the face, for a dog under twenty-odd pixels
+// long, as the whole park is when zoomed out.
+enum class DogDetail { Near, Far, Distant };
+
+// Sides or rings of a shape at a level of detail: as asked near and far; from a distance
+// about two thirds of the far count, never below three sides (or the far count, if less).
+int DetailSides(DogDetail detail, int near, int far);
 
 // The drawn parts of a dog at one level of detail.
 struct DogMeshes {
@@ -45,7 +51,7 @@ struct DogMeshes {
 struct DogParts {
   DogLook look;
   DogRig rig;
-  DogMeshes near, far;
+  DogMeshes near, far, distant;
   std::shared_ptr<const engine::Mesh> bowl;    // shown while eating
   std::shared_ptr<const engine::Mesh> ripple;  // shown while swimming
 

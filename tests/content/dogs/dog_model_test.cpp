@@ -142,35 +142,51 @@ TEST_F(DogModelTest, DrawsCoarserMeshesWhenSmallOnScreen) {
   engine::SceneObject& cameraObject = SceneObject::Create("Camera");
   auto& camera = cameraObject.Add<engine::Camera>();
   camera.isMain = true;
+  camera.orthographicSize = 50;
   SceneObject& dog = Spawn("Dog_Beagle");
   auto* lod = dog.Get<DogLevelOfDetail>();
   ASSERT_NE(lod, nullptr);
+  const float pixelsPerLens = lod->PixelLength() * camera.orthographicSize;
+  ASSERT_GT(pixelsPerLens, 0);
+  const DogParts parts = MakeDogParts(FindDogBreed("Dog_Beagle")->look);
   MeshRenderer* torso = dog.Find(dog_path::Torso)->Get<MeshRenderer>();
   MeshRenderer* leg = dog.Find(dog_path::LegBR)->Get<MeshRenderer>();
-  // (lens, detail): the park's own lens, close up, and back again past the margin.
-  const std::pair<float, DogDetail> steps[] = {
-      {50, DogDetail::Far}, {10, DogDetail::Near}, {50, DogDetail::Far}, {10, DogDetail::Near}};
-  for (auto [lens, detail] : steps) {
-    camera.orthographicSize = lens;
+  using P = DogLevelOfDetail;
+  const float nearFar = 0.5f * (P::kFarBelowPixels + P::kNearAbovePixels);
+  const float farDistant = 0.5f * (P::kDistantBelowPixels + P::kFarAbovePixels);
+  // (pixels long, detail), in turn: each level, the margins that keep what a dog has, and
+  // jumps over a level.
+  const std::pair<float, DogDetail> steps[] = {{40, DogDetail::Far},
+                                               {100, DogDetail::Near},
+                                               {nearFar, DogDetail::Near},
+                                               {40, DogDetail::Far},
+                                               {nearFar, DogDetail::Far},
+                                               {20, DogDetail::Distant},
+                                               {farDistant, DogDetail::Distant},
+                                               {40, DogDetail::Far},
+                                               {farDistant, DogDetail::Far},
+                                               {20, DogDetail::Distant},
+                                               {100, DogDetail::Near},
+                                               {20, DogDetail::Distant}};
+  for (auto [pixels, detail] : steps) {
+    camera.orthographicSize = pixelsPerLens / pixels;
     rt->Step(1.0f / 60);
-    EXPECT_EQ(lod->Current(), detail) << lens;
-    EXPECT_EQ(torso->mesh->TriangleCount() < 100, detail == DogDetail::Far) << lens;
+    EXPECT_EQ(lod->Current(), detail) << pixels;
+    const DogMeshes& want = detail == DogDetail::Near  ? parts.near
+                            : detail == DogDetail::Far ? parts.far
+                                                       : parts.distant;
+    EXPECT_EQ(torso->mesh->TriangleCount(), want.torso->TriangleCount()) << pixels;
+    EXPECT_EQ(leg->mesh->TriangleCount(), want.legBack->TriangleCount()) << pixels;
   }
-  // Between the two thresholds a dog keeps what it has.
-  float pixelsPerLens = lod->PixelLength() * camera.orthographicSize;
-  camera.orthographicSize =
-      pixelsPerLens / (0.5f * (DogLevelOfDetail::kFarBelowPixels + DogLevelOfDetail::kNearAbovePixels));
-  rt->Step(1.0f / 60);
-  EXPECT_EQ(lod->Current(), DogDetail::Near);
-  EXPECT_GT(leg->mesh->TriangleCount(), 0u);
 }
 
 TEST(DogBreedsTest, EveryBreedStaysInTheTriangleBudget) {
   for (const DogBreed& breed : DogBreeds()) {
     DogParts parts = MakeDogParts(breed.look);
     EXPECT_LT(parts.Triangles(), kDogTriangleBudget) << breed.asset;
-    // From afar, little more than half of that.
+    // From afar, little more than half of that; from a distance, well under half.
     EXPECT_LT(parts.far.Triangles(), kDogTriangleBudget * 6 / 10) << breed.asset;
+    EXPECT_LT(parts.distant.Triangles(), kDogTriangleBudget * 4 / 10) << breed.asset;
   }
 }
 
