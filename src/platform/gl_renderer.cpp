@@ -469,7 +469,8 @@ struct GlRenderer::Impl {
     return runs;
   }
 
-  void DrawRun(const DrawList& list, const Run& run, bool forShadow) {
+  // Returns the triangles drawn.
+  int DrawRun(const DrawList& list, const Run& run, bool forShadow) {
     const DrawItem& d = list.items[run.item];
     GpuMesh& g = Upload(*d.mesh);
     glBindVertexArray(g.vao);
@@ -483,6 +484,7 @@ struct GlRenderer::Impl {
     ++stats.drawCalls;
     int tris = g.indexCount / 3 * int(run.count);
     (forShadow ? stats.shadowTriangles : stats.triangles) += tris;
+    return tris;
   }
 
   static bool SameMergedBatch(const DrawItem& a, const DrawItem& b) {
@@ -500,6 +502,17 @@ struct GlRenderer::Impl {
     glVertexAttrib4f(a + 4, 1, 1, 1, 1);
     glVertexAttrib4f(a + 5, 0, 0, 0, 0);
     glVertexAttrib4f(a + 6, 0, 0, 0, 0);
+  }
+
+  // Ends the driver's part once it holds trianglesPerPart: a software driver rasterises a
+  // part only when it ends, and then does so while the next one is given.
+  size_t partTriangles = 0;
+  void Counted(size_t triangles) {
+    if (options.trianglesPerPart == 0) return;
+    partTriangles += triangles;
+    if (partTriangles < options.trianglesPerPart) return;
+    glFlush();
+    partTriangles = 0;
   }
 
   void DrawMerged(uint32_t firstIndex, uint32_t indexCount, bool forShadow) {
@@ -522,7 +535,14 @@ struct GlRenderer::Impl {
         bound = shader;
       }
       glBindTexture(GL_TEXTURE_2D, Upload(d.texture.get()));
-      DrawMerged(b.firstIndex, b.indexCount, false);
+      // In parts, the triangles in the same order.
+      const size_t part = options.trianglesPerPart ? options.trianglesPerPart * 3 : b.indexCount;
+      for (uint32_t at = 0; at < b.indexCount;) {
+        const auto count = uint32_t(std::min<size_t>(part - partTriangles * 3, b.indexCount - at));
+        DrawMerged(b.firstIndex + at, count, false);
+        Counted(count / 3);
+        at += count;
+      }
     }
   }
 
@@ -685,6 +705,7 @@ struct GlRenderer::Impl {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glDepthFunc(GL_LEQUAL);
+    partTriangles = 0;
     // The small things stand on the large ground: drawn first, they hide it from the
     // costly lit shading where they cover it.
     DrawMergedBatches(list, mergedBatches, viewProjection);
@@ -746,7 +767,7 @@ struct GlRenderer::Impl {
         }
       }
       glBindTexture(GL_TEXTURE_2D, Upload(d.texture.get()));
-      DrawRun(list, r, false);
+      Counted(size_t(DrawRun(list, r, false)));
     }
   }
 

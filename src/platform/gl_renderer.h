@@ -35,6 +35,9 @@ class GlRenderer : public engine::IRenderer {
     // Without multisampling: smooth the world's edges with a filter pass before the
     // interface is drawn over it, so the interface stays sharp.
     bool edgeFilter = true;
+    // The world is handed to the driver in parts of about this many triangles, so that a
+    // software driver rasterises one part while it is given the next; 0: in one.
+    size_t trianglesPerPart = 10000;
   };
   GlRenderer();
   explicit GlRenderer(Options options);

@@ -51,9 +51,10 @@ class GlRendererTest : public ::testing::Test {
     rt.reset();
     renderer.reset();
   }
-  void UseRenderer(int samples = 4, size_t mergedTriangles = 1000, bool edgeFilter = false) {
+  void UseRenderer(int samples = 4, size_t mergedTriangles = 1000, bool edgeFilter = false,
+                   size_t trianglesPerPart = 0) {
     renderer = std::make_unique<platform::GlRenderer>(
-        platform::GlRenderer::Options{samples, mergedTriangles, edgeFilter});
+        platform::GlRenderer::Options{samples, mergedTriangles, edgeFilter, trianglesPerPart});
     rt->Service<Graphics>().SetRenderer(renderer.get());
   }
   Picture Draw() {
@@ -214,13 +215,19 @@ TEST_F(GlRendererTest, MergedSmallMeshesDrawAsTheirOwnCallsDo) {
   textured.texture = rt->Service<Graphics>().SoftDotTexture();
   textured.castShadow = false;
 
-  auto picture = [&](size_t mergedTriangles) {
-    UseRenderer(4, mergedTriangles);
+  auto picture = [&](size_t mergedTriangles, size_t trianglesPerPart = 0) {
+    UseRenderer(4, mergedTriangles, false, trianglesPerPart);
     Picture p = Draw();
     return std::make_pair(p, rt->Service<Graphics>().LastStats());
   };
   auto [own, ownStats] = picture(0);
   auto [merged, mergedStats] = picture(1000);
+  // Handed over in parts of a few triangles, within merged batches and across calls, the
+  // picture is the very same.
+  auto [parts, partsStats] = picture(1000, 7);
+  EXPECT_EQ(partsStats.triangles, mergedStats.triangles);
+  EXPECT_GT(partsStats.drawCalls, mergedStats.drawCalls);
+  EXPECT_TRUE(parts.rgba == merged.rgba);
   EXPECT_EQ(mergedStats.triangles, ownStats.triangles);
   EXPECT_LT(mergedStats.drawCalls, ownStats.drawCalls);
   EXPECT_EQ(mergedStats.drawCalls, 3) << "the shadows, the lit and the textured";
