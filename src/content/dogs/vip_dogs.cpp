@@ -170,7 +170,9 @@ void RegisterVipDogTemplates(engine::AssetStore& store) {
                              PropPart(*head, "Hat", glm::vec3(0), hat);
                            if (engine::SceneObject* torso = root.Find(dog_path::Torso); torso && cape)
                              PropPart(*torso, "Cape", glm::vec3(0), cape);
-                           root.Add<engine::Animator>().SetController(controller);
+                           engine::Animator& animator = root.Add<engine::Animator>();
+                           animator.poseWhenDrawn = true;  // its curves move the rig only
+                           animator.SetController(controller);
                          });
   }
 }

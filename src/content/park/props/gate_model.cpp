@@ -172,7 +172,9 @@ void BuildGateModel(SceneObject& root, std::shared_ptr<const engine::AnimatorCon
   // animated angle on LeafR stays a plain swing from zero.
   SceneObject& right = PropJoint(doorObject, "LeafR", {0, 0, -kGateOpening / 2});
   PropPart(right, "Leaf", {0, 0, 0}, leaf).GetTransform().SetLocalEuler({0, 180, 0});
-  doorObject.Add<engine::Animator>().SetController(std::move(door));
+  engine::Animator& swing = doorObject.Add<engine::Animator>();
+  swing.poseWhenDrawn = true;  // its curves turn the leaves only
+  swing.SetController(std::move(door));
 
   PropPart(root, "Lock", {0.4f, 0, 0}, LockMesh());
 }

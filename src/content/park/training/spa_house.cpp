@@ -988,6 +988,7 @@ void BuildSpaHouse(SceneObject& root, const SpaHouseKit& made) {
         piece.GetTransform().SetLocalEuler({0, ParkCameraYaw, 0});
       }
       auto& animator = effect.Add<engine::Animator>();
+      animator.poseWhenDrawn = true;  // its curves move the pieces only
       animator.SetController(made.effectControllers[k]);
       element.AnimatorSpa[k] = &animator;
     }
