@@ -26,32 +26,49 @@ bool SameBits(const T& a, const T& b) {
 }
 }  // namespace
 
-void Transform::MarkDirty() {
+void Transform::MarkDirty() { Moved(true); }
+
+void Transform::Moved(bool turned) {
   moved_ = true;
   ++movesEver;
-  ForgetWorld();
+  turned ? ForgetWorld() : ForgetPosition();
+}
+
+void Transform::ForgetPosition() {
+  if (!positionKept_) return;
+  positionKept_ = false;
+  SceneObject& o = owner_;
+  for (size_t i = 0, n = o.ChildCount(); i < n; ++i) o.Child(i)->GetTransform().ForgetPosition();
 }
 
 void Transform::ForgetWorld() {
-  if (!worldKept_) return;
-  worldKept_ = false;
+  if (!positionKept_ && !turnKept_) return;
+  positionKept_ = turnKept_ = false;
   SceneObject& o = owner_;
   for (size_t i = 0, n = o.ChildCount(); i < n; ++i) o.Child(i)->GetTransform().ForgetWorld();
 }
 
 // The same sums as the walk to the root, so a kept value has the walk's very bits.
-void Transform::KeepWorld() const {
+void Transform::KeepPosition() const {
   if (const Transform* parent = Parent()) {
-    if (!parent->worldKept_) parent->KeepWorld();
+    if (!parent->positionKept_) parent->KeepPosition();
+    worldPosition_ = parent->TransformPoint(localPosition_);
+  } else {
+    worldPosition_ = localPosition_;
+  }
+  positionKept_ = true;
+}
+
+void Transform::KeepTurn() const {
+  if (const Transform* parent = Parent()) {
+    if (!parent->turnKept_) parent->KeepTurn();
     worldRotation_ = parent->worldRotation_ * localRotation_;
     worldScale_ = parent->worldScale_ * localScale_;
-    worldPosition_ = parent->TransformPoint(localPosition_);
   } else {
     worldRotation_ = localRotation_;
     worldScale_ = localScale_;
-    worldPosition_ = localPosition_;
   }
-  worldKept_ = true;
+  turnKept_ = true;
 }
 
 // Writing the value a transform already holds is not a move: a dog that already faces its
@@ -59,7 +76,7 @@ void Transform::KeepWorld() const {
 void Transform::SetLocalPosition(glm::vec3 p) {
   if (SameBits(p, localPosition_)) return;
   localPosition_ = p;
-  MarkDirty();
+  Moved(false);
 }
 void Transform::SetLocalRotation(glm::quat q) {
   q = glm::normalize(q);
@@ -91,7 +108,7 @@ const glm::mat4& Transform::LocalToWorld() const {
 }
 
 glm::vec3 Transform::Position() const {
-  if (!worldKept_) KeepWorld();
+  if (!positionKept_) KeepPosition();
   return worldPosition_;
 }
 
@@ -109,12 +126,12 @@ glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const {
 }
 
 glm::quat Transform::Rotation() const {
-  if (!worldKept_) KeepWorld();
+  if (!turnKept_) KeepTurn();
   return worldRotation_;
 }
 
 glm::vec3 Transform::LossyScale() const {
-  if (!worldKept_) KeepWorld();
+  if (!turnKept_) KeepTurn();
   return worldScale_;
 }
 

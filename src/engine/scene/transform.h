@@ -63,9 +63,11 @@ class Transform {
   glm::quat localRotation_{1, 0, 0, 0};
   glm::vec3 localScale_{1};
   // World position, rotation and scale as the walk up the tree makes them, kept until this or
-  // anything above it moves: a step reads each walking dog's several times. Forgetting goes
-  // down only through what is kept, since nothing is kept below what is not.
-  mutable bool worldKept_ = false;
+  // anything above it moves: a step reads each walking dog's several times. A move forgets
+  // only the positions below it; a turn or a scale forgets all. Forgetting goes down only
+  // through what is kept, since nothing is kept below what is not.
+  mutable bool positionKept_ = false;
+  mutable bool turnKept_ = false;  // the rotation and the scale
   mutable glm::quat worldRotation_{1, 0, 0, 0};
   mutable glm::vec3 worldPosition_{0};
   mutable glm::vec3 worldScale_{1};
@@ -78,8 +80,11 @@ class Transform {
   mutable uint64_t checkedAt_ = 0;    // the count of moves anywhere when world_ was last checked
   mutable glm::mat4 world_{1};
 
-  void KeepWorld() const;
+  void KeepPosition() const;
+  void KeepTurn() const;
+  void ForgetPosition();
   void ForgetWorld();
+  void Moved(bool turned);
 };
 
 }  // namespace engine

@@ -108,6 +108,18 @@ TEST(TransformCache, AReadAfterAnyMoveUpTheChainSeesIt) {
          (void)c.leaf.GetTransform().LocalToWorld();
          c.top.GetTransform().SetLocalPosition({1, 2, 3});
        }},
+      {"the leaf's position is read, then the middle turns",
+       [](Chain& c) {
+         (void)c.leaf.GetTransform().Position();
+         c.middle.GetTransform().SetLocalEuler({0, 70, 0});
+       }},
+      {"the leaf's turn is read, then the top moves and the middle grows",
+       [](Chain& c) {
+         (void)c.leaf.GetTransform().Rotation();
+         c.top.GetTransform().SetLocalPosition({4, 0, -2});
+         (void)c.leaf.GetTransform().Position();
+         c.middle.GetTransform().SetLocalScale({3, 1, 1});
+       }},
       {"the top is set to what it holds",
        [](Chain& c) {
          c.top.GetTransform().SetLocalPosition({1, 2, 3});
