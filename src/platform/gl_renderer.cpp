@@ -248,6 +248,7 @@ struct GlRenderer::Impl {
   }
 
   void Destroy() {
+    ForgetParts();
     for (auto& [id, m] : meshes) FreeMesh(m);
     for (auto& [id, t] : textures) glDeleteTextures(1, &t.id);
     meshes.clear();
@@ -505,14 +506,25 @@ struct GlRenderer::Impl {
   }
 
   // Ends the driver's part once it holds trianglesPerPart: a software driver rasterises a
-  // part only when it ends, and then does so while the next one is given.
+  // part only when it ends, and then does so while the next one is given. One part at a
+  // time waits for the rasteriser: each waiting part holds its own binned copy of the
+  // triangles, and more of them would only cost memory.
   size_t partTriangles = 0;
+  GLsync partWaiting = nullptr;
   void Counted(size_t triangles) {
     if (options.trianglesPerPart == 0) return;
     partTriangles += triangles;
     if (partTriangles < options.trianglesPerPart) return;
+    GLsync ended = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();
+    if (partWaiting) glClientWaitSync(partWaiting, 0, GL_TIMEOUT_IGNORED);
+    ForgetParts();
+    partWaiting = ended;
     partTriangles = 0;
+  }
+  void ForgetParts() {
+    if (partWaiting) glDeleteSync(partWaiting);
+    partWaiting = nullptr;
   }
 
   void DrawMerged(uint32_t firstIndex, uint32_t indexCount, bool forShadow) {
@@ -706,6 +718,7 @@ struct GlRenderer::Impl {
     glCullFace(GL_BACK);
     glDepthFunc(GL_LEQUAL);
     partTriangles = 0;
+    ForgetParts();  // what the last frame left
     // The small things stand on the large ground: drawn first, they hide it from the
     // costly lit shading where they cover it.
     DrawMergedBatches(list, mergedBatches, viewProjection);
