@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -73,7 +74,7 @@ GLuint Compile(GLenum type, const std::string& source) {
   return s;
 }
 
-GLuint Link(const std::string& defines, const char* vertex, const char* fragment) {
+GLuint Link(const std::string& defines, const char* vertex, const std::string& fragment) {
   std::string head = std::string(shaders::kVersion) + defines;
   GLuint vs = Compile(GL_VERTEX_SHADER, head + vertex);
   GLuint fs = Compile(GL_FRAGMENT_SHADER, head + fragment);
@@ -99,6 +100,7 @@ struct Program {
   GLint viewProjection = -1, shadowMatrix = -1, normalOffset = -1, texture = -1, shadowMap = -1;
   GLint lightDirection = -1, sunColor = -1, skyAmbient = -1, groundAmbient = -1, viewDirection = -1;
   GLint shadowStrength = -1, shadowsOn = -1, shadowTexel = -1, viewport = -1, mode = -1;
+  GLint sun = -1, depth = -1, inverseViewProjection = -1;  // the kept picture's
 
   void Load(GLuint program) {
     id = program;
@@ -118,9 +120,14 @@ struct Program {
     shadowTexel = u("uShadowTexel");
     viewport = u("uViewport");
     mode = u("uMode");
+    sun = u("uSun");
+    depth = u("uDepth");
+    inverseViewProjection = u("uInverseViewProjection");
     glUseProgram(id);
     if (texture >= 0) glUniform1i(texture, 0);
     if (shadowMap >= 0) glUniform1i(shadowMap, 1);
+    if (sun >= 0) glUniform1i(sun, 2);
+    if (depth >= 0) glUniform1i(depth, 3);
   }
 };
 
@@ -149,6 +156,28 @@ struct Run {
   uint32_t count;
 };
 
+void MixFloats(uint64_t& h, const float* f, size_t n) {
+  for (size_t i = 0; i < n; ++i) {
+    uint32_t w;
+    std::memcpy(&w, &f[i], sizeof w);
+    h = (h ^ w) * 1099511628211ull;
+  }
+}
+
+// What the kept picture bakes of the light: all but the shadow, which is shaded each frame.
+uint64_t LightKey(const engine::LightSettings& L) {
+  uint64_t h = 1469598103934665603ull;
+  for (const glm::vec3* v : {&L.direction, &L.color, &L.ambient, &L.groundAmbient}) MixFloats(h, &v->x, 3);
+  return h;
+}
+
+// An opaque lit item's look in the kept picture: the light, its tint and its texture.
+uint64_t PictureLook(const DrawItem& d, uint64_t light) {
+  uint64_t h = light ^ (d.texture ? d.texture->Id() * 0x9E3779B97F4A7C15ull : 0);
+  MixFloats(h, &d.tint.x, 4);
+  return h;
+}
+
 void PushInstance(std::vector<float>& out, const DrawItem& d) {
   const float* m = &d.model[0][0];
   out.insert(out.end(), m, m + 16);
@@ -163,6 +192,8 @@ struct GlRenderer::Impl {
   int samples = 0;
   Program world[6];  // indexed by WorldShader
   Program shadow, overlay, copy, edge;
+  Program kept;       // the lit program drawing the kept picture
+  Program keptShade;  // shades the kept picture with this frame's shadow
   std::unordered_map<uint64_t, GpuMesh> meshes;
   std::unordered_map<uint64_t, GpuTexture> textures;
   GLuint white = 0;
@@ -174,6 +205,11 @@ struct GlRenderer::Impl {
   std::vector<uint32_t> mergedIndices, mergedStillShadowIndices, mergedMovingShadowIndices;
   StillCasters still;
   std::vector<uint8_t> casterKind;
+  // What has stood still is drawn once into a kept picture of its light, shaded with the
+  // shadow each frame: by the same rules as the still casters.
+  StillCasters stillPicture;
+  std::vector<uint8_t> pictureKind;
+  std::vector<uint32_t> mergedPictureIndices;
 
   // Targets.
   glm::ivec2 size{0};
@@ -185,6 +221,8 @@ struct GlRenderer::Impl {
   GLuint shadowFbo = 0, shadowTexture = 0;
   // The still casters' depth, kept between frames; each frame starts from a copy of it.
   GLuint keptFbo = 0, keptTexture = 0;
+  // The kept picture: light without the sun, the sun unshadowed, depth.
+  GLuint pictureFbo = 0, pictureLight = 0, pictureSun = 0, pictureDepth = 0;
   bool haveFrame = false;
 
   engine::DrawStats stats;
@@ -194,7 +232,10 @@ struct GlRenderer::Impl {
     const char* names[6] = {"#define LIT\n", "#define UNLIT\n",  "#define SPRITE\n",
                             "#define SDF\n", "#define RADIAL\n", "#define PARTICLE\n"};
     static_assert(int(WorldShader::Lit) == 0 && int(WorldShader::Particle) == 5);
-    for (int i = 0; i < 6; ++i) world[i].Load(Link(names[i], shaders::kWorldVertex, shaders::kWorldFragment));
+    const std::string worldFragment = std::string(shaders::kSunlit) + shaders::kWorldFragment;
+    for (int i = 0; i < 6; ++i) world[i].Load(Link(names[i], shaders::kWorldVertex, worldFragment));
+    kept.Load(Link("#define LIT\n#define KEPT\n", shaders::kWorldVertex, worldFragment));
+    keptShade.Load(Link("", shaders::kCopyVertex, std::string(shaders::kSunlit) + shaders::kKeptFragment));
     shadow.Load(Link("", shaders::kShadowVertex, shaders::kShadowFragment));
     overlay.Load(Link("", shaders::kOverlayVertex, shaders::kOverlayFragment));
     copy.Load(Link("", shaders::kCopyVertex, shaders::kCopyFragment));
@@ -258,6 +299,8 @@ struct GlRenderer::Impl {
     glDeleteProgram(overlay.id);
     glDeleteProgram(copy.id);
     glDeleteProgram(edge.id);
+    glDeleteProgram(kept.id);
+    glDeleteProgram(keptShade.id);
     glDeleteTextures(1, &white);
     glDeleteBuffers(1, &instanceBuffer);
     glDeleteVertexArrays(1, &overlayVao);
@@ -282,6 +325,7 @@ struct GlRenderer::Impl {
   void ReleaseFreed() {
     for (uint64_t id : engine::TakeReleasedGpuIds()) {
       still.Forget(id);
+      stillPicture.Forget(id);
       if (auto it = meshes.find(id); it != meshes.end()) {
         FreeMesh(it->second);
         meshes.erase(it);
@@ -365,6 +409,38 @@ struct GlRenderer::Impl {
     glDeleteFramebuffers(1, &resolveFbo);
     glDeleteTextures(1, &resolveTexture);
     sceneFbo = sceneColor = sceneDepth = resolveFbo = resolveTexture = 0;
+    FreePicture();
+  }
+
+  void FreePicture() {
+    glDeleteFramebuffers(1, &pictureFbo);
+    GLuint textures[3] = {pictureLight, pictureSun, pictureDepth};
+    glDeleteTextures(3, textures);
+    pictureFbo = pictureLight = pictureSun = pictureDepth = 0;
+  }
+
+  // Made when first kept, at the scene's size.
+  void EnsurePicture() {
+    if (pictureFbo) return;
+    auto make = [this](GLuint& t, GLenum internal, GLenum format, GLenum type) {
+      glGenTextures(1, &t);
+      glBindTexture(GL_TEXTURE_2D, t);
+      glTexImage2D(GL_TEXTURE_2D, 0, GLint(internal), size.x, size.y, 0, format, type, nullptr);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    };
+    make(pictureLight, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE);
+    make(pictureSun, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE);
+    make(pictureDepth, GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT);
+    glGenFramebuffers(1, &pictureFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, pictureFbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, pictureLight, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT1, GL_TEXTURE_2D, pictureSun, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, pictureDepth, 0);
+    const GLenum both[2] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
+    glDrawBuffers(2, both);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+      throw std::runtime_error("the kept picture's framebuffer is incomplete");
   }
 
   void FreeShadow() {
@@ -536,14 +612,15 @@ struct GlRenderer::Impl {
     (forShadow ? stats.shadowTriangles : stats.triangles) += int(indexCount / 3);
   }
 
+  // lit, when given, draws what the lit program would.
   void DrawMergedBatches(const DrawList& list, const std::vector<MergedBatch>& batches,
-                         const glm::mat4& viewProjection) {
+                         const glm::mat4& viewProjection, const Program* lit = nullptr) {
     int bound = -1;
     for (const MergedBatch& b : batches) {
       const DrawItem& d = list.items[b.item];
       int shader = std::clamp(int(d.shader), 0, 5);
       if (shader != bound) {
-        SetWorldUniforms(world[shader], list, viewProjection);
+        SetWorldUniforms(lit && shader == 0 ? *lit : world[shader], list, viewProjection);
         bound = shader;
       }
       glBindTexture(GL_TEXTURE_2D, Upload(d.texture.get()));
@@ -562,7 +639,6 @@ struct GlRenderer::Impl {
     const auto& L = list.light;
     glUseProgram(p.id);
     glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
-    glUniformMatrix4fv(p.shadowMatrix, 1, GL_FALSE, &L.shadowMatrix[0][0]);
     glm::vec3 dir = glm::normalize(L.direction);
     glm::vec3 viewDir(list.view[0][2], list.view[1][2], list.view[2][2]);
     glUniform3fv(p.lightDirection, 1, &dir[0]);
@@ -570,11 +646,63 @@ struct GlRenderer::Impl {
     glUniform3fv(p.skyAmbient, 1, &L.ambient[0]);
     glUniform3fv(p.groundAmbient, 1, &L.groundAmbient[0]);
     glUniform3fv(p.viewDirection, 1, &viewDir[0]);
+    SetShadowUniforms(p, L);
+  }
+
+  void SetShadowUniforms(const Program& p, const engine::LightSettings& L) {
+    glUniformMatrix4fv(p.shadowMatrix, 1, GL_FALSE, &L.shadowMatrix[0][0]);
     glUniform1f(p.shadowStrength, L.shadowStrength);
     glUniform1f(p.shadowsOn, L.shadows ? 1.0f : 0.0f);
     glUniform2f(p.shadowTexel, 1.0f / float(shadowSize), 1.0f / float(shadowSize));
     // About one and a half texels of the shadow map, in world units.
     glUniform1f(p.normalOffset, L.shadows ? 1.5f * L.shadowExtent / float(shadowSize) : 0.0f);
+  }
+
+  bool Picturing() const { return samples == 0 && options.keepStillPicture; }
+
+  // Which opaque lit items are in the kept picture (pictureKind, by place in order), and
+  // what to do with it this frame.
+  StillCasters::Use DecidePicture(const DrawList& list, const std::vector<uint32_t>& order,
+                                  const glm::mat4& viewProjection) {
+    pictureKind.assign(order.size(), 0);
+    if (!Picturing()) return StillCasters::Use::Direct;
+    stillPicture.Begin(list.seconds, viewProjection, size.x * 65536 + size.y);
+    const uint64_t light = LightKey(list.light);
+    for (size_t k = 0; k < order.size(); ++k) {
+      const DrawItem& d = list.items[order[k]];
+      if (d.shadowOnly || d.transparent || d.shader != WorldShader::Lit || !d.mesh || d.mesh->indices.empty())
+        continue;
+      pictureKind[k] =
+          stillPicture.Add({d.mesh->Id(), d.mesh->Version(), d.model, PictureLook(d, light)}) ? 2 : 1;
+    }
+    const StillCasters::Use use = stillPicture.Decide();
+    for (size_t k = 0, stillIndex = 0; k < order.size(); ++k)
+      if (pictureKind[k] == 2 &&
+          (use == StillCasters::Use::Direct || !stillPicture.InKeptDepth(stillIndex++)))
+        pictureKind[k] = 1;
+    return use;
+  }
+
+  // The kept picture into the scene, with its depth, shaded with this frame's shadow.
+  void ShadeKeptPicture(const DrawList& list, const glm::mat4& viewProjection) {
+    glUseProgram(keptShade.id);
+    const glm::mat4 inverse = glm::inverse(viewProjection);
+    glUniformMatrix4fv(keptShade.inverseViewProjection, 1, GL_FALSE, &inverse[0][0]);
+    SetShadowUniforms(keptShade, list.light);
+    glUniform2f(keptShade.viewport, float(size.x), float(size.y));
+    glActiveTexture(GL_TEXTURE2);
+    glBindTexture(GL_TEXTURE_2D, pictureSun);
+    glActiveTexture(GL_TEXTURE3);
+    glBindTexture(GL_TEXTURE_2D, pictureDepth);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, pictureLight);
+    glDisable(GL_CULL_FACE);
+    glDepthFunc(GL_ALWAYS);
+    glBindVertexArray(emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats.drawCalls;
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
   }
 
   void Frame(const DrawList& list) {
@@ -585,11 +713,12 @@ struct GlRenderer::Impl {
     EnsureTargets(want);
     EnsureShadow(std::clamp(list.light.shadowMapSize, 64, 4096));
 
-    std::vector<Run> shadowRuns, stillRuns, opaqueRuns, transparentRuns;
-    std::vector<MergedBatch> mergedBatches;
-    std::vector<uint32_t> casters, stillCasters, opaque;
+    std::vector<Run> shadowRuns, stillRuns, opaqueRuns, transparentRuns, pictureRuns;
+    std::vector<MergedBatch> mergedBatches, pictureBatches;
+    std::vector<uint32_t> casters, stillCasters, opaque, pictured;
     mergedVertices.clear();
     mergedIndices.clear();
+    mergedPictureIndices.clear();
     mergedStillShadowIndices.clear();
     mergedMovingShadowIndices.clear();
     // Sorted by shader and texture, so each merged batch is one stretch of this order.
@@ -610,24 +739,32 @@ struct GlRenderer::Impl {
     for (size_t k = 0, stillIndex = 0; k < order.size(); ++k)
       if (casterKind[k] == 2 && !still.InKeptDepth(stillIndex++)) casterKind[k] = 1;
     const bool drawStill = use != StillCasters::Use::Kept;
+    // The same for the picture. 0: never kept (not opaque and lit), 1: drawn, 2: kept.
+    const glm::mat4 viewProjection = list.projection * list.view;
+    const StillCasters::Use pictureUse = DecidePicture(list, order, viewProjection);
     for (size_t k = 0; k < order.size(); ++k) {
       const uint32_t i = order[k];
       const DrawItem& d = list.items[i];
       const bool caster = casterKind[k] != 0 && (drawStill || casterKind[k] == 1);
       const bool keep = casterKind[k] == 2 && use != StillCasters::Use::Direct;
+      const bool inPicture = pictureKind[k] == 2;
+      // In a kept picture that serves, it is not drawn at all; in one made now, it is drawn into it.
+      const bool drawn = !d.shadowOnly && !(inPicture && pictureUse == StillCasters::Use::Kept);
       if (!Merged(d, options.mergedTriangles)) {
         if (caster) (keep ? stillCasters : casters).push_back(i);
-        if (!d.shadowOnly) opaque.push_back(i);
+        if (drawn) (inPicture ? pictured : opaque).push_back(i);
         continue;
       }
-      if (d.shadowOnly && !caster) continue;
+      if (!drawn && !caster) continue;
       const auto base = uint32_t(mergedVertices.size());
       AppendMerged(mergedVertices, d);
-      if (!d.shadowOnly) {
-        if (mergedBatches.empty() || !SameMergedBatch(list.items[mergedBatches.back().item], d))
-          mergedBatches.push_back({i, uint32_t(mergedIndices.size()), 0});
-        for (uint32_t k2 : d.mesh->indices) mergedIndices.push_back(base + k2);
-        mergedBatches.back().indexCount = uint32_t(mergedIndices.size()) - mergedBatches.back().firstIndex;
+      if (drawn) {
+        auto& batches = inPicture ? pictureBatches : mergedBatches;
+        auto& indices = inPicture ? mergedPictureIndices : mergedIndices;
+        if (batches.empty() || !SameMergedBatch(list.items[batches.back().item], d))
+          batches.push_back({i, uint32_t(indices.size()), 0});
+        for (uint32_t k2 : d.mesh->indices) indices.push_back(base + k2);
+        batches.back().indexCount = uint32_t(indices.size()) - batches.back().firstIndex;
       }
       if (caster) {
         auto& into = keep ? mergedStillShadowIndices : mergedMovingShadowIndices;
@@ -637,11 +774,15 @@ struct GlRenderer::Impl {
     shadowRuns = Runs(list, casters);
     stillRuns = Runs(list, stillCasters);
     opaqueRuns = Runs(list, opaque);
+    pictureRuns = Runs(list, pictured);
     transparentRuns = Runs(list, engine::TransparentOrder(list));
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances.size() * sizeof(float)), instances.data(),
                  GL_STREAM_DRAW);
-    // The merged casters follow the picture's indices: the still ones, then the moving.
+    // The kept picture's indices follow the picture's, then the merged casters': the still
+    // ones, then the moving.
+    for (MergedBatch& b : pictureBatches) b.firstIndex += uint32_t(mergedIndices.size());
+    mergedIndices.insert(mergedIndices.end(), mergedPictureIndices.begin(), mergedPictureIndices.end());
     const auto stillFirst = uint32_t(mergedIndices.size());
     const auto stillCount = uint32_t(mergedStillShadowIndices.size());
     const auto movingFirst = stillFirst + stillCount;
@@ -705,20 +846,29 @@ struct GlRenderer::Impl {
       glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     }
 
-    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
-    glViewport(0, 0, size.x, size.y);
-    glClearColor(list.clearColor.r, list.clearColor.g, list.clearColor.b, list.clearColor.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glm::mat4 viewProjection = list.projection * list.view;
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, sunDepth);
     glActiveTexture(GL_TEXTURE0);
-
+    glViewport(0, 0, size.x, size.y);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glDepthFunc(GL_LEQUAL);
     partTriangles = 0;
     ForgetParts();  // what the last frame left
+    if (pictureUse == StillCasters::Use::Build) {
+      EnsurePicture();
+      glBindFramebuffer(GL_FRAMEBUFFER, pictureFbo);
+      glClearColor(0, 0, 0, 0);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      DrawMergedBatches(list, pictureBatches, viewProjection, &kept);
+      DrawWorldRuns(list, pictureRuns, viewProjection, &kept);
+    }
+    stats.keptPicture = pictureUse == StillCasters::Use::Kept;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
+    glClearColor(list.clearColor.r, list.clearColor.g, list.clearColor.b, list.clearColor.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (pictureUse != StillCasters::Use::Direct) ShadeKeptPicture(list, viewProjection);
     // The small things stand on the large ground: drawn first, they hide it from the
     // costly lit shading where they cover it.
     DrawMergedBatches(list, mergedBatches, viewProjection);
@@ -757,14 +907,15 @@ struct GlRenderer::Impl {
     glBindVertexArray(0);
   }
 
-  void DrawWorldRuns(const DrawList& list, const std::vector<Run>& runs, const glm::mat4& viewProjection) {
+  void DrawWorldRuns(const DrawList& list, const std::vector<Run>& runs, const glm::mat4& viewProjection,
+                     const Program* lit = nullptr) {
     int bound = -1, blend = -1;
     bool culling = glIsEnabled(GL_CULL_FACE);
     for (const Run& r : runs) {
       const DrawItem& d = list.items[r.item];
       int shader = std::clamp(int(d.shader), 0, 5);
       if (shader != bound) {
-        SetWorldUniforms(world[shader], list, viewProjection);
+        SetWorldUniforms(lit && shader == 0 ? *lit : world[shader], list, viewProjection);
         bound = shader;
       }
       if (d.transparent && int(d.additive) != blend) {

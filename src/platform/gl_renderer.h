@@ -38,6 +38,9 @@ class GlRenderer : public engine::IRenderer {
     // The world is handed to the driver in parts of about this many triangles, so that a
     // software driver rasterises one part while it is given the next; 0: in one.
     size_t trianglesPerPart = 10000;
+    // Without multisampling: what has stood still is drawn once into a kept picture of its
+    // light, and each frame only shaded with the sun's shadow (see still_casters.h).
+    bool keepStillPicture = true;
   };
   GlRenderer();
   explicit GlRenderer(Options options);

@@ -1,6 +1,8 @@
 #pragma once
 // The renderer's GLSL ES 3.00 programs. World programs share one vertex stage; each is
 // compiled with a define naming the shader (LIT, UNLIT, SPRITE, PARTICLE, RADIAL, SDF).
+// LIT with KEPT draws the kept picture of what stands still: its light without the sun's
+// shadow, in two parts, for the kept picture's program to shade each frame.
 // Colours: vertex colours and tints are straight alpha, textures premultiplied, and every
 // transparent program writes premultiplied colour.
 
@@ -58,32 +60,15 @@ void main() {
 }
 )";
 
-inline constexpr const char* kWorldFragment = R"(
-precision highp sampler2DShadow;
-in vec4 vColor;
-in vec2 vUv;
-in vec3 vNormal;
-in vec3 vShadow;
-in vec4 vParams;
-in vec4 vColor2;
-
-uniform sampler2D uTexture;
-uniform highp sampler2DShadow uShadowMap;
-uniform vec3 uLightDirection;  // towards the ground
-uniform vec3 uSunColor;
-uniform vec3 uSkyAmbient;
-uniform vec3 uGroundAmbient;
-uniform vec3 uViewDirection;
-uniform float uShadowStrength;
-uniform float uShadowsOn;
-uniform vec2 uShadowTexel;
-
-out vec4 fragColor;
-
-#ifdef LIT
+// The sun's shadow at a point of its map, for the fragment programs that are given it.
 // Four taps of the hardware's 2x2 comparison, a texel off each way: a soft edge about two
 // texels wide. The software rasteriser runs both sides of every branch, so each further
 // tap would cost on every lit pixel, however rarely it mattered.
+inline constexpr const char* kSunlit = R"(
+precision highp sampler2DShadow;
+uniform highp sampler2DShadow uShadowMap;
+uniform float uShadowsOn;
+uniform vec2 uShadowTexel;
 float Sunlit(vec3 p) {
   if (uShadowsOn < 0.5 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   vec2 t = uShadowTexel;
@@ -92,24 +77,74 @@ float Sunlit(vec3 p) {
                  texture(uShadowMap, vec3(p.xy + vec2(-t.x, t.y), p.z)) +
                  texture(uShadowMap, vec3(p.xy + vec2(t.x, t.y), p.z)));
 }
+)";
+
+// Given kSunlit.
+inline constexpr const char* kWorldFragment = R"(
+in vec4 vColor;
+in vec2 vUv;
+in vec3 vNormal;
+in vec3 vShadow;
+in vec4 vParams;
+in vec4 vColor2;
+
+uniform sampler2D uTexture;
+uniform vec3 uLightDirection;  // towards the ground
+uniform vec3 uSunColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform vec3 uViewDirection;
+uniform float uShadowStrength;
+
+#ifdef KEPT
+// The light without the sun, the sun unshadowed, and in the two alphas the normal.
+layout(location = 0) out vec4 fragColor;
+layout(location = 1) out vec4 fragSun;
+#else
+out vec4 fragColor;
+#endif
+
+#ifdef LIT
+// The light on a face turned n: from the sky and the ground with the rim, and the sun's
+// share before its shadow.
+void Light(vec3 n, out vec3 around, out float sun) {
+  float facing = dot(n, -uLightDirection);
+  // Half-Lambert: the turned-away side keeps its form instead of going flat.
+  sun = facing * 0.5 + 0.5;
+  sun *= sun;
+  vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+  // A faint cool rim separates shapes from the grass behind them.
+  float away = 1.0 - clamp(dot(n, -uViewDirection), 0.0, 1.0);
+  float rim = away * away * away * 0.12;  // pow is far dearer in software
+  around = ambient + uSkyAmbient * rim;
+}
+#endif
+
+#ifdef KEPT
+// Octahedral: the normal folded onto the square around y, in 0..1.
+vec2 Fold(vec3 n) {
+  n /= abs(n.x) + abs(n.y) + abs(n.z);
+  vec2 e = n.xz;
+  if (n.y < 0.0) e = (1.0 - abs(e.yx)) * vec2(e.x >= 0.0 ? 1.0 : -1.0, e.y >= 0.0 ? 1.0 : -1.0);
+  return e * 0.5 + 0.5;
+}
 #endif
 
 void main() {
 #ifdef LIT
   vec3 n = normalize(vNormal);
-  float facing = dot(n, -uLightDirection);
-  // Half-Lambert: the turned-away side keeps its form instead of going flat.
-  float sun = facing * 0.5 + 0.5;
-  sun *= sun;
-  float lit = Sunlit(vShadow);
-  sun *= mix(1.0 - uShadowStrength, 1.0, lit);
-  vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-  // A faint cool rim separates shapes from the grass behind them.
-  float away = 1.0 - clamp(dot(n, -uViewDirection), 0.0, 1.0);
-  float rim = away * away * away * 0.12;  // pow is far dearer in software
-  vec3 light = ambient + uSunColor * sun + uSkyAmbient * rim;
+  vec3 around;
+  float sun;
+  Light(n, around, sun);
+#ifdef KEPT
+  vec2 folded = Fold(n);
+  fragColor = vec4(vColor.rgb * around, folded.x);
+  fragSun = vec4(vColor.rgb * uSunColor * sun, folded.y);
+#else
+  vec3 light = around + uSunColor * sun * mix(1.0 - uShadowStrength, 1.0, Sunlit(vShadow));
   // Premultiplied, so a tint with alpha fades the mesh in the transparent pass.
   fragColor = vec4(vColor.rgb * light * vColor.a, vColor.a);
+#endif
 #elif defined(UNLIT)
   vec4 t = texture(uTexture, vUv);
   fragColor = t * vec4(vColor.rgb * vColor.a, vColor.a);
@@ -209,6 +244,44 @@ in vec2 vUv;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() { fragColor = texture(uTexture, vUv); }
+)";
+
+// Shades the kept picture of what stands still: each pixel's light with this frame's shadow
+// of the sun, looked up where the pixel's depth puts it, as the lit program would have.
+// Where nothing still was drawn it leaves the picture as it is. Uses the copy's vertex stage.
+// Given kSunlit.
+inline constexpr const char* kKeptFragment = R"(
+uniform sampler2D uTexture;   // the light without the sun, the normal's x in alpha
+uniform sampler2D uSun;       // the unshadowed sun, the normal's y in alpha
+uniform highp sampler2D uDepth;
+uniform mat4 uInverseViewProjection;
+uniform mat4 uShadowMatrix;
+uniform float uNormalOffset;
+uniform float uShadowStrength;
+uniform vec2 uViewport;
+out vec4 fragColor;
+
+vec3 Unfold(vec2 f) {
+  f = f * 2.0 - 1.0;
+  vec3 n = vec3(f.x, 1.0 - abs(f.x) - abs(f.y), f.y);
+  float t = max(-n.y, 0.0);
+  n.x += n.x >= 0.0 ? -t : t;
+  n.z += n.z >= 0.0 ? -t : t;
+  return normalize(n);
+}
+
+void main() {
+  ivec2 at = ivec2(gl_FragCoord.xy);
+  float depth = texelFetch(uDepth, at, 0).r;
+  if (depth >= 1.0) discard;
+  vec4 light = texelFetch(uTexture, at, 0);
+  vec4 sun = texelFetch(uSun, at, 0);
+  vec4 world = uInverseViewProjection * vec4(gl_FragCoord.xy / uViewport * 2.0 - 1.0, depth * 2.0 - 1.0, 1.0);
+  vec3 n = Unfold(vec2(light.a, sun.a));
+  vec3 p = (uShadowMatrix * vec4(world.xyz / world.w + n * uNormalOffset, 1.0)).xyz * 0.5 + 0.5;
+  fragColor = vec4(light.rgb + sun.rgb * mix(1.0 - uShadowStrength, 1.0, Sunlit(p)), 1.0);
+  gl_FragDepth = depth;
+}
 )";
 
 // Smooths the world's stepped edges once it is drawn, for far less than multisampling

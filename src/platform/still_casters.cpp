@@ -7,13 +7,15 @@ namespace platform {
 
 bool StillCasters::Caster::operator==(const Caster& o) const {
   // Bitwise: a matrix that differs in its last bit is a different placement.
-  return mesh == o.mesh && version == o.version && std::memcmp(&model, &o.model, sizeof model) == 0;
+  return mesh == o.mesh && version == o.version && look == o.look &&
+         std::memcmp(&model, &o.model, sizeof model) == 0;
 }
 
 size_t StillCasters::Hash::operator()(const Caster& c) const {
   uint64_t h = 1469598103934665603ull ^ c.mesh;
   auto mix = [&h](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
   mix(c.version);
+  mix(c.look);
   uint32_t words[16];
   std::memcpy(words, &c.model, sizeof words);
   for (uint32_t w : words) mix(w);

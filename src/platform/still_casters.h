@@ -1,6 +1,7 @@
 #pragma once
 // Decides which shadow casters may have their depth kept between frames, and when the kept
-// depth must be made again. No GL here, so the rules can be tested without a GPU.
+// depth must be made again; the renderer keeps a picture of what stands still by the same
+// rules. No GL here, so the rules can be tested without a GPU.
 //
 // Nothing tells the renderer what never moves, so it notices: a caster (mesh, version and
 // matrix) seen unchanged in every drawn frame for kSteadySeconds is still: in seconds, not
@@ -33,6 +34,8 @@ class StillCasters {
     uint64_t mesh = 0;
     uint32_t version = 0;
     glm::mat4 model{1};
+    // What else decides how it looks, for a kept picture: tint, texture, shader and light.
+    uint64_t look = 0;
     bool operator==(const Caster& o) const;
   };
 
@@ -42,7 +45,8 @@ class StillCasters {
     Kept,    // the kept depth is good: copy it and draw only the moving ones
   };
 
-  // Starts a frame drawn at this time (seconds) with this shadow matrix and map size.
+  // Starts a frame drawn at this time (seconds) with this shadow matrix and map size (for a
+  // kept picture: its view and its size).
   void Begin(double seconds, const glm::mat4& shadowMatrix, int mapSize);
   // Whether this frame's caster is still (and so may be in the kept depth).
   bool Add(const Caster& c);

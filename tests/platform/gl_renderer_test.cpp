@@ -52,9 +52,9 @@ class GlRendererTest : public ::testing::Test {
     renderer.reset();
   }
   void UseRenderer(int samples = 4, size_t mergedTriangles = 1000, bool edgeFilter = false,
-                   size_t trianglesPerPart = 0) {
-    renderer = std::make_unique<platform::GlRenderer>(
-        platform::GlRenderer::Options{samples, mergedTriangles, edgeFilter, trianglesPerPart});
+                   size_t trianglesPerPart = 0, bool keepStillPicture = true) {
+    renderer = std::make_unique<platform::GlRenderer>(platform::GlRenderer::Options{
+        samples, mergedTriangles, edgeFilter, trianglesPerPart, keepStillPicture});
     rt->Service<Graphics>().SetRenderer(renderer.get());
   }
   Picture Draw() {
@@ -323,6 +323,95 @@ TEST_F(GlRendererTest, KeptShadowsFollowWhatMovesOrGoes) {
     for (int i = 0; i < 4; ++i) pic = Draw();
     EXPECT_TRUE(shaded(pic, {0, 0, 8}));
     EXPECT_EQ(rt->Service<Graphics>().LastStats().shadowTriangles, 0);
+  }
+}
+
+// What stands still is drawn once into a kept picture and shaded each frame: the frame must
+// look as if all of it were drawn, with the shadow of what moves falling on what stands, and
+// follow anything that moves, goes, changes its tint or is lit anew.
+TEST_F(GlRendererTest, AKeptPictureLooksAsTheWorldDrawnAnew) {
+  for (size_t mergedTriangles : {size_t(0), size_t(1000)}) {  // instanced and merged
+    SCOPED_TRACE(mergedTriangles);
+    rt.reset();
+    rt = std::make_unique<Runtime>();
+    InstallEngine(*rt);
+    Camera& cam = test_support::MakeParkCamera({0, 0, 0}, 12);
+    auto ground = std::make_shared<Mesh>();
+    Add(*ground, Plane{{300, 300}}, Rgb(0x8FD16A));
+    Place(ground, {0, 0, 0}).castShadow = false;
+    MeshRenderer& post = Place(Solid({{2, 4, 2}, 0.2f, 1}, Rgb(0xFFFFFF)), {-4, 0, 0});
+    MeshRenderer& tree = Place(test_support::TreeMesh(), {3, 0, 4});
+    MeshRenderer& stone = Place(Solid({{2, 1, 2}, 0.4f, 2}, Rgb(0x9A9A9A)), {2, 0, -4});
+    // Moves every frame, behind the post and through the tree's shadow.
+    MeshRenderer& trotter = Place(Solid({{1.5f, 2, 3}, 0.3f, 1}, Rgb(0xC98F56)), {-2, 0, 3});
+    const int trotterTriangles = int(trotter.mesh->TriangleCount());
+    auto trot = [&] {
+      trotter.GetTransform().SetLocalPosition(trotter.GetTransform().LocalPosition() +
+                                              glm::vec3(0.02f, 0, 0));
+    };
+    // The same frame drawn anew by a renderer that keeps nothing, channel by channel.
+    auto matchesAnew = [&](const Picture& kept) {
+      auto keeping = std::move(renderer);
+      UseRenderer(0, mergedTriangles, false, 0, false);
+      Picture anew = Draw();
+      renderer = std::move(keeping);
+      rt->Service<Graphics>().SetRenderer(renderer.get());
+      int far = 0, worst = 0;
+      for (size_t i = 0; i < anew.rgba.size(); ++i) {
+        int d = std::abs(int(anew.rgba[i]) - int(kept.rgba[i]));
+        worst = std::max(worst, d);
+        if (d > 3) ++far;
+      }
+      EXPECT_LT(far, 30) << "of " << anew.rgba.size() << " channels; the worst " << worst;
+      return far < 30;
+    };
+    // Until the picture is kept: the still ones have stood for half a second.
+    auto settle = [&] {
+      Picture p;
+      for (int i = 0; i < 400; ++i) {
+        trot();
+        p = Draw();
+        if (rt->Service<Graphics>().LastStats().keptPicture) break;
+      }
+      EXPECT_TRUE(rt->Service<Graphics>().LastStats().keptPicture);
+      return p;
+    };
+
+    UseRenderer(0, mergedTriangles);
+    Picture pic = settle();
+    EXPECT_EQ(rt->Service<Graphics>().LastStats().triangles, trotterTriangles) << "only the one that moves";
+    MaybeSave(pic, "kept-picture.png");
+    matchesAnew(pic);
+
+    post.GetTransform().SetLocalPosition({-4, 0, -3});
+    pic = Draw();
+    EXPECT_FALSE(rt->Service<Graphics>().LastStats().keptPicture) << "moved";
+    matchesAnew(pic);
+
+    settle();
+    tree.tint = {1, 0.4f, 0.4f, 1};
+    pic = Draw();
+    EXPECT_FALSE(rt->Service<Graphics>().LastStats().keptPicture) << "a new tint";
+    matchesAnew(pic);
+
+    settle();
+    rt->Service<Graphics>().light.color *= 0.5f;
+    pic = Draw();
+    EXPECT_FALSE(rt->Service<Graphics>().LastStats().keptPicture) << "a new light";
+    matchesAnew(pic);
+
+    // Having moved or changed, the post and the tree are drawn each frame from now on; the
+    // stone is still in the picture.
+    settle();
+    SceneObject::Destroy(&stone.Owner());
+    Draw();  // destruction is deferred to the end of the frame
+    pic = Draw();
+    EXPECT_FALSE(rt->Service<Graphics>().LastStats().keptPicture) << "gone";
+    matchesAnew(pic);
+
+    cam.GetTransform().SetLocalPosition(cam.GetTransform().LocalPosition() + glm::vec3(-2.6f, 0, 3.1f));
+    pic = settle();
+    matchesAnew(pic);
   }
 }
 

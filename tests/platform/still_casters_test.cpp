@@ -43,6 +43,7 @@ TEST(StillCastersTest, KeptDepthIsMadeAgainWhenWhatItHoldsChanges) {
       {"moved", [](Park& p) { p.casters[1] = At(2, 6); }, Use::Build},
       {"removed", [](Park& p) { p.casters.pop_back(); }, Use::Build},
       {"mesh changed", [](Park& p) { p.casters[0] = At(1, 0, 2); }, Use::Build},
+      {"new look", [](Park& p) { p.casters[2].look = 7; }, Use::Build},
       {"new view", [](Park& p) { p.sun = glm::translate(glm::mat4(1), glm::vec3(0, 0, 0.01f)); },
        Use::Direct},
   };

@@ -120,6 +120,7 @@ struct DrawStats {
   int drawCalls = 0;  // every pass, shadows included
   int triangles = 0;  // drawn into the picture (the shadow pass not counted)
   int shadowTriangles = 0;
+  bool keptPicture = false;  // what stands still came from a picture kept from an earlier frame
 };
 
 class IRenderer {
