@@ -74,13 +74,17 @@ std::shared_ptr<Mesh> BuildTorsoMesh(const DogLook& look, DogDetail detail) {
   const DogRig rig = MakeUnscaledDogRig(look);
   auto mesh = std::make_shared<Mesh>();
 
+  // Faint, for a shadow: every other point of the outline, and four sides.
+  const bool faint = detail == DogDetail::Faint;
   std::vector<glm::vec2> profile;
-  for (glm::vec2 p : kTorsoOutline) profile.push_back({p.y * kTorsoFullness, p.x * L});
+  for (size_t i = 0; i < kTorsoOutline.size(); i += faint ? 2 : 1)
+    profile.push_back({kTorsoOutline[i].y * kTorsoFullness, kTorsoOutline[i].x * L});
   // The lathe's axis (y) turned to run from rump to chest along +x; its radius scaled to
   // the depth (which the turn maps onto y) and the width (z).
   glm::mat4 along = Place({0, cy, 0}, {0, 0, look.backSlope}) * Place({-L / 2, 0, 0}, {0, 0, -90}, {H, 1, W});
-  // Five sides at a distance: four would read as a box.
-  Add(*mesh, Lathe{profile, detail == DogDetail::Distant ? 5 : DetailSides(detail, 9, 6)}, look.coat, along);
+  // Five sides at a distance: four would read as a box, though not in a shadow.
+  const int sides = faint ? 4 : detail == DogDetail::Distant ? 5 : DetailSides(detail, 9, 6);
+  Add(*mesh, Lathe{profile, sides}, look.coat, along);
 
   const float half = kTorsoFullness * H;
   PaintVertices(*mesh, 0, [&](glm::vec3 p) -> std::optional<glm::u8vec4> {
@@ -95,7 +99,7 @@ std::shared_ptr<Mesh> BuildTorsoMesh(const DogLook& look, DogDetail detail) {
     return std::nullopt;
   });
 
-  if (look.Has(kSpots))
+  if (look.Has(kSpots) && !faint)
     for (glm::vec2 spot : kSpotPlaces) {
       SurfacePoint at = TorsoSurface(look, spot.x, spot.y);
       float size = 0.1f * H * (1.0f + 0.3f * std::sin(spot.x * 17));
@@ -115,6 +119,10 @@ std::shared_ptr<Mesh> BuildTorsoMesh(const DogLook& look, DogDetail detail) {
         fur, Place(rig.neck + glm::vec3(-0.06f, -0.2f * H, 0), {0, 0, -30}));
   }
 
+  if (faint) {
+    ScaleMesh(*mesh, look.scale);
+    return mesh;
+  }
   // The collar rings the chest just under the chin, leaning back with the neck. An open
   // band: its inside is always hidden in the body.
   const float collarU = 0.84f;

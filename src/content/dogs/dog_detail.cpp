@@ -49,15 +49,23 @@ DogLevelOfDetail::DogLevelOfDetail(std::shared_ptr<const DogParts> parts) : part
 void DogLevelOfDetail::Awake() {
   for (size_t i = 0; i < renderers_.size(); ++i)
     if (engine::SceneObject* o = Owner().Find(kDrawn[i])) renderers_[i] = o->Get<engine::MeshRenderer>();
+  Use(current_);
 }
 
+// The shadow is cast by the body and the head a level coarser than they are drawn: it is
+// soft, and its edge is a texel or two of the sun's map.
 void DogLevelOfDetail::Use(DogDetail detail) {
+  if (detail == DogDetail::Faint) detail = DogDetail::Distant;  // only a shadow
   current_ = detail;
-  auto meshes = InOrder(detail == DogDetail::Near  ? parts_->near
-                        : detail == DogDetail::Far ? parts_->far
-                                                   : parts_->distant);
+  const DogParts& p = *parts_;
+  auto meshes = InOrder(detail == DogDetail::Near ? p.near : detail == DogDetail::Far ? p.far : p.distant);
   for (size_t i = 0; i < renderers_.size(); ++i)
     if (engine::MeshRenderer* r = renderers_[i].Get()) r->mesh = meshes[i];
+  const bool near = detail == DogDetail::Near, far = detail == DogDetail::Far;
+  if (engine::MeshRenderer* torso = renderers_[0].Get())
+    torso->shadowMesh = near ? p.far.torso : far ? p.distant.torso : p.faintTorso;
+  if (engine::MeshRenderer* head = renderers_[1].Get())
+    head->shadowMesh = near ? p.far.head : far ? p.distant.head : p.faintHead;
 }
 
 float DogLevelOfDetail::PixelLength() const {
@@ -79,6 +87,7 @@ void DogLevelOfDetail::Update() {
         next = DogDetail::Distant;
       break;
     case DogDetail::Distant:
+    case DogDetail::Faint:  // never drawn: Use makes it distant
       if (pixels > kFarAbovePixels) next = pixels > kNearAbovePixels ? DogDetail::Near : DogDetail::Far;
       break;
   }

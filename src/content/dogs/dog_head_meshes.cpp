@@ -49,8 +49,11 @@ std::shared_ptr<Mesh> BuildHeadMesh(const DogLook& look, DogDetail detail) {
   const glm::vec3 hc = rig.headCentre;
   auto mesh = std::make_shared<Mesh>();
 
-  Add(*mesh, Sphere{SkullRadii(look), DetailSides(detail, 9, 7), DetailSides(detail, 5, 4)}, look.coat,
-      Place(hc));
+  // Faint, for a shadow: the skull and the muzzle in four sides and two rings, and no more.
+  const bool faint = detail == DogDetail::Faint;
+  Add(*mesh,
+      Sphere{SkullRadii(look), faint ? 4 : DetailSides(detail, 9, 7), faint ? 2 : DetailSides(detail, 5, 4)},
+      look.coat, Place(hc));
   PaintVertices(*mesh, 0, [&](glm::vec3 p) -> std::optional<glm::u8vec4> {
     glm::vec3 d = (p - hc) / r;
     if (look.Has(kFaceBlaze) && std::abs(d.z) < 0.3f && d.x > 0.15f && d.y > -0.2f) return look.light;
@@ -59,11 +62,11 @@ std::shared_ptr<Mesh> BuildHeadMesh(const DogLook& look, DogDetail detail) {
     return std::nullopt;
   });
 
-  if (look.topKnot)
+  if (look.topKnot && !faint)
     Add(*mesh, Sphere{glm::vec3(0.6f, 0.5f, 0.6f) * r, DetailSides(detail, 7, 5), DetailSides(detail, 3, 2)},
         Shade(look.coat, 0.1f), Place(hc + glm::vec3(-0.12f, 0.72f, 0) * r));
   // A very fluffy dog wears its ruff up to the cheeks.
-  if (look.fluff > 0.8f)
+  if (look.fluff > 0.8f && !faint)
     for (bool left : {true, false})
       Add(*mesh,
           Sphere{glm::vec3(0.45f, 0.42f, 0.4f) * r, DetailSides(detail, 6, 4), DetailSides(detail, 3, 2)},
@@ -73,14 +76,18 @@ std::shared_ptr<Mesh> BuildHeadMesh(const DogLook& look, DogDetail detail) {
   const Muzzle muzzle = MuzzleOf(look, rig);
   glm::u8vec4 muzzleColour = look.Has(kMask) ? look.marking : look.Has(kLightMuzzle) ? look.light : look.coat;
   size_t muzzleFrom = mesh->vertices.size();
-  Add(*mesh, Sphere{muzzle.radii, DetailSides(detail, 7, 5), DetailSides(detail, 3, 2)}, muzzleColour,
-      Place(muzzle.centre));
+  Add(*mesh, Sphere{muzzle.radii, faint ? 4 : DetailSides(detail, 7, 5), DetailSides(detail, 3, 2)},
+      muzzleColour, Place(muzzle.centre));
   if (look.Has(kFaceBlaze) && !look.Has(kLightMuzzle))
     PaintVertices(*mesh, muzzleFrom, [&](glm::vec3 p) -> std::optional<glm::u8vec4> {
       if (p.y > muzzle.centre.y) return look.light;
       return std::nullopt;
     });
 
+  if (faint) {
+    ScaleMesh(*mesh, look.scale);
+    return mesh;
+  }
   // The nose: dark, round and right at the tip.
   const float n = 0.55f + 0.45f * r / 0.56f;
   Add(*mesh, Sphere{glm::vec3(0.075f, 0.065f, 0.095f) * n, DetailSides(detail, 5, 4), 2}, look.nose,

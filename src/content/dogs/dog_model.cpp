@@ -42,6 +42,7 @@ int DetailSides(DogDetail detail, int near, int far) {
     case DogDetail::Far:
       return far;
     case DogDetail::Distant:
+    case DogDetail::Faint:
       return std::max(std::min(far, 3), far * 2 / 3);
   }
   return far;
@@ -67,6 +68,8 @@ DogParts MakeDogParts(const DogLook& look) {
   parts.near = MakeDogMeshes(look, DogDetail::Near);
   parts.far = MakeDogMeshes(look, DogDetail::Far);
   parts.distant = MakeDogMeshes(look, DogDetail::Distant);
+  parts.faintTorso = BuildTorsoMesh(look, DogDetail::Faint);
+  parts.faintHead = BuildHeadMesh(look, DogDetail::Faint);
   parts.bowl = BuildBowlMesh(look);
   parts.ripple = BuildRippleMesh(look);
   return parts;

@@ -27,11 +27,13 @@ inline constexpr size_t kDogTriangleBudget = 600;
 // Near: the meshes for a dog seen large. Far: the same shapes with fewer sides, for a dog
 // a few dozen pixels long, where the extra triangles would be smaller than a pixel.
 // Distant: fewer again, without the specks of the face, for a dog under twenty-odd pixels
-// long, as the whole park is when zoomed out.
-enum class DogDetail { Near, Far, Distant };
+// long, as the whole park is when zoomed out. Faint: only the body and the head, bare and
+// fewer again, for the shadow of a distant dog, a soft blot a few texels of the sun's map long.
+enum class DogDetail { Near, Far, Distant, Faint };
 
 // Sides or rings of a shape at a level of detail: as asked near and far; from a distance
-// about two thirds of the far count, never below three sides (or the far count, if less).
+// about two thirds of the far count, never below three sides (or the far count, if less);
+// faint, as from a distance (the faint shapes choose their own few sides).
 int DetailSides(DogDetail detail, int near, int far);
 
 // The drawn parts of a dog at one level of detail.
@@ -52,6 +54,8 @@ struct DogParts {
   DogLook look;
   DogRig rig;
   DogMeshes near, far, distant;
+  // The body and the head of the faint detail: what a distant dog's shadow is cast by.
+  std::shared_ptr<const engine::Mesh> faintTorso, faintHead;
   std::shared_ptr<const engine::Mesh> bowl;    // shown while eating
   std::shared_ptr<const engine::Mesh> ripple;  // shown while swimming
 

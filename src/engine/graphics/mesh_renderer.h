@@ -15,6 +15,9 @@ class MeshRenderer : public WorldRenderer {
   glm::vec4 tint{1};                       // multiplies the vertex colours
   WorldShader shader = WorldShader::Lit;
   bool castShadow = true;
+  // When set, the shadow is cast by this mesh instead: a coarser one, since a shadow is a
+  // soft blot that needs far fewer triangles than the shape it falls from.
+  std::shared_ptr<const Mesh> shadowMesh;
 
   MeshRenderer() = default;
   explicit MeshRenderer(std::shared_ptr<const Mesh> m, WorldShader s = WorldShader::Lit)

@@ -176,6 +176,12 @@ TEST_F(DogModelTest, DrawsCoarserMeshesWhenSmallOnScreen) {
                             : detail == DogDetail::Far ? parts.far
                                                        : parts.distant;
     EXPECT_EQ(torso->mesh->TriangleCount(), want.torso->TriangleCount()) << pixels;
+    // The shadow, a level coarser.
+    const auto& shadow = detail == DogDetail::Near  ? parts.far.torso
+                         : detail == DogDetail::Far ? parts.distant.torso
+                                                    : parts.faintTorso;
+    ASSERT_NE(torso->shadowMesh, nullptr);
+    EXPECT_EQ(torso->shadowMesh->TriangleCount(), shadow->TriangleCount()) << pixels;
     EXPECT_EQ(leg->mesh->TriangleCount(), want.legBack->TriangleCount()) << pixels;
   }
 }

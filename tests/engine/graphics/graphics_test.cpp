@@ -77,6 +77,43 @@ INSTANTIATE_TEST_SUITE_P(
         CullCase{"Disabled", {270, 480}, {}, true, 0, true, false, Seen::None}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A renderer with a shadow mesh of its own draws its mesh without a shadow and casts from
+// the other; out of view only the other goes in, and a faded one casts nothing.
+TEST(Graphics, AShadowMeshCastsInsteadOfTheMesh) {
+  struct Case {
+    const char* name;
+    glm::vec2 screen;
+    glm::vec3 push;
+    float alpha;
+    std::vector<std::pair<bool, bool>> items;  // (the shadow mesh, shadow only) of each
+  };
+  const Case cases[] = {
+      {"in view", {270, 480}, {}, 1, {{false, false}, {true, true}}},
+      {"its shadow in view", {0, 480}, kLeft * 4.0f, 1, {{true, true}}},
+      {"faded", {270, 480}, {}, 0.5f, {{false, false}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Runtime rt;
+    Camera& cam = test_support::MakeParkCamera({0, 0, 0}, 20);
+    Ray ray = cam.ScreenPointToRay(c.screen);
+    SceneObject& o = SceneObject::Create("Cube");
+    o.GetTransform().SetLocalPosition(ray.At(-ray.origin.y / ray.direction.y) + c.push);
+    MeshRenderer& r = o.Add<MeshRenderer>(Cube());
+    r.shadowMesh = Cube();
+    r.tint.a = c.alpha;
+    Graphics& g = rt.Service<Graphics>();
+    g.DrawFrame();
+    const auto& items = g.LastList().items;
+    ASSERT_EQ(items.size(), c.items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+      EXPECT_EQ(items[i].mesh == r.shadowMesh, c.items[i].first) << i;
+      EXPECT_EQ(items[i].shadowOnly, c.items[i].second) << i;
+      EXPECT_EQ(items[i].castShadow, c.items[i].first) << i;
+    }
+  }
+}
+
 TEST(Graphics, ShadowBoxFramesTheViewAndMovesInWholeTexels) {
   Runtime rt;
   Camera& cam = test_support::MakeParkCamera({0, 0, 0}, 50);
