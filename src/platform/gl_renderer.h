@@ -4,10 +4,15 @@
 //
 // A frame: the sun's shadow map (depth only, from every shadow-casting opaque item; the
 // still casters' depth is kept between frames, see still_casters.h); the opaque world, lit
-// (wrapped sun, sky and ground ambient, 3x3 soft shadow lookups), small meshes merged into
+// (wrapped sun, sky and ground ambient, four soft shadow taps), small meshes merged into
 // one call per shader and texture, larger ones instanced where items share a mesh, a
 // texture and a shader; the transparent world back to front (sprites, timer rings,
 // particles, world text); the overlay in batch order with scissor clipping.
+//
+// Without multisampling, the opaque lit items that stand still are kept as a picture by
+// the same rules as the still casters: drawn once into their light without the sun and the
+// unshadowed sun, with the depth, and each frame shaded with the frame's shadow in one pass
+// before what moves is drawn over them. Only a moving view, light or item draws them again.
 //
 // Edges are smoothed in one of two ways. Multisampled, all of it goes into a framebuffer of
 // its own, resolved into a plain one (kept for ReadPixels). Filtered (the default: in
